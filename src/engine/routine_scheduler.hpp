@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/routine.hpp"
+
+namespace engine {
+
+class Engine;
+
+// Runs the frame routines of every component: resumes those whose wait is over in the routine
+// step of the frame, and those waiting for the end of the frame after rendering.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
+
+    RoutineId Start(Component& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAllOf(const Component& owner);
+    size_t runningCount() const;
+
+    void ResumeFrameStep();
+    void ResumeEndOfFrame();
+
+private:
+    struct Entry {
+        RoutineId id;
+        Ref<Component> owner;
+        const Component* ownerKey;
+        Routine routine;
+        bool dead = false;  // stopped; freed once no routine is running
+    };
+    bool IsDue(const Entry& e, bool endOfFrame) const;
+    void Resume(bool endOfFrame);
+    void Compact();
+
+    Engine& engine_;
+    std::vector<Entry> entries_;
+    RoutineId nextId_ = 1;
+    int resumeDepth_ = 0;
+};
+
+}  // namespace engine
