@@ -1,28 +1,31 @@
-# tandem_module(NAME DIR [DEPS module...])
-# Builds every .cpp under DIR (recursively) into the static library tandem_NAME. A folder that has
-# no sources yet becomes an interface library, so later modules can already depend on it.
-function(tandem_module name dir)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+# tandem_module(NAME DIRS dir... [DEPS module...])
+# Builds the .cpp files directly inside each of DIRS into the static library tandem_NAME. A module
+# without sources yet is an interface library, so later modules can already depend on it. Its
+# tests are the .cpp files of the same folders under tests/ (src/X -> tests/X), built into test_NAME.
+function(tandem_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(sources "")
+  foreach(dir ${M_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   set(target tandem_${name})
   if(sources)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    foreach(dep ${M_DEPS})
-      target_link_libraries(${target} PUBLIC tandem_${dep})
-    endforeach()
+    set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    foreach(dep ${M_DEPS})
-      target_link_libraries(${target} INTERFACE tandem_${dep})
-    endforeach()
+    set(scope INTERFACE)
   endif()
+  target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR}/src)
+  foreach(dep ${M_DEPS})
+    target_link_libraries(${target} ${scope} tandem_${dep})
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY TANDEM_MODULES ${name})
-  set_property(GLOBAL PROPERTY TANDEM_MODULE_DIR_${name} ${dir})
+  set_property(GLOBAL PROPERTY TANDEM_MODULE_DIRS_${name} ${M_DIRS})
 endfunction()
 
-# tandem_link_external(MODULE libs...): external libraries a module needs.
+# tandem_link_external(MODULE libs...): outside libraries a module needs.
 function(tandem_link_external name)
   get_target_property(kind tandem_${name} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")
