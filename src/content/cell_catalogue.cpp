@@ -1,0 +1,124 @@
+#include "content/cell_catalogue.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace tandem {
+namespace {
+
+using nlohmann::json;
+
+struct RoleName {
+    CellRole role;
+    const char* name;
+};
+constexpr RoleName kRoles[] = {
+    {CellRole::Hole, "hole"},         {CellRole::Ground, "ground"},
+    {CellRole::RedPawn, "red_pawn"},  {CellRole::BluePawn, "blue_pawn"},
+    {CellRole::RedGoal, "red_goal"},  {CellRole::BlueGoal, "blue_goal"},
+    {CellRole::Door, "door"},         {CellRole::Switch, "switch"},
+    {CellRole::Fragile, "fragile"},   {CellRole::Wall, "wall"},
+};
+
+// Reads one entry; returns an error text ("entry N (name): field ...") or "".
+std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
+    std::string where = "entry " + std::to_string(index);
+    if (!j.is_object()) return where + " is not an object";
+    auto field = [&](const char* key) -> const json* {
+        auto it = j.find(key);
+        return it == j.end() ? nullptr : &*it;
+    };
+    const json* name = field("name");
+    if (!name || !name->is_string()) return where + ": field \"name\" must be a string";
+    out.name = name->get<std::string>();
+    where += " (" + out.name + ")";
+
+    const json* rgba = field("rgba");
+    if (!rgba || !rgba->is_array() || rgba->size() != 4)
+        return where + ": field \"rgba\" must be a list of four numbers 0-255";
+    for (size_t c = 0; c < 4; ++c) {
+        const json& v = (*rgba)[c];
+        if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 255)
+            return where + ": field \"rgba\" must be a list of four numbers 0-255";
+        out.rgba[c] = static_cast<uint8_t>(v.get<int>());
+    }
+    const json* gridID = field("gridID");
+    if (!gridID || !gridID->is_number_integer()) return where + ": field \"gridID\" must be a whole number";
+    out.gridID = gridID->get<int>();
+    if (const json* y = field("yLevel")) {
+        if (!y->is_number_integer()) return where + ": field \"yLevel\" must be a whole number";
+        out.yLevel = y->get<int>();
+    }
+    if (const json* g = field("withGround")) {
+        if (!g->is_boolean()) return where + ": field \"withGround\" must be true or false";
+        out.withGround = g->get<bool>();
+    }
+    if (const json* b = field("builtIn")) {
+        if (!b->is_boolean()) return where + ": field \"builtIn\" must be true or false";
+        out.builtIn = b->get<bool>();
+    }
+    const json* role = field("role");
+    if (!role || !role->is_string()) return where + ": field \"role\" must be a string";
+    auto r = CellRoleFromName(role->get<std::string>());
+    if (!r) return where + ": field \"role\" names no known role \"" + role->get<std::string>() + "\"";
+    out.role = *r;
+    if (const json* s = field("symbol")) {
+        if (!s->is_string() || s->get<std::string>().size() != 1)
+            return where + ": field \"symbol\" must be one character";
+        out.symbol = s->get<std::string>()[0];
+    }
+    if (const json* a = field("about"); a && a->is_string()) out.about = a->get<std::string>();
+    return "";
+}
+
+}  // namespace
+
+std::optional<CellRole> CellRoleFromName(const std::string& name) {
+    for (const auto& r : kRoles)
+        if (name == r.name) return r.role;
+    return std::nullopt;
+}
+
+const CellSpec* CellCatalogue::Find(const std::array<uint8_t, 4>& rgba) const {
+    for (const auto& c : cells)
+        if (c.rgba == rgba) return &c;
+    return nullptr;
+}
+
+const CellSpec* CellCatalogue::FindRole(CellRole role) const {
+    for (const auto& c : cells)
+        if (c.role == role) return &c;
+    return nullptr;
+}
+
+CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& path) {
+    auto fail = [&](const std::string& problem) { return CatalogueLoad{std::nullopt, path + ": " + problem}; };
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return fail("is not valid JSON");
+    auto cells = doc.find("cells");
+    if (cells == doc.end() || !cells->is_array()) return fail("field \"cells\" must be a list");
+    CellCatalogue catalogue;
+    std::set<std::string> names;
+    std::set<std::array<uint8_t, 4>> colours;
+    for (size_t i = 0; i < cells->size(); ++i) {
+        CellSpec spec;
+        if (std::string e = ReadEntry((*cells)[i], i, spec); !e.empty()) return fail(e);
+        if (!names.insert(spec.name).second) return fail("entry " + std::to_string(i) + ": name \"" + spec.name + "\" is used twice");
+        if (!colours.insert(spec.rgba).second)
+            return fail("entry " + std::to_string(i) + " (" + spec.name + "): its rgba colour is already used by another cell type");
+        catalogue.cells.push_back(std::move(spec));
+    }
+    return {std::move(catalogue), ""};
+}
+
+CatalogueLoad LoadCellCatalogue(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {std::nullopt, path + ": cannot be read"};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseCellCatalogue(ss.str(), path);
+}
+
+}  // namespace tandem
