@@ -15,11 +15,11 @@ struct RoleName {
     const char* name;
 };
 constexpr RoleName kRoles[] = {
-    {CellRole::Hole, "hole"},         {CellRole::Ground, "ground"},
-    {CellRole::RedPawn, "red_pawn"},  {CellRole::BluePawn, "blue_pawn"},
-    {CellRole::RedGoal, "red_goal"},  {CellRole::BlueGoal, "blue_goal"},
-    {CellRole::Door, "door"},         {CellRole::Switch, "switch"},
-    {CellRole::Fragile, "fragile"},   {CellRole::Wall, "wall"},
+    {CellRole::Hole, "hole"},        {CellRole::Ground, "ground"},
+    {CellRole::RedPawn, "red_pawn"}, {CellRole::BluePawn, "blue_pawn"},
+    {CellRole::RedGoal, "red_goal"}, {CellRole::BlueGoal, "blue_goal"},
+    {CellRole::Door, "door"},        {CellRole::Switch, "switch"},
+    {CellRole::Fragile, "fragile"},  {CellRole::Wall, "wall"},
 };
 
 // Reads one entry; returns an error text ("entry N (name): field ...") or "".
@@ -45,7 +45,8 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
         out.rgba[c] = static_cast<uint8_t>(v.get<int>());
     }
     const json* gridID = field("gridID");
-    if (!gridID || !gridID->is_number_integer()) return where + ": field \"gridID\" must be a whole number";
+    if (!gridID || !gridID->is_number_integer())
+        return where + ": field \"gridID\" must be a whole number";
     out.gridID = gridID->get<int>();
     if (const json* y = field("yLevel")) {
         if (!y->is_number_integer()) return where + ": field \"yLevel\" must be a whole number";
@@ -62,7 +63,8 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
     const json* role = field("role");
     if (!role || !role->is_string()) return where + ": field \"role\" must be a string";
     auto r = CellRoleFromName(role->get<std::string>());
-    if (!r) return where + ": field \"role\" names no known role \"" + role->get<std::string>() + "\"";
+    if (!r)
+        return where + ": field \"role\" names no known role \"" + role->get<std::string>() + "\"";
     out.role = *r;
     if (const json* s = field("symbol")) {
         if (!s->is_string() || s->get<std::string>().size() != 1)
@@ -94,7 +96,9 @@ const CellSpec* CellCatalogue::FindRole(CellRole role) const {
 }
 
 CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& path) {
-    auto fail = [&](const std::string& problem) { return CatalogueLoad{std::nullopt, path + ": " + problem}; };
+    auto fail = [&](const std::string& problem) {
+        return CatalogueLoad{std::nullopt, path + ": " + problem};
+    };
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return fail("is not valid JSON");
     auto cells = doc.find("cells");
@@ -105,9 +109,12 @@ CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& pat
     for (size_t i = 0; i < cells->size(); ++i) {
         CellSpec spec;
         if (std::string e = ReadEntry((*cells)[i], i, spec); !e.empty()) return fail(e);
-        if (!names.insert(spec.name).second) return fail("entry " + std::to_string(i) + ": name \"" + spec.name + "\" is used twice");
+        if (!names.insert(spec.name).second)
+            return fail("entry " + std::to_string(i) + ": name \"" + spec.name +
+                        "\" is used twice");
         if (!colours.insert(spec.rgba).second)
-            return fail("entry " + std::to_string(i) + " (" + spec.name + "): its rgba colour is already used by another cell type");
+            return fail("entry " + std::to_string(i) + " (" + spec.name +
+                        "): its rgba colour is already used by another cell type");
         catalogue.cells.push_back(std::move(spec));
     }
     return {std::move(catalogue), ""};

@@ -9,7 +9,18 @@
 namespace tandem {
 
 // What a cell type does in play, beyond its grid id.
-enum class CellRole { Hole, Ground, RedPawn, BluePawn, RedGoal, BlueGoal, Door, Switch, Fragile, Wall };
+enum class CellRole {
+    Hole,
+    Ground,
+    RedPawn,
+    BluePawn,
+    RedGoal,
+    BlueGoal,
+    Door,
+    Switch,
+    Fragile,
+    Wall
+};
 
 // One entry of content/cells.json.
 struct CellSpec {

@@ -40,7 +40,9 @@ BoardLoad DecodeLevelBoard(const RgbaImage& image, const CellCatalogue& catalogu
             pawn->y = y;
         }
     }
-    auto fail = [&](const std::string& problem) { return BoardLoad{std::nullopt, path + ": " + problem}; };
+    auto fail = [&](const std::string& problem) {
+        return BoardLoad{std::nullopt, path + ": " + problem};
+    };
     if (red.count != 1) return fail(PawnCountProblem("red", red.count));
     if (blue.count != 1) return fail(PawnCountProblem("blue", blue.count));
     int dr = std::abs(red.x - blue.x), dc = std::abs(red.y - blue.y);

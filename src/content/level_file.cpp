@@ -23,7 +23,8 @@ ImageLoad Fail(const std::string& path, const std::string& problem) {
 ImageLoad LoadLevelPng(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(path, std::string("cannot be read (") + std::strerror(errno) + ")");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (in.bad()) return Fail(path, "cannot be read");
     if (bytes.size() < kPngSignature.size() ||
         !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
@@ -31,17 +32,21 @@ ImageLoad LoadLevelPng(const std::string& path) {
 
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
-        return Fail(path, std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
+        return Fail(path,
+                    std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
     if (w > kMaxLevelSide || h > kMaxLevelSide)
         return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
                               " cells, larger than the largest board of " +
-                              std::to_string(kMaxLevelSide) + " x " + std::to_string(kMaxLevelSide));
+                              std::to_string(kMaxLevelSide) + " x " +
+                              std::to_string(kMaxLevelSide));
     if (w <= 0 || h <= 0) return Fail(path, "has no pixels");
 
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);
-    if (!data) return Fail(path, std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
+    if (!data)
+        return Fail(path,
+                    std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
 
     RgbaImage image;
     image.width = w;

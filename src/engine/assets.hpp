@@ -13,7 +13,7 @@ namespace engine {
 
 // Registry of every data asset of the run, by unique name, in creation order.
 class Assets {
-public:
+  public:
     explicit Assets(Engine* engine = nullptr) : engine_(engine) {}
 
     // Creates an asset of type T under `name`. Names are unique across all types: a second asset
@@ -48,7 +48,7 @@ public:
 
     size_t size() const { return order_.size(); }
 
-private:
+  private:
     Engine* engine_;
     std::map<std::string, Asset*, std::less<>> byName_;
     std::vector<std::unique_ptr<Asset>> order_;

@@ -5,8 +5,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !object_->constructing_;
@@ -31,7 +35,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
-void Component::StopAllRoutines() { engine().routines().StopAllOf(*this); }
+void Component::StopRoutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    engine().routines().StopAllOf(*this);
+}
 
 }  // namespace engine

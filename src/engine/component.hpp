@@ -21,7 +21,7 @@ class Collider;
 //   OnDisable  each time it stops being enabled-and-active (also before destruction);
 //   OnDestroy  once, when it or its object is destroyed (only if it was awoken).
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -49,7 +49,7 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -58,7 +58,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
 

@@ -20,7 +20,9 @@ void PreOrder(SceneObject& object, F&& visit) {
 
 Engine::Engine() : assets_(this), scenes_(*this), routines_(*this) {}
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+    Shutdown();
+}
 
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));

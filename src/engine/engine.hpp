@@ -22,7 +22,7 @@ namespace engine {
 // The run: every scene object, the data assets, time, random, routines, scenes and subsystems,
 // and the frame that drives them.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -47,13 +47,13 @@ public:
     // the outermost scope closes, so builders can set fields first. Scene builders and
     // template factories run inside one.
     class ConstructionScope {
-    public:
+      public:
         explicit ConstructionScope(Engine& engine);
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
@@ -88,7 +88,7 @@ public:
     template <class T>
     T* Find() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;

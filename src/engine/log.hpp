@@ -18,7 +18,7 @@ struct LogEntry {
 // The debug log. Lines go to stderr ("warning: ..." / "error: ..." prefixes, plain for info)
 // unless a LogCapture is alive, which records them instead so tests can compare exact texts.
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -30,7 +30,7 @@ public:
 
 // Records every log line written while it lives. Captures nest: the innermost one records.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -43,7 +43,7 @@ public:
     size_t Count(std::string_view text) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogEntry> entries_;
     LogCapture* outer_;

@@ -8,7 +8,7 @@ namespace engine {
 // Seedable random source. Float ranges include both ends; integer ranges include the lower end
 // and exclude the upper one.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = std::random_device{}()) : gen_(seed) {}
 
     void Seed(uint64_t seed) { gen_.seed(seed); }
@@ -19,7 +19,7 @@ public:
     // Uniform in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything a Ref can point at. The token lives exactly as long as the object; a Ref
 // watches it and reads empty once the object is gone.
 class Trackable {
-public:
+  public:
     Trackable() : token_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : token_(std::make_shared<char>(0)) {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -15,7 +15,7 @@ public:
 
     std::weak_ptr<void> LifeToken() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
@@ -23,7 +23,7 @@ private:
 // anything another owner may destroy; never keep a raw pointer to such an object.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -31,8 +31,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return token_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }
@@ -45,7 +44,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<void> token_;
 };

@@ -9,7 +9,7 @@ namespace engine {
 // run in the order they were added; adding or clearing during Invoke affects the next Invoke.
 template <class... Args>
 class Response {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     void Add(Callback callback) { calls_.push_back(std::move(callback)); }
@@ -22,7 +22,7 @@ public:
         for (auto& call : calls) call(args...);
     }
 
-private:
+  private:
     std::vector<Callback> calls_;
 };
 

@@ -11,8 +11,8 @@ namespace engine {
 struct WaitState {
     enum class Kind { None, NextFrame, Seconds, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double until = 0;                // Seconds: scaled time at which to resume
-    int64_t suspendedFrame = 0;      // resumes no earlier than the next frame (except EndOfFrame)
+    double until = 0;                 // Seconds: scaled time at which to resume
+    int64_t suspendedFrame = 0;       // resumes no earlier than the next frame (except EndOfFrame)
     std::function<bool()> predicate;  // Until
 };
 
@@ -26,7 +26,7 @@ class Engine;
 //       ...
 //   }
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         Engine* engine = nullptr;
@@ -59,7 +59,7 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -51,9 +51,12 @@ bool RoutineScheduler::IsDue(const Entry& e, bool endOfFrame) const {
     if (w.kind == K::EndOfFrame) return false;
     if (engine_.time().frameCount() <= w.suspendedFrame) return false;
     switch (w.kind) {
-        case K::Seconds: return engine_.time().time() + kTimeEpsilon >= w.until;
-        case K::Until: return !w.predicate || w.predicate();
-        default: return true;
+        case K::Seconds:
+            return engine_.time().time() + kTimeEpsilon >= w.until;
+        case K::Until:
+            return !w.predicate || w.predicate();
+        default:
+            return true;
     }
 }
 
@@ -77,8 +80,12 @@ void RoutineScheduler::Resume(bool endOfFrame) {
     Compact();
 }
 
-void RoutineScheduler::ResumeFrameStep() { Resume(false); }
-void RoutineScheduler::ResumeEndOfFrame() { Resume(true); }
+void RoutineScheduler::ResumeFrameStep() {
+    Resume(false);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+    Resume(true);
+}
 
 void RoutineScheduler::Compact() {
     if (resumeDepth_ > 0) return;

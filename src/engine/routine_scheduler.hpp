@@ -13,7 +13,7 @@ class Engine;
 // Runs the frame routines of every component: resumes those whose wait is over in the routine
 // step of the frame, and those waiting for the end of the frame after rendering.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
 
     RoutineId Start(Component& owner, Routine routine);
@@ -24,7 +24,7 @@ public:
     void ResumeFrameStep();
     void ResumeEndOfFrame();
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Ref<Component> owner;

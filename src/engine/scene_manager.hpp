@@ -11,7 +11,7 @@ class Engine;
 // Scenes are built in code: each index has a builder that creates the scene's objects. Loading
 // replaces the scene at the end of the frame; objects marked DontDestroyOnLoad stay.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Engine&)>;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
@@ -26,7 +26,7 @@ public:
     int activeSceneIndex() const { return active_; }
     bool loadPending() const { return pending_.has_value(); }
 
-private:
+  private:
     friend class Engine;
     void ApplyPending();
 

@@ -17,7 +17,8 @@ bool SceneObject::activeInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
-    bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    bool parentActive =
+        !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
     if (!parentActive || constructing_) return;
     if (active)
@@ -26,7 +27,9 @@ void SceneObject::SetActive(bool active) {
         engine_.DeactivateTree(*this);
 }
 
-void SceneObject::Destroy() { engine_.Destroy(*this); }
+void SceneObject::Destroy() {
+    engine_.Destroy(*this);
+}
 
 void SceneObject::DontDestroyOnLoad() {
     transform_.SetParent(nullptr, true);

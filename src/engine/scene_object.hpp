@@ -15,7 +15,7 @@ namespace engine {
 // owned by the Engine (Engine::CreateObject, Engine::Instantiate); destroyed at the end of the
 // frame in which Destroy() is called.
 class SceneObject : public Trackable {
-public:
+  public:
     SceneObject(Engine& engine, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -65,7 +65,7 @@ public:
     void DontDestroyOnLoad();
     bool persistent() const { return persistent_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;

@@ -9,7 +9,7 @@ enum class Stage { Input, Physics, Tweens, Render };
 // A service owned by the Engine for the whole run and reached through Engine::Get<T>() or
 // Engine::Find<T>(). It takes part in the frame through OnStage.
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void OnStage(Stage /*stage*/) {}
 };

@@ -12,7 +12,7 @@ class SceneObject;
 // (Engine::Instantiate). Templates are compared by identity: two templates are the same only if
 // they are the same asset.
 class Template : public Asset {
-public:
+  public:
     using Factory = std::function<SceneObject&(Engine&)>;
 
     Template() = default;
@@ -22,7 +22,7 @@ public:
     bool HasFactory() const { return static_cast<bool>(factory_); }
     SceneObject& Build(Engine& engine) const { return factory_(engine); }
 
-private:
+  private:
     Factory factory_;
 };
 

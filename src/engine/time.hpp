@@ -7,7 +7,7 @@ namespace engine {
 // Frame time. `deltaTime` is the scaled duration of the current frame in seconds; `time` the
 // scaled time since start-up. The engine advances it at the start of every frame.
 class Time {
-public:
+  public:
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double time() const { return time_; }
@@ -24,7 +24,7 @@ public:
         ++frameCount_;
     }
 
-private:
+  private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

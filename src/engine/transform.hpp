@@ -12,7 +12,7 @@ class SceneObject;
 // Position, rotation and scale relative to the parent, the parent itself and the children in
 // sibling order. World values are computed through the parent chain.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -57,7 +57,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
-private:
+  private:
     friend class Engine;
     std::vector<Transform*>& Siblings() const;
 

@@ -57,9 +57,9 @@ TEST_F(LifecycleTest, FullOrderThroughDeactivationAndDestruction) {
     a.gameObject().Destroy();
     EXPECT_EQ(log.size(), 4u) << "destruction waits for the end of the frame";
     runner.AdvanceFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update",
-                                             "a.LateUpdate", "a.Update", "a.LateUpdate",
-                                             "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate",
+                                        "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationEnablesThem) {
@@ -70,8 +70,8 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivationEnablesT
     EXPECT_FALSE(child.gameObject().activeInHierarchy());
     EXPECT_TRUE(child.gameObject().activeSelf());
     parent.gameObject().SetActive(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnEnable",
-                                             "c.OnEnable"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveIsAwokenOnFirstActivation) {

@@ -7,7 +7,7 @@ namespace engine {
 // Drives an Engine with a fixed time step and no window or device: tests, tools and CI. Every
 // component, tween, routine and trigger runs exactly as in a windowed run.
 class HeadlessRunner {
-public:
+  public:
     static constexpr float kDefaultStep = 1.0f / 60.0f;
 
     explicit HeadlessRunner(Engine& engine, float step = kDefaultStep)
@@ -29,7 +29,7 @@ public:
         return done();
     }
 
-private:
+  private:
     Engine& engine_;
     float step_;
 };

@@ -27,7 +27,9 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-constexpr Color Lerp(Color a, Color b, float t) { return a + (b - a) * t; }
+constexpr Color Lerp(Color a, Color b, float t) {
+    return a + (b - a) * t;
+}
 
 inline bool Near(Color a, Color b, float eps = 1e-4f) {
     return std::fabs(a.r - b.r) <= eps && std::fabs(a.g - b.g) <= eps &&

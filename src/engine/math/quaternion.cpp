@@ -47,7 +47,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(float ex, float ey, float ez) {
-    return AngleAxis(ey, Vec3::Up()) * AngleAxis(ex, Vec3::Right()) * AngleAxis(ez, Vec3::Forward());
+    return AngleAxis(ey, Vec3::Up()) * AngleAxis(ex, Vec3::Right()) *
+           AngleAxis(ez, Vec3::Forward());
 }
 
 Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
@@ -113,7 +114,9 @@ Quat Quat::operator*(const Quat& o) const {
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Dot(const Quat& a, const Quat& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 float Angle(const Quat& a, const Quat& b) {
     float d = std::min(std::fabs(Dot(a, b)), 1.0f);
@@ -139,8 +142,12 @@ Quat SlerpUnclamped(Quat a, Quat b, float t) {
         .Normalized();
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Quat Slerp(Quat a, Quat b, float t) {
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
-bool Near(const Quat& a, const Quat& b, float degrees) { return Angle(a, b) <= degrees; }
+bool Near(const Quat& a, const Quat& b, float degrees) {
+    return Angle(a, b) <= degrees;
+}
 
 }  // namespace engine
