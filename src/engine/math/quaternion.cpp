@@ -57,9 +57,10 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
     float d = Dot(a, b);
     if (d >= 1.0f - 1e-6f) return Identity();
     if (d <= -1.0f + 1e-6f) {
-        // Opposite directions: turn half a circle about any axis perpendicular to `from`.
-        Vec3 axis = Cross(Vec3::Right(), a);
-        if (axis.Length() < 1e-4f) axis = Cross(Vec3::Up(), a);
+        // Opposite directions: half a circle about an axis perpendicular to `from`, the up axis
+        // where it can be, so that turning a level direction around keeps up pointing up.
+        Vec3 axis = Vec3::Up() - a * Dot(Vec3::Up(), a);
+        if (axis.Length() < 1e-4f) axis = Vec3::Forward() - a * Dot(Vec3::Forward(), a);
         return AngleAxis(180.0f, axis);
     }
     Vec3 c = Cross(a, b);
@@ -119,8 +120,11 @@ float Dot(const Quat& a, const Quat& b) {
 }
 
 float Angle(const Quat& a, const Quat& b) {
-    float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * kRad2Deg;
+    // From the relative rotation's half-angle sine and cosine: acos of the dot product loses
+    // nearly all precision for small angles (a few hundredths of a degree in floats).
+    Quat d = a.Inverse() * b;
+    float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return 2.0f * std::atan2(s, std::fabs(d.w)) * kRad2Deg;
 }
 
 Quat SlerpUnclamped(Quat a, Quat b, float t) {
