@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "board/cell_index.hpp"
+#include "board/grid.hpp"
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace tandem {
+
+class GridGenerator;
+
+// Holds the integer matrix of the current board and decides every move of the two pawns. A move
+// turns one pawn (the mover) one step around the other (the anchor), forward or backward, along
+// the ring of twelve cells two steps from the anchor; forward runs counter-clockwise with rows
+// drawn downward. Knows nothing of scene objects or animation.
+//
+// Grid ids: 0 hole, 1 ground (the only id a pawn may enter), 4 blocks the bond, 8 red pawn,
+// 9 blue pawn; anything else cannot be entered.
+class GridManager : public engine::Component {
+  public:
+    static constexpr int kHole = 0;
+    static constexpr int kGround = 1;
+    static constexpr int kBondBlocker = 4;
+    static constexpr int kRed = 8;
+    static constexpr int kBlue = 9;
+
+    // The current board; replaced whenever a board is built.
+    Grid grid;
+    // The scene's board builder, through which users turn cells into scene positions. Set by
+    // the scene; may be empty in tests of the rules alone.
+    engine::Ref<GridGenerator> gridGen;
+
+    // Turns the pawn `colorID` one step around the pawn `anchorID` and returns its new cell, or
+    // (-1, -1) when the move is refused (the matrix is then unchanged).
+    CellIndex MoveBoxOnGrid(bool forward, int colorID, int anchorID);
+    // The same decision without changing the matrix: the cell the mover would reach, or (-1, -1).
+    CellIndex PredictBoxOnGrid(bool forward, int colorID, int anchorID);
+
+    // One step of the pawn at (x, y); true when allowed, performed when `Move` is true.
+    bool Horizontal(int x, int y, bool moveRIGHT, bool Move);
+    bool Vertical(int x, int y, bool moveUP, bool Move);
+    bool DiagonalLeft(int x, int y, bool LEFT_UP, bool Move);
+    bool DiagonalRight(int x, int y, bool RIGHT_UP, bool Move);
+
+    // The same steps, returning the destination when allowed and (-1, -1) when not.
+    CellIndex NextHorizontal(int x, int y, bool moveRIGHT, bool Move);
+    CellIndex NextVertical(int x, int y, bool moveUP, bool Move);
+    CellIndex NextDiagonalLeft(int x, int y, bool LEFT_UP, bool Move);
+    CellIndex NextDiagonalRight(int x, int y, bool RIGHT_UP, bool Move);
+
+    // True when grid[x, y] is ground. A cell outside the matrix is not walkable.
+    bool CheckWalkableSpace(int x, int y) const;
+    // True unless grid[x, y] blocks the bond. A cell outside the matrix blocks nothing.
+    bool CheckWalkableBondSpace(int x, int y) const;
+    // True when the bond may sweep as the mover steps from (originalX, originalY) to
+    // (futureX, futureY) around the other pawn.
+    bool CheckBondCollision(int originalX, int originalY, int futureX, int futureY) const;
+
+    // The first cell holding `key`, rows from the top and, within a row, columns from the left;
+    // (-1, -1) when none does.
+    CellIndex FindIndexInGrid(int key) const;
+
+    // A fragile cell broke: grid[x, y] = hole. Ignored outside the matrix.
+    void NullifyCell(int x, int y);
+    // grid[x, y] = newElement (a door opens: ground). Ignored outside the matrix.
+    void ChangeElement(int x, int y, int newElement);
+
+    // "Grid:\n", then one line per row, every value followed by ", ".
+    std::string ToString() const;
+
+  private:
+    enum class StepKind { Refused, Horizontal, Vertical, DiagonalLeft, DiagonalRight };
+    struct Step {
+        StepKind kind = StepKind::Refused;
+        bool flag = false;  // moveRIGHT, moveUP, LEFT_UP or RIGHT_UP
+    };
+
+    static Step ChooseStep(bool forward, int dr, int dc);
+    // The step for the mover `colorID` relative to `anchorID`; sets `from` to the mover's cell.
+    Step StepFor(bool forward, int colorID, int anchorID, CellIndex& from) const;
+    // Checks one step from (x, y) by (dx, dy) and performs it when `Move` is true.
+    CellIndex TryStep(int x, int y, int dx, int dy, bool checkRow, bool checkColumn, bool Move);
+    CellIndex Apply(Step step, CellIndex from, bool Move);
+};
+
+}  // namespace tandem
