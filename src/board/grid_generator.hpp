@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/cell_index.hpp"
+#include "board/grid.hpp"
+#include "board/level_image.hpp"
+#include "board/object_grid.hpp"
+#include "engine/component.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
+#include "engine/routine.hpp"
+#include "engine/template.hpp"
+#include "engine/transform.hpp"
+
+namespace engine {
+class Sprite;
+}
+
+namespace tandem {
+
+class GameEvent;
+class GoalCell;
+class GridCells;
+class GridManager;
+class RealtimeSObject;
+class SceneObjectPool;
+
+// Builds boards from level pictures and takes them down again. Every cell object comes from a
+// pool (one per template, kept under this object for the component's whole life) and plays its
+// coming-in animation; clearing sends elements back at once and lets the ground leave.
+//
+// Scene placement, with R rows and C columns: cell (x, y) lies at
+//   X = horizontalPadding * x + (x - R / 2) * cellScale,  Y = 0,
+//   Z = VerticalPadding * y + (y - C / 2) * cellScale.
+class GridGenerator : public engine::Component {
+  public:
+    // Decoding state.
+    engine::Ref<GridManager> gridManager;
+    // The ground of each cell (a ground tile, or the element itself when its type has none).
+    ObjectGrid gridGroundCells;
+    // The element of each cell; empty for plain ground, holes and changed or cleared elements.
+    ObjectGrid gridElements;
+    // The picture of the level being built (and built next).
+    LevelImage level;
+    float horizontalPadding = 0.2f;
+    float VerticalPadding = 0.2f;
+    float cellYLevel = 1;
+    GameEvent* levelReady = nullptr;
+    GridCells* Cells = nullptr;
+    float cellScale = 1;
+    // Seconds between clearing a board and building the next.
+    float transitionBetweenLevels = 2;
+    std::vector<engine::Ref<SceneObjectPool>> pools;
+    engine::Ref<SceneObjectPool> groundPool;
+    // The current-language holder (its object is a Language) and the stuck notice's icon.
+    RealtimeSObject* language = nullptr;
+    const engine::Sprite* restartButtonImage = nullptr;
+    // The first non-black cell of the current board in decoding order; (-1, -1) when none.
+    CellIndex firstCellIndex;
+    // The goal cells of the current board, in decoding order.
+    std::vector<engine::Ref<GoalCell>> goalCells;
+
+    // Building. Returns the new board's grid matrix; raises levelReady before returning.
+    Grid GenerateLevel(const LevelImage& lvlImg);
+    // Places the objects of cell (x, y) for a pixel colour and returns its grid id.
+    int GenerateTile(int x, int y, engine::Color pixelColor);
+
+    // Rows of the current board (the picture's height).
+    int Width() const { return gridGroundCells.rows(); }
+    // Columns of the current board (the picture's width).
+    int Height() const { return gridGroundCells.columns(); }
+
+    engine::Vec3 GetGroundPosition(int x, int y) const;
+    // The ground position with its height replaced by cellYLevel * extraYvalue.
+    engine::Vec3 GetPawnPosition(int x, int y, float extraYvalue) const;
+    // The cell of a scene position (height ignored); halves round to even.
+    CellIndex GetIndex(engine::Vec3 cellPosition) const;
+    // true: the ground position of firstCellIndex; false: that of the last cell (R-1, C-1).
+    engine::Vec3 GetGroundFirst(bool first) const;
+    // The transform of the cell's ground object, or null.
+    engine::Transform* GetGroundTransform(int x, int y) const;
+    const ObjectGrid& GetGroundGridObjects() const { return gridGroundCells; }
+    // Null for (-1, ...) or (..., -1); the ground object; else the element if it stands at
+    // height 0; else null.
+    engine::SceneObject* GetGroundCell(CellIndex position) const;
+
+    // An element cell becomes plain ground (grid id 1); the element stays where it is for its
+    // caller to animate away. `targetElement` is not used. No board or no element: nothing.
+    void ChangeElement(int x, int y, int targetElement);
+    // An element cell becomes a hole (grid id 0); the element plays its leaving animation.
+    void ClearElement(int x, int y);
+    void ResetFirstAndLastIndecies();
+    // The grid manager's text.
+    std::string ToString() const;
+
+    // Presentation. Remembers the picture, clears the board and builds the new one after
+    // transitionBetweenLevels seconds. A call while an earlier one still waits replaces it.
+    void ClearAndLoadLevel(const LevelImage& lvlImage);
+    // Elements back to their pools at once, ground plays its leaving animation.
+    void ClearGrid();
+    // Waits transitionBetweenLevels seconds of game time, then NextLevel().
+    engine::Routine TransitionTime();
+    // gridManager.grid = GenerateLevel(level).
+    void NextLevel();
+    // Tints the cells each pawn would reach next; shows the stuck notice when none is left and
+    // not every goal is occupied.
+    void ShowGuideCells();
+
+    // Pools.
+    SceneObjectPool& SearchForPool(const engine::Template* objectSearching);
+    SceneObjectPool& CreatePool(const engine::Template* toPoolObject);
+
+    // True between ClearAndLoadLevel and the build it waits for.
+    bool transitionPending() const { return transitionRoutine_ != 0; }
+
+  protected:
+    void Start() override;
+
+  private:
+    bool HasBoard() const { return Width() > 0 || Height() > 0; }
+    engine::SceneObject* PlaceFromPool(const engine::Template* cellTemplate, engine::Vec3 at);
+    void ShowStuckNotice();
+
+    engine::RoutineId transitionRoutine_ = 0;
+};
+
+}  // namespace tandem

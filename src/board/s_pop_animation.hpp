@@ -1,0 +1,20 @@
+#pragma once
+
+#include "board/scriptable_animation.hpp"
+#include "engine/tween/ease.hpp"
+
+namespace tandem {
+
+// Pops the object up from one unit below its resting position while it grows (or the reverse).
+class S_PopAnimation : public ScriptableAnimation {
+  public:
+    bool ReverseAnimation = false;
+    engine::Ease easing = engine::Ease::OutBack;
+    GameEvent* OnAnimationEnd = nullptr;
+
+    void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+                 engine::Quat originalRotation, engine::Vec3 originalScale,
+                 bool returnToPool) override;
+};
+
+}  // namespace tandem
