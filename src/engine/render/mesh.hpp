@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vector.hpp"
+
+namespace engine {
+
+// The primitive shapes a MeshRenderer can draw. All are centred on the object's origin and are
+// sized by its transform's scale.
+enum class MeshKind {
+    Cube,  // 1 x 1 x 1
+    Tile,  // 1 wide (X), kTileHeight high (Y), 1 deep (Z): a flat slab for floors and markers
+    Quad,  // 1 x 1 in the XY plane, facing -Z (towards a camera that looks along +Z)
+};
+
+inline constexpr float kTileHeight = 0.1f;
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;  // outward, unit length
+    Vec2 uv;      // 0..1 across each face
+};
+
+// Triangle list. Front faces wind counter-clockwise on screen under Camera's view and projection
+// matrices (OpenGL's default front face), so back-face culling can stay on.
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+// The geometry of a primitive, for a backend to upload once per kind.
+MeshData BuildMesh(MeshKind kind);
+
+}  // namespace engine
