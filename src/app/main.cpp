@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/commands.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         case tandem::Options::Command::Version:
             std::printf("tandem %s\n", TANDEM_VERSION);
             return 0;
+        case tandem::Options::Command::Solve:
+            return tandem::RunSolve(options);
         default:
             std::fputs(tandem::HelpText().c_str(), stdout);
             return 0;

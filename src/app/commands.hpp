@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/command_line.hpp"
+
+namespace tandem {
+
+// Exit codes of the tools: 0 done (solved), 1 unsolvable, 2 bad input.
+constexpr int kExitOk = 0;
+constexpr int kExitUnsolvable = 1;
+constexpr int kExitBadInput = 2;
+
+// The content folder the run reads (--content, else the one the game was built with).
+std::string ContentDir(const Options& options);
+
+int RunSolve(const Options& options);
+int RunReplay(const Options& options);
+
+}  // namespace tandem
