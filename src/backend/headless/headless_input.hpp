@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input_source.hpp"
+
+namespace engine {
+
+// The input source of headless runs: events queued here are delivered at the next poll, in
+// order, exactly as a window's would be. Install it with
+// `auto& in = engine.Install<InputSource>(std::make_unique<HeadlessInput>());`.
+// Positions are window pixels, origin at the bottom left.
+class HeadlessInput : public InputSource {
+  public:
+    HeadlessInput() = default;
+    explicit HeadlessInput(ScreenSize size) : size_(size) {}
+
+    void Queue(const InputEvent& event) { queued_.push_back(event); }
+    void KeyDown(Key key) { Queue(InputEvent::KeyDown(key)); }
+    void KeyUp(Key key) { Queue(InputEvent::KeyUp(key)); }
+    void PointerDown(Vec2 p) { Queue(InputEvent::PointerDown(p)); }
+    void PointerMove(Vec2 p) { Queue(InputEvent::PointerMove(p)); }
+    void PointerUp(Vec2 p) { Queue(InputEvent::PointerUp(p)); }
+    void TouchDown(int finger, Vec2 p) { Queue(InputEvent::TouchDown(finger, p)); }
+    void TouchMove(int finger, Vec2 p) { Queue(InputEvent::TouchMove(finger, p)); }
+    void TouchUp(int finger, Vec2 p) { Queue(InputEvent::TouchUp(finger, p)); }
+    void TouchCancel(int finger) { Queue(InputEvent::TouchCancel(finger)); }
+    void LoseFocus() { Queue(InputEvent::LostFocus()); }
+
+    // The window size reported to the game (1080 x 1920 unless set).
+    void SetScreenSize(ScreenSize size) { size_ = size; }
+
+    void Poll(std::vector<InputEvent>& events) override;
+    ScreenSize screenSize() const override { return size_; }
+
+  private:
+    std::vector<InputEvent> queued_;
+    ScreenSize size_{1080, 1920};
+};
+
+}  // namespace engine

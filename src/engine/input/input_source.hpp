@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input_event.hpp"
+#include "engine/ref.hpp"
+#include "engine/subsystem.hpp"
+
+namespace engine {
+
+// The window's size in pixels; zero when unknown.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What a backend implements to feed input: install it with
+// `engine.Install<InputSource>(std::make_unique<MySource>(...))`. The Input subsystem calls Poll
+// once a frame, in the input stage, and turns the raw events into that frame's key, pointer and
+// touch state. Further sources (a script player) can be added with Input::AddSource; they are
+// polled after the installed one.
+class InputSource : public Subsystem, public Trackable {
+  public:
+    // Appends every event since the last poll, oldest first.
+    virtual void Poll(std::vector<InputEvent>& events) = 0;
+    // The window's drawable size; a source without a window of its own reports zero.
+    virtual ScreenSize screenSize() const { return {}; }
+};
+
+}  // namespace engine
