@@ -1,0 +1,199 @@
+#include "engine/canvas/event_system.hpp"
+
+#include <algorithm>
+
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/canvas/layout_rebuilder.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+
+template <class H>
+std::vector<H*> HandlersOn(const SceneObject& object) {
+    std::vector<H*> out;
+    for (const auto& c : object.components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) out.push_back(h);
+    return out;
+}
+
+// The nearest object from `start` upwards with an active handler of kind H.
+template <class H>
+SceneObject* FindHandler(SceneObject* start) {
+    for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent())
+        if (!HandlersOn<H>(t->gameObject()).empty()) return &t->gameObject();
+    return nullptr;
+}
+
+template <class H, class F>
+void ExecuteOn(SceneObject* object, F&& call) {
+    if (!object) return;
+    for (H* h : HandlersOn<H>(*object)) call(*h);
+}
+
+// The hierarchy position of a transform, for ordering canvases of equal sorting order.
+std::vector<int> HierarchyPath(const Transform& t) {
+    std::vector<int> path;
+    for (const Transform* p = &t; p; p = p->parent()) path.push_back(p->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void Visit(Transform& t, Canvas& canvas, GroupState state,
+           const std::function<void(const CanvasNode&)>& visit) {
+    SceneObject& o = t.gameObject();
+    if (!o.activeSelf()) return;
+    for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
+        if (g->enabled()) state = state.Under(*g);
+    if (auto* r = o.GetComponent<RectTransform>()) {
+        if (&o == &canvas.gameObject())
+            canvas.ApplyScreen();
+        else
+            r->Sync();
+        visit({*r, canvas, state});
+    }
+    for (Transform* child : t.children()) Visit(*child, canvas, state, visit);
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+void EventSystem::RegisterCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
+}
+
+void EventSystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c == &canvas; });
+}
+
+void EventSystem::WarnOnce(std::string_view text) {
+    if (warned_.count(text)) return;
+    warned_.emplace(text);
+    Log::Warning(text);
+}
+
+std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
+    std::vector<std::pair<Canvas*, std::vector<int>>> found;
+    for (const Ref<Canvas>& c : canvases_)
+        if (c && c->isActiveAndEnabled() && c->isRootCanvas())
+            found.push_back({c.get(), HierarchyPath(c->transform())});
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder)
+            return a.first->sortingOrder < b.first->sortingOrder;
+        return a.second < b.second;
+    });
+    std::vector<Canvas*> out;
+    for (auto& f : found) out.push_back(f.first);
+    return out;
+}
+
+void EventSystem::ForEachElement(const std::function<void(const CanvasNode&)>& visit) {
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        GroupState state;
+        if (Transform* p = canvas->transform().parent())
+            state = EffectiveGroupState(p->gameObject());
+        Visit(canvas->transform(), *canvas, state, visit);
+    }
+}
+
+void EventSystem::UpdateCanvases() {
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        canvas->ApplyScreen();
+        LayoutRebuilder::RebuildChanged(canvas->rectTransform());
+    }
+}
+
+SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
+    SceneObject* top = nullptr;
+    ForEachElement([&](const CanvasNode& node) {
+        if (!node.group.blocksRaycasts) return;
+        SceneObject& o = node.rect.gameObject();
+        std::vector<Graphic*> targets;
+        for (Graphic* g : o.GetComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget) targets.push_back(g);
+        if (targets.empty()) return;
+        Vec3 p = o.transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+        Vec2 local{p.x, p.y};
+        Rect rect = node.rect.rect();
+        if (!rect.Contains(local)) return;
+        for (Graphic* g : targets) {
+            if (g->IsRaycastLocationValid(local, rect)) {
+                top = &o;
+                return;
+            }
+        }
+    });
+    return top;
+}
+
+void EventSystem::OnStage(Stage stage) {
+    if (stage == Stage::Physics) {
+        UpdateCanvases();
+        ProcessPointer();
+    } else if (stage == Stage::Render) {
+        UpdateCanvases();
+    }
+}
+
+void EventSystem::ProcessPointer() {
+    if (source_) pointer_ = source_();
+    const PointerState p = pointer_;
+    const bool down = p.pressed && !wasPressed_;
+    const bool up = !p.pressed && wasPressed_;
+    wasPressed_ = p.pressed;
+
+    eventData_.position = p.position;
+    SceneObject* hit = (p.present || down || up) ? Raycast(p.position) : nullptr;
+    hit_ = hit;
+    eventData_.hit = hit;
+    if (up) {
+        Release(hit);
+        UpdateHover(p.present ? hit : nullptr);
+        return;
+    }
+    UpdateHover(p.present || down ? hit : nullptr);
+    if (down) Press(hit);
+}
+
+void EventSystem::Press(SceneObject* hit) {
+    eventData_.pressPosition = eventData_.position;
+    eventData_.eligibleForClick = true;
+    SceneObject* taker = FindHandler<IPointerDownHandler>(hit);
+    ExecuteOn<IPointerDownHandler>(taker, [&](auto& h) { h.OnPointerDown(eventData_); });
+    if (!taker) taker = FindHandler<IPointerClickHandler>(hit);
+    eventData_.pressed = taker;
+}
+
+void EventSystem::Release(SceneObject* hit) {
+    SceneObject* pressed = eventData_.pressed.get();
+    ExecuteOn<IPointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(eventData_); });
+    if (pressed && eventData_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed)
+        ExecuteOn<IPointerClickHandler>(pressed, [&](auto& h) { h.OnPointerClick(eventData_); });
+    eventData_.pressed.reset();
+    eventData_.eligibleForClick = false;
+}
+
+void EventSystem::UpdateHover(SceneObject* hit) {
+    std::vector<Ref<SceneObject>> chain;
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        chain.push_back(&t->gameObject());
+    auto contains = [](const std::vector<Ref<SceneObject>>& list, const Ref<SceneObject>& o) {
+        return std::find(list.begin(), list.end(), o) != list.end();
+    };
+    auto old = std::move(hoverChain_);
+    hoverChain_ = chain;
+    for (const Ref<SceneObject>& o : old)
+        if (o && !contains(chain, o))
+            ExecuteOn<IPointerExitHandler>(o.get(), [&](auto& h) { h.OnPointerExit(eventData_); });
+    for (const Ref<SceneObject>& o : chain)
+        if (o && !contains(old, o))
+            ExecuteOn<IPointerEnterHandler>(o.get(),
+                                            [&](auto& h) { h.OnPointerEnter(eventData_); });
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/canvas/sprite.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Sprite::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
+    width = std::max(w, 0);
+    height = std::max(h, 0);
+    if (rgba.size() == size_t(width) * height * 4)
+        pixels = std::move(rgba);
+    else
+        pixels.clear();
+    ++version_;
+}
+
+Color Sprite::PixelAt(int x, int yFromTop) const {
+    if (!hasPixels()) return Color::White();
+    x = std::clamp(x, 0, width - 1);
+    yFromTop = std::clamp(yFromTop, 0, height - 1);
+    const uint8_t* p = &pixels[(size_t(yFromTop) * width + x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+float Sprite::AlphaAt(float u, float v) const {
+    if (!hasPixels()) return 1;
+    int x = static_cast<int>(std::floor(u * width));
+    int yFromBottom = static_cast<int>(std::floor(v * height));
+    return PixelAt(x, height - 1 - yFromBottom).a;
+}
+
+}  // namespace engine

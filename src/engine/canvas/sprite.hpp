@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/asset.hpp"
+#include "engine/math/color.hpp"
+
+namespace engine {
+
+// A picture for UI images: its size in pixels and, when loaded, its pixels as 8-bit RGBA, rows
+// from the top of the picture down (the order image files use). The pixels serve hit tests on
+// transparent parts and the backend's texture upload; a sprite without pixels is drawn by name
+// only and counts as opaque everywhere.
+class Sprite : public Asset {
+  public:
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes, or empty
+
+    bool hasPixels() const {
+        return width > 0 && height > 0 && pixels.size() == size_t(width) * height * 4;
+    }
+    // Sets size and pixels together; pixels must hold width * height * 4 bytes (else they are
+    // dropped and the sprite keeps only its size).
+    void SetPixels(int w, int h, std::vector<uint8_t> rgba);
+    // The pixel at column x, row y counted from the top; clamped to the picture.
+    Color PixelAt(int x, int yFromTop) const;
+    // The alpha under texture coordinates (u, v) in 0..1 from the lower-left corner; 1 without
+    // pixels.
+    float AlphaAt(float u, float v) const;
+    // Bumped on every SetPixels, so a backend knows when to upload again.
+    uint32_t version() const { return version_; }
+
+  private:
+    uint32_t version_ = 0;
+};
+
+}  // namespace engine
