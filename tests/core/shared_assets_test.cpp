@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/data_assets_list.hpp"
+#include "core/extensions.hpp"
+#include "core/list_wrapper.hpp"
+#include "core/realtime_object.hpp"
+#include "core/realtime_object_handler.hpp"
+#include "core/realtime_s_object.hpp"
+#include "core/runtime_list.hpp"
+#include "core/s_bool.hpp"
+#include "core/s_color.hpp"
+#include "core/s_int.hpp"
+#include "core/s_vector2.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::LogLevel;
+
+struct SharedAssetsTest : ::testing::Test {
+    engine::Engine engine;
+};
+
+TEST_F(SharedAssetsTest, NewAssetsHoldTheirDefaults) {
+    auto& assets = engine.assets();
+    EXPECT_EQ(assets.Create<SInt>("i").value, 0);
+    EXPECT_FALSE(assets.Create<SBool>("b").value);
+    EXPECT_EQ(assets.Create<SVector2>("v").value, engine::Vec2(0, 0));
+    EXPECT_EQ(assets.Create<SColor>("c").color, engine::Color(1, 0, 0, 1));
+    EXPECT_FALSE(assets.Create<RealtimeObject>("o").thisObject);
+    EXPECT_FALSE(assets.Create<RealtimeSObject>("s").thisObject);
+    EXPECT_TRUE(assets.Create<RuntimeList<int>>("l").Items.empty());
+    EXPECT_TRUE(assets.Create<DataAssetsList>("d").AssetsList.empty());
+}
+
+TEST_F(SharedAssetsTest, RealtimeSObjectHandsOutTheExpectedKindOnly) {
+    auto& holder = engine.assets().Create<RealtimeSObject>("CurrentLanguage");
+    auto& number = engine.assets().Create<SInt>("n");
+    holder.thisObject = &number;
+    EXPECT_EQ(holder.As<SInt>(), &number);
+    EXPECT_EQ(holder.As<SBool>(), nullptr);
+}
+
+struct HandlerTest : SharedAssetsTest {
+    RealtimeObject& holder = engine.assets().Create<RealtimeObject>("GridObject");
+
+    RealtimeObjectHandler& Handler(const std::string& name) {
+        engine::Engine::ConstructionScope scope(engine);
+        auto& h = engine.CreateObject(name).AddComponent<RealtimeObjectHandler>();
+        h.realtimeObjectReference = &holder;
+        return h;
+    }
+};
+
+TEST_F(HandlerTest, HolderShowsTheLatestEnabledHandlerAndEmptiesOnAnyDisable) {
+    RealtimeObjectHandler& first = Handler("first");
+    EXPECT_EQ(holder.thisObject.get(), &first.gameObject());
+    RealtimeObjectHandler& second = Handler("second");
+    EXPECT_EQ(holder.thisObject.get(), &second.gameObject());
+
+    first.gameObject().SetActive(false);
+    EXPECT_FALSE(holder.thisObject) << "emptied although the second handler is still enabled";
+
+    first.gameObject().SetActive(true);
+    EXPECT_EQ(holder.thisObject.get(), &first.gameObject());
+}
+
+TEST_F(HandlerTest, HandlerWithoutAHolderOnlyWarns) {
+    engine::LogCapture log;
+    RealtimeObjectHandler* h;
+    {
+        engine::Engine::ConstructionScope scope(engine);
+        h = &engine.CreateObject("Pawn").AddComponent<RealtimeObjectHandler>();
+    }
+    h->SetEnabled(false);
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{"RealtimeObjectHandler on Pawn has no RealtimeObject to "
+                                        "register into"}));
+}
+
+TEST_F(SharedAssetsTest, RuntimeListKeepsOneOfEachElement) {
+    auto& list = engine.assets().Create<RuntimeList<engine::Ref<SInt>>>("Doors");
+    auto& a = engine.assets().Create<SInt>("a");
+    auto& b = engine.assets().Create<SInt>("b");
+    list.Add(&a);
+    list.Add(&b);
+    list.Add(&a);
+    ASSERT_EQ(list.Items.size(), 2u);
+    EXPECT_EQ(list.GetIndex(&b), 1);
+
+    list.Remove(&a);
+    list.Remove(&a);  // absent: nothing
+    ASSERT_EQ(list.Items.size(), 1u);
+    EXPECT_EQ(list.GetIndex(&b), 0);
+    EXPECT_EQ(list.GetIndex(&a), -1);
+}
+
+// A concrete list may change what Add does; callers going through the base see it.
+struct NonNegativeList : RuntimeList<int> {
+    void Add(int t) override {
+        if (t >= 0) RuntimeList<int>::Add(t);
+    }
+};
+
+TEST_F(SharedAssetsTest, RuntimeListAddCanBeOverridden) {
+    RuntimeList<int>& list = engine.assets().Create<NonNegativeList>("nn");
+    list.Add(-1);
+    list.Add(3);
+    EXPECT_EQ(list.Items, std::vector<int>{3});
+}
+
+struct DataAssetsListTest : SharedAssetsTest {
+    DataAssetsList& list = engine.assets().Create<DataAssetsList>("AnimationSets");
+    std::vector<SInt*> items;
+
+    void Fill(int n) {
+        for (int i = 0; i < n; ++i) {
+            items.push_back(&engine.assets().Create<SInt>("set" + std::to_string(items.size())));
+            list.AssetsList.emplace_back(items.back());
+        }
+    }
+};
+
+TEST_F(DataAssetsListTest, GetIndexFindsTheFirstOccurrence) {
+    Fill(3);
+    list.AssetsList.emplace_back(items[1]);
+    EXPECT_EQ(list.GetIndex(items[1]), 1);
+    EXPECT_EQ(list.GetIndex(&list), -1);
+    EXPECT_EQ(list.GetIndex(nullptr), -1);
+}
+
+TEST_F(DataAssetsListTest, GetRandomCanReturnEveryElementIncludingTheLast) {
+    engine.random().Seed(7);
+    Fill(1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(list.GetRandom(), items[0]);
+
+    Fill(3);  // four in all
+    std::set<engine::Asset*> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(list.GetRandom());
+    EXPECT_EQ(seen, (std::set<engine::Asset*>(items.begin(), items.end())));
+    EXPECT_NE(list.GetRandomAs<SInt>(), nullptr);
+}
+
+TEST_F(DataAssetsListTest, GetRandomOnAnEmptyListLogsAndReturnsNothing) {
+    engine::LogCapture log;
+    EXPECT_EQ(list.GetRandom(), nullptr);
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{std::string(DataAssetsList::kRandomFromEmpty)}));
+}
+
+TEST(SubArrayTest, SlicesAreCutAtTheEndOfTheArray) {
+    const std::vector<int> ten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    struct Case {
+        int offset, length;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {8, 4, {8, 9}}, {4, 4, {4, 5, 6, 7}}, {6, 4, {6, 7, 8, 9}}, {0, 10, ten},
+        {0, 0, {}},     {10, 3, {}},          {9, 1, {9}},
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases)
+        EXPECT_EQ(Extensions::SubArray(ten, c.offset, c.length), c.expected)
+            << "offset " << c.offset << ", length " << c.length;
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST(SubArrayTest, OffsetsOutsideTheArrayLogAndGiveNothing) {
+    const std::vector<std::string> three = {"a", "b", "c"};
+    for (auto [offset, length] : {std::pair{4, 1}, std::pair{-1, 2}, std::pair{0, -1}}) {
+        engine::LogCapture log;
+        EXPECT_TRUE(Extensions::SubArray(three, offset, length).empty());
+        EXPECT_EQ(log.Texts(LogLevel::Error),
+                  (std::vector<std::string>{std::string(Extensions::kSubArrayOutOfRange)}))
+            << "offset " << offset << ", length " << length;
+    }
+}
+
+TEST(ListWrapperTest, JsonFormRoundTrips) {
+    ListWrapper empty;
+    EXPECT_EQ(empty.ToJson(), R"({"items":[]})");
+
+    ListWrapper w;
+    w.items() = {"Original", "Night \"Sky\"", "Ünïcødé"};
+    const std::string json = w.ToJson();
+    EXPECT_EQ(json, R"({"items":["Original","Night \"Sky\"","Ünïcødé"]})");
+    auto back = ListWrapper::FromJson(json);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->items(), w.items());
+    EXPECT_FALSE(back->shares());
+}
+
+TEST(ListWrapperTest, SharingConstructorWorksOnTheCallersList) {
+    std::vector<std::string> owned = {"a"};
+    ListWrapper w(owned);
+    EXPECT_TRUE(w.shares());
+    owned.push_back("b");
+    EXPECT_EQ(w.ToJson(), R"({"items":["a","b"]})");
+    w.items().push_back("c");
+    EXPECT_EQ(owned, (std::vector<std::string>{"a", "b", "c"}));
+
+    ListWrapper copy = w;  // still the caller's list
+    copy.items().clear();
+    EXPECT_TRUE(owned.empty());
+}
+
+TEST(ListWrapperTest, CopiesOfAnOwningWrapperAreIndependent) {
+    ListWrapper a;
+    a.items() = {"x"};
+    ListWrapper b = a;
+    b.items().push_back("y");
+    EXPECT_EQ(a.items(), std::vector<std::string>{"x"});
+    a = b;
+    b.items().clear();
+    EXPECT_EQ(a.items(), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(ListWrapperTest, MalformedJsonIsRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"", "not valid JSON"},
+        {R"({"items":["a")", "not valid JSON"},
+        {R"(["a"])", "expected a JSON object with an \"items\" array"},
+        {R"({"items":"a"})", "\"items\" is not an array"},
+        {R"({"items":["a",1]})", "\"items\" holds a value that is not a string"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ListWrapper::FromJson(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+    auto missing = ListWrapper::FromJson(R"({"other":1})");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->items().empty());
+}
+
+}  // namespace
+}  // namespace tandem
