@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/asset.hpp"
+
+namespace engine {
+
+// A sound as data: interleaved float samples (-1..1) with a sample rate and a channel count. A
+// "frame" is one sample per channel. The samples are shared and never changed in place, so an
+// audio device may keep a share of them on its own thread while the clip is replaced.
+class AudioClip : public Asset {
+  public:
+    AudioClip() = default;
+    // Throws std::invalid_argument when the data does not make a clip (see SetData).
+    AudioClip(std::vector<float> samples, int channels, int sampleRate);
+
+    // Replaces the sound. `channels` at least 1, `sampleRate` above 0, and the samples a whole
+    // number of frames; anything else throws std::invalid_argument naming the problem.
+    void SetData(std::vector<float> samples, int channels, int sampleRate);
+
+    const std::vector<float>& samples() const { return *samples_; }
+    std::shared_ptr<const std::vector<float>> sharedSamples() const { return samples_; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    int64_t frames() const;
+    // Seconds at pitch 1.
+    double length() const { return static_cast<double>(frames()) / sampleRate_; }
+
+  private:
+    std::shared_ptr<const std::vector<float>> samples_ =
+        std::make_shared<const std::vector<float>>();
+    int channels_ = 1;
+    int sampleRate_ = 44100;
+};
+
+}  // namespace engine
