@@ -7,6 +7,7 @@
 #include "engine/canvas/layout_rebuilder.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
@@ -60,7 +61,30 @@ void Visit(Transform& t, Canvas& canvas, GroupState state,
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+// Input is created first so that it polls before the event system reads it.
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    engine.Get<Input>();
+}
+
+Vec2 EventSystem::screenSize() const {
+    if (screenOverride_.x > 0 && screenOverride_.y > 0) return screenOverride_;
+    if (const Input* input = engine_.Find<Input>())
+        return {float(input->screenWidth()), float(input->screenHeight())};
+    return {float(Input::kDefaultScreen.width), float(Input::kDefaultScreen.height)};
+}
+
+PointerState EventSystem::ReadInput() {
+    const Input* input = engine_.Find<Input>();
+    if (!input) return {};
+    if (input->touchCount() > 0) {
+        Touch t = input->GetTouch(0);
+        bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        return {true, t.position, !ended, t.phase == TouchPhase::Canceled};
+    }
+    Vec2 mouse = input->pointerPosition();
+    if (input->pointerPressed() || input->pointerWentUp() || !(mouse == Vec2{})) mouseSeen_ = true;
+    return {mouseSeen_, mouse, input->pointerPressed(), false};
+}
 
 void EventSystem::RegisterCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
@@ -117,6 +141,8 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
         for (Graphic* g : o.GetComponents<Graphic>())
             if (g->enabled() && g->raycastTarget) targets.push_back(g);
         if (targets.empty()) return;
+        Vec3 scale = o.transform().lossyScale();
+        if (scale.x == 0 || scale.y == 0) return;  // flattened to nothing: covers no point
         Vec3 p = o.transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
         Vec2 local{p.x, p.y};
         Rect rect = node.rect.rect();
@@ -132,7 +158,7 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
 }
 
 void EventSystem::OnStage(Stage stage) {
-    if (stage == Stage::Physics) {
+    if (stage == Stage::Input) {
         UpdateCanvases();
         ProcessPointer();
     } else if (stage == Stage::Render) {
@@ -141,7 +167,10 @@ void EventSystem::OnStage(Stage stage) {
 }
 
 void EventSystem::ProcessPointer() {
-    if (source_) pointer_ = source_();
+    if (source_)
+        pointer_ = source_();
+    else if (!manualPointer_)
+        pointer_ = ReadInput();
     const PointerState p = pointer_;
     const bool down = p.pressed && !wasPressed_;
     const bool up = !p.pressed && wasPressed_;
@@ -152,6 +181,7 @@ void EventSystem::ProcessPointer() {
     hit_ = hit;
     eventData_.hit = hit;
     if (up) {
+        if (p.canceled) eventData_.eligibleForClick = false;
         Release(hit);
         UpdateHover(p.present ? hit : nullptr);
         return;

@@ -19,11 +19,13 @@ class Engine;
 class RectTransform;
 
 // The pointer as the UI sees it: whether there is one (a mouse, or a finger on the screen), its
-// position in screen pixels (origin bottom left) and whether it is pressed.
+// position in screen pixels (origin bottom left) and whether it is pressed. A press that ends
+// canceled (focus lost) releases without a click.
 struct PointerState {
     bool present = false;
     Vec2 position;
     bool pressed = false;
+    bool canceled = false;
 };
 
 // One element met by the canvas walk: its rectangle (synced, so its Transform reads true), its
@@ -38,9 +40,13 @@ struct CanvasNode {
 // screen size and the root canvases, keeps layouts current and turns the pointer into pointer
 // events.
 //
-// Every frame, right after input is polled (the physics stage, which follows every input
-// subsystem): canvases are fitted to the screen, changed layouts run again, then the pointer is
-// hit-tested and enter/exit/down/up/click are sent. Before drawing, canvases and layouts are
+// The pointer and the screen size come from Input (created with the event system, so it always
+// polls first): the first touch when there is one, else the mouse once it has been seen. Tests
+// and tools may set the pointer or the screen size directly instead.
+//
+// Every frame, in the input stage right after Input has polled: canvases are fitted to the
+// screen, changed layouts run again, then the pointer is hit-tested and enter/exit/down/up/click
+// are sent. Before drawing, canvases and layouts are
 // brought up to date again so changes made by Update and tweens show in the same frame.
 //
 // Hit testing: the top-most raycast target under the pointer wins. Canvases are stacked by
@@ -54,12 +60,15 @@ class EventSystem : public Subsystem {
   public:
     explicit EventSystem(Engine& engine);
 
-    Vec2 screenSize() const { return screenSize_; }
-    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // The screen size in pixels: the one set here, else Input's.
+    Vec2 screenSize() const;
+    void SetScreenSize(Vec2 pixels) { screenOverride_ = pixels; }
 
-    // The pointer used from the next frame on; or a source polled once a frame instead.
-    void SetPointer(PointerState pointer) { pointer_ = pointer; }
+    // Replaces Input as the pointer: this state is used from the next frame on, or a source
+    // polled once a frame.
+    void SetPointer(PointerState pointer) { pointer_ = pointer, manualPointer_ = true; }
     void SetPointerSource(std::function<PointerState()> source) { source_ = std::move(source); }
+    // The pointer of the current frame.
     const PointerState& pointer() const { return pointer_; }
 
     // The object of the top-most raycast target under a screen point, or null.
@@ -84,14 +93,17 @@ class EventSystem : public Subsystem {
     void OnStage(Stage stage) override;
 
   private:
+    PointerState ReadInput();
     void ProcessPointer();
     void Press(SceneObject* hit);
     void Release(SceneObject* hit);
     void UpdateHover(SceneObject* hit);
 
     Engine& engine_;
-    Vec2 screenSize_{1080, 1920};
+    Vec2 screenOverride_;
     PointerState pointer_;
+    bool manualPointer_ = false;
+    bool mouseSeen_ = false;
     std::function<PointerState()> source_;
     bool wasPressed_ = false;
     PointerEventData eventData_;

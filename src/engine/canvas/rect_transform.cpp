@@ -134,6 +134,8 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
+    Vec3 scale = transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     return rect().Contains(ScreenToLocal(screenPoint));
 }
 

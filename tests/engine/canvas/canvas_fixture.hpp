@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
 #include "engine/canvas/canvas.hpp"
@@ -14,17 +15,17 @@
 
 namespace engine {
 
-// A 1080 x 1920 screen (one pixel per canvas unit), the headless text shaper and helpers to
-// build rectangles and drive the pointer.
+// A 1080 x 1920 headless window (one pixel per canvas unit) with its input source, the headless
+// text shaper, and helpers to build rectangles and drive the mouse.
 struct CanvasTest : ::testing::Test {
     Engine engine;
     HeadlessRunner runner{engine, 1.0f / 64};
+    HeadlessInput& input = engine.Install<InputSource>(std::make_unique<HeadlessInput>());
     EventSystem& events = engine.Get<EventSystem>();
 
-    CanvasTest() {
-        engine.Install<TextShaper>(std::make_unique<HeadlessTextShaper>());
-        events.SetScreenSize({1080, 1920});
-    }
+    CanvasTest() { engine.Install<TextShaper>(std::make_unique<HeadlessTextShaper>()); }
+
+    void SetScreen(int width, int height) { input.SetScreenSize({width, height}); }
 
     Canvas& MakeCanvas(const std::string& name = "canvas", int sortingOrder = 0) {
         SceneObject& o = engine.CreateObject(name);
@@ -46,13 +47,22 @@ struct CanvasTest : ::testing::Test {
     // Screen point of a canvas-centred position on the default screen.
     static Vec2 Screen(Vec2 fromCentre) { return {540 + fromCentre.x, 960 + fromCentre.y}; }
 
-    void PointerAt(Vec2 screen, bool pressed) {
-        events.SetPointer({true, screen, pressed});
+    // One frame each.
+    void MoveTo(Vec2 screen) {
+        input.PointerMove(screen);
+        runner.AdvanceFrames(1);
+    }
+    void Down(Vec2 screen) {
+        input.PointerDown(screen);
+        runner.AdvanceFrames(1);
+    }
+    void Up(Vec2 screen) {
+        input.PointerUp(screen);
         runner.AdvanceFrames(1);
     }
     void Tap(Vec2 screen) {
-        PointerAt(screen, true);
-        PointerAt(screen, false);
+        Down(screen);
+        Up(screen);
     }
 };
 

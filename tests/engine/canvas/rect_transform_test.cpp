@@ -28,7 +28,7 @@ TEST_F(RectTransformTest, CanvasFitsReferenceResolutionIntoAnyScreen) {
     RectTransform& box = MakeRect("box", canvas.transform(), {0, 0}, {200, 100});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
-        events.SetScreenSize(c.screen);
+        SetScreen(int(c.screen.x), int(c.screen.y));
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
         EXPECT_NEAR(canvas.canvasSize().x, c.canvasSize.x, 1e-2f);
         EXPECT_NEAR(canvas.canvasSize().y, c.canvasSize.y, 1e-2f);
@@ -60,7 +60,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
 }
 
 TEST_F(RectTransformTest, TransformPositionIsInScreenPixelsAndFeedsTheAnchoredPosition) {
-    events.SetScreenSize({540, 960});  // half scale
+    SetScreen(540, 960);  // half scale
     Canvas& canvas = MakeCanvas();
     RectTransform& box = MakeRect("box", canvas.transform(), {100, 200});
     EXPECT_TRUE(Near(box.transform().position(), {270 + 50, 480 + 100, 0}));
