@@ -194,6 +194,26 @@ TEST_F(SequenceTest, ASequenceBoundToADestroyedTargetStopsSilently) {
     EXPECT_FALSE(s);
 }
 
+// Paging stops every tween from inside a tween callback and starts new ones at once.
+TEST_F(SequenceTest, KillAllAndNewTweensFromInsideACallbackAreSafe) {
+    SequenceHandle s = tweens.CreateSequence();
+    s.Append(Linear(a, 1, 0.25f))
+        .AppendCallback([&] {
+            tweens.KillAll();
+            Linear(c, 1, 0.25f);
+        })
+        .Append(Linear(b, 1, 0.25f))
+        .OnKill(Note("kill"))
+        .OnComplete(Note("complete"));
+    Advance(0.25f);
+    EXPECT_FALSE(s);
+    Advance(0.25f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"kill"}));
+}
+
 TEST_F(SequenceTest, BuildingMistakesAreRefusedWithAWarning) {
     LogCapture log;
     SequenceHandle s = tweens.CreateSequence();
