@@ -35,19 +35,19 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
 
     // Raised and run at the end of the coming-in animation.
     bool specialEventIn = false;
-    GameEvent* OnAnimationEndSpecialIN = nullptr;
+    engine::Ref<GameEvent> OnAnimationEndSpecialIN;
     engine::Response<> OnAnimattionInEnd;
 
     // Raised and run at the end of the leaving animation.
     bool specialEventOut = false;
-    GameEvent* OnAnimationEndSpecialOUT = nullptr;
+    engine::Ref<GameEvent> OnAnimationEndSpecialOUT;
     engine::Response<> OnAnimattionOutEnd;
 
     // The level's animation-set holder (its object is an AnimationSet).
-    RealtimeSObject* myAnimationSet = nullptr;
+    engine::Ref<RealtimeSObject> myAnimationSet;
     // Used instead of the set's animations when set.
-    ScriptableAnimation* overrideIn = nullptr;
-    ScriptableAnimation* overrideOut = nullptr;
+    engine::Ref<ScriptableAnimation> overrideIn;
+    engine::Ref<ScriptableAnimation> overrideOut;
 
     // Run when the object goes back to its pool.
     engine::Response<> ResetEvent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset.hpp"
+#include "engine/ref.hpp"
 
 namespace tandem {
 
@@ -9,8 +10,8 @@ class ScriptableAnimation;
 // One appearing and one leaving animation; the level flow picks a set for each level.
 class AnimationSet : public engine::Asset {
   public:
-    ScriptableAnimation* In = nullptr;
-    ScriptableAnimation* Out = nullptr;
+    engine::Ref<ScriptableAnimation> In;
+    engine::Ref<ScriptableAnimation> Out;
 };
 
 }  // namespace tandem

@@ -18,7 +18,7 @@ class RealtimeObject;
 class CameraController : public engine::Component {
   public:
     // Holder of the scene object that carries the GridGenerator.
-    RealtimeObject* gridGenerator = nullptr;
+    engine::Ref<RealtimeObject> gridGenerator;
     engine::Vec3 offset;
     float minZoom = 5.6f;
     float maxZoom = 11;

@@ -11,10 +11,10 @@ namespace tandem {
 
 // One kind of cell: the colour that names it in level pictures, the id it writes into the grid,
 // and the object (its element) placed for it. Templates and other data assets live for the
-// whole run in the asset registry, so they are held by plain pointers.
+// whole run in the asset registry.
 class GridCellType : public engine::Asset {
   public:
-    const engine::Template* cellObject = nullptr;
+    engine::Ref<const engine::Template> cellObject;
     engine::Color cellColorID = engine::Color::White();
     int32_t gridID = 1;
     // Read by nothing: what a pawn may enter is decided by gridID alone.

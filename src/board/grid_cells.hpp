@@ -15,7 +15,7 @@ class GridCells : public engine::Asset {
   public:
     using CellList = std::vector<GridCellType*>;
 
-    const engine::Template* GroundTemplate = nullptr;
+    engine::Ref<const engine::Template> GroundTemplate;
     // In the order a pixel's colour is compared with the types. Never null.
     std::shared_ptr<CellList> Cells = std::make_shared<CellList>();
 

@@ -48,16 +48,16 @@ class GridGenerator : public engine::Component {
     float horizontalPadding = 0.2f;
     float VerticalPadding = 0.2f;
     float cellYLevel = 1;
-    GameEvent* levelReady = nullptr;
-    GridCells* Cells = nullptr;
+    engine::Ref<GameEvent> levelReady;
+    engine::Ref<GridCells> Cells;
     float cellScale = 1;
     // Seconds between clearing a board and building the next.
     float transitionBetweenLevels = 2;
     std::vector<engine::Ref<SceneObjectPool>> pools;
     engine::Ref<SceneObjectPool> groundPool;
     // The current-language holder (its object is a Language) and the stuck notice's icon.
-    RealtimeSObject* language = nullptr;
-    const engine::Sprite* restartButtonImage = nullptr;
+    engine::Ref<RealtimeSObject> language;
+    engine::Ref<engine::Sprite> restartButtonImage;
     // The first non-black cell of the current board in decoding order; (-1, -1) when none.
     CellIndex firstCellIndex;
     // The goal cells of the current board, in decoding order.
@@ -118,13 +118,22 @@ class GridGenerator : public engine::Component {
 
   protected:
     void Start() override;
+    void OnDisable() override;
 
   private:
     bool HasBoard() const { return Width() > 0 || Height() > 0; }
-    engine::SceneObject* PlaceFromPool(const engine::Template* cellTemplate, engine::Vec3 at);
+    // Logs what is missing from the cell types; false when there are none at all.
+    bool CheckCells() const;
+    SceneObjectPool* PoolOf(const engine::Template* cellTemplate);
+    // A clone from `pool` started at `at`; null when the pool has nothing to give.
+    engine::SceneObject* PlaceFromPool(SceneObjectPool* pool, engine::Vec3 at);
+    void RegisterGoal(engine::SceneObject& element);
+    bool AllGoalsOccupied() const;
     void ShowStuckNotice();
 
     engine::RoutineId transitionRoutine_ = 0;
+    // The board built last has been taken down; clearing it again does nothing.
+    bool cleared_ = false;
 };
 
 }  // namespace tandem

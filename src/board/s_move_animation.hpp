@@ -12,7 +12,7 @@ class S_MoveAnimation : public ScriptableAnimation {
     // false: comes in (ends at rest); true: leaves (ends at the offset).
     bool ReverseAnimation = false;
     engine::Ease easing = engine::Ease::OutBack;
-    GameEvent* OnAnimationEnd = nullptr;
+    engine::Ref<GameEvent> OnAnimationEnd;
 
     void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,

@@ -10,7 +10,7 @@ class S_PopAnimation : public ScriptableAnimation {
   public:
     bool ReverseAnimation = false;
     engine::Ease easing = engine::Ease::OutBack;
-    GameEvent* OnAnimationEnd = nullptr;
+    engine::Ref<GameEvent> OnAnimationEnd;
 
     void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,

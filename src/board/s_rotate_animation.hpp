@@ -12,7 +12,7 @@ class S_RotateAnimation : public ScriptableAnimation {
     float maxRotation = 19;
     bool ReverseAnimation = false;
     engine::Ease easing = engine::Ease::InQuad;
-    GameEvent* OnAnimationEnd = nullptr;
+    engine::Ref<GameEvent> OnAnimationEnd;
 
     void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,

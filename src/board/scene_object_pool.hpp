@@ -16,7 +16,7 @@ namespace tandem {
 class SceneObjectPool : public engine::Component {
   public:
     // The template this pool clones (the field is called `template`, a C++ keyword).
-    const engine::Template* template_ = nullptr;
+    engine::Ref<const engine::Template> template_;
     // The inactive clones, oldest first.
     std::deque<engine::Ref<engine::SceneObject>> objects;
     // Where new clones are created.

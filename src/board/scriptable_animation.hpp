@@ -3,9 +3,10 @@
 #include "engine/asset.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
 
 namespace engine {
-class Sequence;
+class SequenceHandle;
 }
 
 namespace tandem {
@@ -18,7 +19,7 @@ class S_AnimationVariance;
 // own duration from `animationVariance` (the default range 0.2 to 0.4 s when none is set).
 class ScriptableAnimation : public engine::Asset {
   public:
-    S_AnimationVariance* animationVariance = nullptr;
+    engine::Ref<S_AnimationVariance> animationVariance;
 
     // Starts the animation of `cellObjct` towards or away from its resting state and returns at
     // once; the sequence plays from the next frame. At its end, in that frame: the object's
@@ -33,8 +34,9 @@ class ScriptableAnimation : public engine::Asset {
     float DrawDuration(AnimateGridCell& cellObjct) const;
     // Appends the end-of-animation calls to `sequence`. `leaving` picks the object's OUT event
     // and response instead of the IN ones.
-    static void AppendEnd(engine::Sequence& sequence, AnimateGridCell& cellObjct, bool leaving,
-                          GameEvent* onAnimationEnd, bool returnToPool);
+    static void AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
+                          bool leaving, const engine::Ref<GameEvent>& onAnimationEnd,
+                          bool returnToPool);
 };
 
 }  // namespace tandem

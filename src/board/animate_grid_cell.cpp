@@ -1,0 +1,66 @@
+#include "board/animate_grid_cell.hpp"
+
+#include "board/animation_set.hpp"
+#include "board/scene_object_pool.hpp"
+#include "board/scriptable_animation.hpp"
+#include "core/realtime_s_object.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/transform.hpp"
+
+namespace tandem {
+
+void AnimateGridCell::StartGridCell(engine::Vec3 position) {
+    engine::Transform& t = transform();
+    t.SetPosition(position);
+    originalPosition = t.position();
+    originalRotation = t.rotation();
+    originalScale = t.localScale;
+    OnPlaced.Invoke();
+    In();
+}
+
+void AnimateGridCell::In() {
+    ScriptableAnimation* animation = Chosen(true);
+    if (!animation) return;  // no animation: the object simply stays at rest
+    animation->Animate(*this, originalPosition, originalRotation, originalScale, false);
+}
+
+void AnimateGridCell::Out() {
+    ScriptableAnimation* animation = Chosen(false);
+    if (!animation) {
+        // Nothing would ever hand the object back; it leaves at once instead.
+        ReturnToPool();
+        return;
+    }
+    animation->Animate(*this, originalPosition, originalRotation, originalScale, true);
+}
+
+void AnimateGridCell::ReturnToPool() {
+    ResetEvent.Invoke();
+    engine::Transform& t = transform();
+    t.SetPosition(originalPosition);
+    t.SetRotation(originalRotation);
+    t.localScale = originalScale;
+    if (SceneObjectPool* pool = Pool.get()) {
+        pool->ReturnToPool(gameObject());
+        return;
+    }
+    engine::Log::Error(gameObject().name + ": returned to its pool but belongs to none");
+}
+
+void AnimateGridCell::DebugName() const {
+    engine::Log::Info(gameObject().name + " in.");
+}
+
+ScriptableAnimation* AnimateGridCell::Chosen(bool in) const {
+    ScriptableAnimation* chosen = (in ? overrideIn : overrideOut).get();
+    if (chosen) return chosen;
+    RealtimeSObject* holder = myAnimationSet.get();
+    if (!holder) return nullptr;
+    auto* set = holder->As<AnimationSet>();
+    if (!set) return nullptr;
+    return (in ? set->In : set->Out).get();
+}
+
+}  // namespace tandem

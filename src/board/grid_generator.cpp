@@ -1,0 +1,334 @@
+#include "board/grid_generator.hpp"
+
+#include <cmath>
+
+#include "board/animate_grid_cell.hpp"
+#include "board/grid_cells.hpp"
+#include "board/grid_manager.hpp"
+#include "board/scene_object_pool.hpp"
+#include "core/game_event.hpp"
+#include "core/realtime_s_object.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "localization/language.hpp"
+
+// TEMPORARY while the special cells and the notice land: remove the guards then.
+#if __has_include("board/goal_cell.hpp")
+#include "board/goal_cell.hpp"
+#define TANDEM_HAS_GOAL 1
+#endif
+#if __has_include("board/cell_recolorer.hpp")
+#include "board/cell_recolorer.hpp"
+#define TANDEM_HAS_RECOLORER 1
+#endif
+#if __has_include("ui/ui_non_interative_message.hpp")
+#include "ui/ui_non_interative_message.hpp"
+#define TANDEM_HAS_NOTICE 1
+#endif
+
+namespace tandem {
+
+namespace {
+
+int RoundHalfToEven(float value) {
+    // nearbyint rounds in the current mode, which is to-nearest-even unless someone changed it.
+    return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace
+
+void GridGenerator::Start() {
+    ResetFirstAndLastIndecies();
+}
+
+void GridGenerator::OnDisable() {
+    // Routines end with their object; a pending build is gone with them.
+    transitionRoutine_ = 0;
+}
+
+// ---- Building -------------------------------------------------------------------------------
+
+Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
+    const int rows = lvlImg.height();
+    const int columns = lvlImg.width();
+    Grid matrix(rows, columns);
+    gridGroundCells = ObjectGrid(rows, columns);
+    gridElements = ObjectGrid(rows, columns);
+    cleared_ = false;
+    if (!CheckCells()) return matrix;
+    groundPool = PoolOf(Cells->GroundTemplate.get());
+
+    // Top row of the picture first, each row left to right.
+    for (int py = rows - 1; py >= 0; --py) {
+        for (int px = 0; px < columns; ++px) {
+            int x = rows - 1 - py;
+            int y = px;
+            matrix.at(x, y) = GenerateTile(x, y, lvlImg.GetPixel(px, py));
+        }
+    }
+    if (GameEvent* ready = levelReady.get()) ready->Raise();
+    return matrix;
+}
+
+int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
+    if (pixelColor == engine::Color::Black()) return GridManager::kHole;
+    if (!gridGroundCells.contains(x, y) || !Cells) return GridManager::kHole;
+
+    const engine::Vec3 ground = GetGroundPosition(x, y);
+    int result = GridManager::kHole;
+    if (pixelColor == engine::Color::White()) {
+        gridGroundCells.at(x, y) = PlaceFromPool(groundPool.get(), ground);
+        result = GridManager::kGround;
+    } else {
+        // Every matching type is applied, in list order; the last one's id wins.
+        for (const GridCellType* type : *Cells->Cells) {
+            if (!type || type->cellColorID != pixelColor) continue;
+            engine::Vec3 at(ground.x, cellYLevel * static_cast<float>(type->yLevel), ground.z);
+            engine::SceneObject* element = PlaceFromPool(PoolOf(type->cellObject.get()), at);
+            result = type->gridID;
+            gridElements.at(x, y) = element;
+            if (type->withGround)
+                gridGroundCells.at(x, y) = PlaceFromPool(groundPool.get(), ground);
+            else
+                gridGroundCells.at(x, y) = element;
+            if (element) RegisterGoal(*element);
+        }
+    }
+    // Any non-black pixel counts, also one that matched no type.
+    if (firstCellIndex.x == -1) firstCellIndex = {x, y};
+    return result;
+}
+
+bool GridGenerator::CheckCells() const {
+    if (!Cells) {
+        engine::Log::Error(gameObject().name + ": no cell types to build the board with");
+        return false;
+    }
+    if (!Cells->GroundTemplate)
+        engine::Log::Error(gameObject().name + ": the cell types " + Cells->name() +
+                           " have no ground template; ground cells stay empty");
+    for (const GridCellType* type : *Cells->Cells)
+        if (type && !type->cellObject)
+            engine::Log::Error(gameObject().name + ": the cell type " + type->name() +
+                               " has no cell object; its cells stay empty");
+    return true;
+}
+
+SceneObjectPool* GridGenerator::PoolOf(const engine::Template* cellTemplate) {
+    if (!cellTemplate) return nullptr;
+    return &SearchForPool(cellTemplate);
+}
+
+engine::SceneObject* GridGenerator::PlaceFromPool(SceneObjectPool* pool, engine::Vec3 at) {
+    if (!pool || !pool->template_) return nullptr;
+    engine::SceneObject* object = pool->Get();
+    if (!object) return nullptr;
+    if (auto* cell = object->GetComponent<AnimateGridCell>())
+        cell->StartGridCell(at);
+    else
+        object->transform().SetPosition(at);
+    return object;
+}
+
+void GridGenerator::RegisterGoal(engine::SceneObject& element) {
+#ifdef TANDEM_HAS_GOAL
+    auto* goal = element.GetComponent<GoalCell>();
+    if (!goal) return;
+    goal->OccupiedStateReset();
+    goalCells.emplace_back(goal);
+#else
+    (void)element;
+#endif
+}
+
+// ---- Board space ----------------------------------------------------------------------------
+
+engine::Vec3 GridGenerator::GetGroundPosition(int x, int y) const {
+    const float halfRows = static_cast<float>(Width()) / 2.0f;
+    const float halfColumns = static_cast<float>(Height()) / 2.0f;
+    return {
+        horizontalPadding * static_cast<float>(x) + (static_cast<float>(x) - halfRows) * cellScale,
+        0.0f,
+        VerticalPadding * static_cast<float>(y) +
+            (static_cast<float>(y) - halfColumns) * cellScale};
+}
+
+engine::Vec3 GridGenerator::GetPawnPosition(int x, int y, float extraYvalue) const {
+    engine::Vec3 position = GetGroundPosition(x, y);
+    position.y = cellYLevel * extraYvalue;
+    return position;
+}
+
+CellIndex GridGenerator::GetIndex(engine::Vec3 cellPosition) const {
+    const float rows = static_cast<float>(Width());
+    const float columns = static_cast<float>(Height());
+    float x = (cellPosition.x + rows * 0.5f * cellScale) / (cellScale + horizontalPadding);
+    float y = (cellPosition.z + cellScale * columns * 0.5f) / (cellScale + VerticalPadding);
+    return {RoundHalfToEven(x), RoundHalfToEven(y)};
+}
+
+engine::Vec3 GridGenerator::GetGroundFirst(bool first) const {
+    if (first) return GetGroundPosition(firstCellIndex.x, firstCellIndex.y);
+    return GetGroundPosition(Width() - 1, Height() - 1);
+}
+
+engine::Transform* GridGenerator::GetGroundTransform(int x, int y) const {
+    if (!gridGroundCells.contains(x, y)) return nullptr;
+    if (engine::SceneObject* ground = gridGroundCells.get(x, y)) return &ground->transform();
+    if (engine::SceneObject* element = gridElements.get(x, y)) return &element->transform();
+    return nullptr;
+}
+
+engine::SceneObject* GridGenerator::GetGroundCell(CellIndex position) const {
+    if (position.x == -1 || position.y == -1) return nullptr;
+    if (!gridGroundCells.contains(position.x, position.y)) return nullptr;
+    if (engine::SceneObject* ground = gridGroundCells.get(position.x, position.y)) return ground;
+    engine::SceneObject* element = gridElements.get(position.x, position.y);
+    if (element && element->transform().position().y == 0.0f) return element;
+    return nullptr;
+}
+
+// ---- Changes during play --------------------------------------------------------------------
+
+void GridGenerator::ChangeElement(int x, int y, int /*targetElement*/) {
+    if (!HasBoard() || !gridElements.contains(x, y) || !gridElements.get(x, y)) return;
+    gridElements.at(x, y).reset();
+    // Whatever was asked for, the cell becomes plain ground.
+    if (GridManager* manager = gridManager.get())
+        manager->ChangeElement(x, y, GridManager::kGround);
+}
+
+void GridGenerator::ClearElement(int x, int y) {
+    if (!HasBoard() || !gridElements.contains(x, y)) return;
+    engine::SceneObject* element = gridElements.get(x, y);
+    if (!element) return;
+    if (auto* cell = element->GetComponent<AnimateGridCell>()) cell->Out();
+    gridElements.at(x, y).reset();
+    if (GridManager* manager = gridManager.get()) manager->NullifyCell(x, y);
+}
+
+void GridGenerator::ResetFirstAndLastIndecies() {
+    firstCellIndex = CellIndex::None();
+}
+
+std::string GridGenerator::ToString() const {
+    GridManager* manager = gridManager.get();
+    return manager ? manager->ToString() : std::string();
+}
+
+// ---- Presentation ---------------------------------------------------------------------------
+
+void GridGenerator::ClearAndLoadLevel(const LevelImage& lvlImage) {
+    level = lvlImage;
+    ClearGrid();
+    // A build still waiting would put a second board on screen, outside every pool: the new
+    // request replaces it.
+    if (transitionRoutine_ != 0) StopRoutine(transitionRoutine_);
+    transitionRoutine_ = StartRoutine(TransitionTime());
+}
+
+void GridGenerator::ClearGrid() {
+    if (!HasBoard() || cleared_) return;
+    cleared_ = true;
+    const int rows = Width();
+    const int columns = Height();
+    // Elements vanish at once.
+    for (int x = rows - 1; x >= 0; --x)
+        for (int y = columns - 1; y >= 0; --y)
+            if (engine::SceneObject* element = gridElements.get(x, y))
+                if (auto* cell = element->GetComponent<AnimateGridCell>()) cell->ReturnToPool();
+    // Ground leaves with its animation, which hands it back at its end. A ground entry that is
+    // the element itself is already back; its second return is ignored by the pool.
+    for (int x = rows - 1; x >= 0; --x)
+        for (int y = columns - 1; y >= 0; --y)
+            if (engine::SceneObject* ground = gridGroundCells.get(x, y))
+                if (auto* cell = ground->GetComponent<AnimateGridCell>()) cell->Out();
+    ResetFirstAndLastIndecies();
+    goalCells.clear();
+}
+
+engine::Routine GridGenerator::TransitionTime() {
+    co_await engine::Wait::Seconds(transitionBetweenLevels);
+    transitionRoutine_ = 0;
+    NextLevel();
+}
+
+void GridGenerator::NextLevel() {
+    Grid matrix = GenerateLevel(level);
+    GridManager* manager = gridManager.get();
+    if (!manager) {
+        engine::Log::Warning(gameObject().name + ": no grid manager to hold the new board");
+        return;
+    }
+    manager->grid = std::move(matrix);
+}
+
+void GridGenerator::ShowGuideCells() {
+    GridManager* manager = gridManager.get();
+    if (!manager) return;
+    const CellIndex predictions[4] = {
+        manager->PredictBoxOnGrid(true, GridManager::kRed, GridManager::kBlue),
+        manager->PredictBoxOnGrid(false, GridManager::kRed, GridManager::kBlue),
+        manager->PredictBoxOnGrid(true, GridManager::kBlue, GridManager::kRed),
+        manager->PredictBoxOnGrid(false, GridManager::kBlue, GridManager::kRed),
+    };
+    bool anyMove = false;
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* cell = GetGroundCell(predictions[i]);
+        if (!cell) continue;
+        anyMove = true;
+        // The first two are the red pawn's cells.
+#ifdef TANDEM_HAS_RECOLORER
+        if (auto* recolorer = cell->GetComponent<CellRecolorer>()) recolorer->ToRed(i < 2);
+#endif
+    }
+    if (AllGoalsOccupied() || anyMove) return;
+    ShowStuckNotice();
+}
+
+bool GridGenerator::AllGoalsOccupied() const {
+    if (goalCells.empty()) return false;
+#ifdef TANDEM_HAS_GOAL
+    for (const auto& goal : goalCells)
+        if (!goal || !goal->IsOccupied()) return false;
+#endif
+    return true;
+}
+
+void GridGenerator::ShowStuckNotice() {
+    Language* current = language ? language->As<Language>() : nullptr;
+#ifdef TANDEM_HAS_NOTICE
+    UI_NonInterativeMessage* notice = UI_NonInterativeMessage::Instance();
+#else
+    struct NoNotice {
+        void SetupFont(const Language&) {}
+        void ShowMessage(const std::string&, bool, const engine::Ref<engine::Sprite>&) {}
+    }* notice = nullptr;
+#endif
+    if (!current || !notice) {
+        engine::Log::Warning(gameObject().name +
+                             ": no move is left, but there is no notice or language to say so");
+        return;
+    }
+    notice->SetupFont(*current);
+    notice->ShowMessage(current->YouSeemStuckRestart, current->rightToLeft, restartButtonImage);
+}
+
+// ---- Pools ----------------------------------------------------------------------------------
+
+SceneObjectPool& GridGenerator::SearchForPool(const engine::Template* objectSearching) {
+    for (const auto& pool : pools)
+        if (pool && pool->CheckPoolObject(objectSearching)) return *pool;
+    return CreatePool(objectSearching);
+}
+
+SceneObjectPool& GridGenerator::CreatePool(const engine::Template* toPoolObject) {
+    std::string name = "pool_" + (toPoolObject ? toPoolObject->name() : std::string());
+    engine::SceneObject& holder = engine().CreateObject(std::move(name), &transform());
+    auto& pool = holder.AddComponent<SceneObjectPool>();
+    pool.ChangePoolObjects(toPoolObject);
+    pools.emplace_back(pool);
+    return pool;
+}
+
+}  // namespace tandem

@@ -1,0 +1,36 @@
+#include "board/scriptable_animation.hpp"
+
+#include "board/animate_grid_cell.hpp"
+#include "board/s_animation_variance.hpp"
+#include "core/game_event.hpp"
+#include "engine/engine.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace tandem {
+
+float ScriptableAnimation::DrawDuration(AnimateGridCell& cellObjct) const {
+    // Without a variance asset the animation uses the default range.
+    static const S_AnimationVariance kDefaultVariance;
+    const S_AnimationVariance& variance = animationVariance ? *animationVariance : kDefaultVariance;
+    return cellObjct.engine().random().Range(variance.animationMinTime, variance.animationMaxTime);
+}
+
+void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
+                                    bool leaving, const engine::Ref<GameEvent>& onAnimationEnd,
+                                    bool returnToPool) {
+    engine::Ref<AnimateGridCell> cell(cellObjct);
+    sequence.AppendCallback([cell, leaving, onAnimationEnd, returnToPool] {
+        AnimateGridCell* c = cell.get();
+        if (!c) return;
+        bool special = leaving ? c->specialEventOut : c->specialEventIn;
+        GameEvent* specialEvent =
+            (leaving ? c->OnAnimationEndSpecialOUT : c->OnAnimationEndSpecialIN).get();
+        if (special && specialEvent) specialEvent->Raise();
+        (leaving ? c->OnAnimattionOutEnd : c->OnAnimattionInEnd).Invoke();
+        // An animation without an end event of its own simply skips raising it.
+        if (GameEvent* end = onAnimationEnd.get()) end->Raise();
+        if (returnToPool && cell) cell->ReturnToPool();
+    });
+}
+
+}  // namespace tandem
