@@ -147,7 +147,13 @@ void Engine::DestroyNow(SceneObject& root) {
     root.transform().parent_ = nullptr;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         SceneObject* o = *it;
-        for (auto& c : o->components_) components_[c->registryIndex_] = nullptr;
+        // Whatever is freed here leaves the destroy queues too (it may have been queued in the
+        // same frame, or by an OnDestroy just above).
+        for (auto& c : o->components_) {
+            components_[c->registryIndex_] = nullptr;
+            std::erase(componentDestroyQueue_, c.get());
+        }
+        std::erase(destroyQueue_, o);
         o->components_.clear();
         objects_.erase(o->self_);
     }
