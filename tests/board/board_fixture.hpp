@@ -88,7 +88,7 @@ struct BoardFixture : ::testing::Test {
 
     GridCellType& CellType(const std::string& name, Color color, int gridID,
                            const engine::Template* object, bool withGround = true, int yLevel = 0) {
-        auto& type = assets.Create<GridCellType>(name);
+        auto& type = assets.Create<GridCellType>(name + " type");
         type.cellColorID = color;
         type.gridID = gridID;
         type.cellObject = object;
@@ -134,12 +134,13 @@ struct BoardFixture : ::testing::Test {
         return static_cast<int>(engine.FindObjectsOfType<AnimateGridCell>().size());
     }
 
-    // A listener on `event` that appends `note` to `log` when raised.
-    void Listen(GameEvent& event, std::vector<std::string>& log, std::string note) {
-        auto& listener = engine.CreateObject("listener " + note).AddComponent<GameEventListener>();
+    // A listener on `event` that runs `call` when raised.
+    void Listen(GameEvent& event, std::function<void()> call) {
+        engine::Engine::ConstructionScope scope(engine);  // the event is set before OnEnable
+        auto& listener =
+            engine.CreateObject("listener of " + event.name()).AddComponent<GameEventListener>();
         listener.Event = &event;
-        listener.Response.Add([&log, note] { log.push_back(note); });
-        event.RegisterListener(listener);
+        listener.Response.Add(std::move(call));
     }
 };
 
