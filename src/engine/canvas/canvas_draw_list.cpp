@@ -34,23 +34,17 @@ std::vector<CanvasDrawItem> CollectCanvasDrawList(Engine& engine) {
     events.UpdateCanvases();
     std::vector<CanvasDrawItem> out;
     events.ForEachElement([&](const CanvasNode& node) {
-        SceneObject& o = node.rect.gameObject();
         std::vector<Graphic*> graphics;
-        for (Graphic* g : o.GetComponents<Graphic>())
-            if (g->enabled()) graphics.push_back(g);
+        for (const Ref<Graphic>& g : node.rect.parts().graphics)
+            if (g && g->enabled()) graphics.push_back(g.get());
         if (graphics.empty()) return;
 
         CanvasDrawItem base;
         base.canvasSortingOrder = node.canvas.sortingOrder;
-        Rect r = node.rect.rect();
-        const Vec3 local[4] = {{r.xMin(), r.yMin(), 0},
-                               {r.xMin(), r.yMax(), 0},
-                               {r.xMax(), r.yMax(), 0},
-                               {r.xMax(), r.yMin(), 0}};
-        for (int i = 0; i < 4; ++i) {
-            Vec3 w = o.transform().TransformPoint(local[i]);
-            base.corners[i] = {w.x, w.y};
-        }
+        Rect r = node.localRect();
+        const Affine2& m = node.toScreen;
+        base.corners = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                        m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
         float x0 = base.corners[0].x, x1 = x0, y0 = base.corners[0].y, y1 = y0;
         for (Vec2 p : base.corners) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);

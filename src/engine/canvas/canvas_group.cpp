@@ -13,17 +13,30 @@ GroupState GroupState::Under(const CanvasGroup& group) const {
 }
 
 GroupState EffectiveGroupState(const SceneObject& object) {
-    std::vector<const CanvasGroup*> groups;  // innermost first
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (const CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            groups.push_back(g);
-            if (g->ignoreParentGroups) break;
+    // Innermost first; a group that ignores its parents ends the climb.
+    const CanvasGroup* groups[32];
+    int count = 0;
+    std::vector<const CanvasGroup*> more;  // only for unusually deep nesting
+    auto add = [&](const CanvasGroup* g) {
+        if (count < 32)
+            groups[count++] = g;
+        else
+            more.push_back(g);
+    };
+    bool stop = false;
+    for (const Transform* t = &object.transform(); t && !stop; t = t->parent()) {
+        const auto& components = t->gameObject().components();
+        // Components in reverse, so that within one object the last group is the innermost.
+        for (auto it = components.rbegin(); it != components.rend() && !stop; ++it) {
+            auto* g = dynamic_cast<const CanvasGroup*>(it->get());
+            if (!g || !g->enabled()) continue;
+            add(g);
+            stop = g->ignoreParentGroups;
         }
-        if (!groups.empty() && groups.back()->ignoreParentGroups) break;
     }
     GroupState state;
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = state.Under(**it);
+    for (auto it = more.rbegin(); it != more.rend(); ++it) state = state.Under(**it);
+    for (int i = count - 1; i >= 0; --i) state = state.Under(*groups[i]);
     return state;
 }
 

@@ -43,20 +43,45 @@ std::vector<int> HierarchyPath(const Transform& t) {
     return path;
 }
 
-void Visit(Transform& t, Canvas& canvas, GroupState state,
+struct ParentInfo {
+    bool hasRect = false;
+    Vec2 pivot, size;
+    Affine2 toScreen;
+};
+
+void Visit(Transform& t, Canvas& canvas, GroupState state, const ParentInfo& parent,
            const std::function<void(const CanvasNode&)>& visit) {
     SceneObject& o = t.gameObject();
     if (!o.activeSelf()) return;
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
-        if (g->enabled()) state = state.Under(*g);
-    if (auto* r = o.GetComponent<RectTransform>()) {
-        if (&o == &canvas.gameObject())
-            canvas.ApplyScreen();
-        else
-            r->Sync();
-        visit({*r, canvas, state});
+    RectTransform* r = o.GetComponent<RectTransform>();
+    if (r) {
+        for (const Ref<CanvasGroup>& g : r->parts().groups)
+            if (g && g->enabled()) state = state.Under(*g);
+    } else {
+        for (CanvasGroup* g : o.GetComponents<CanvasGroup>())
+            if (g->enabled()) state = state.Under(*g);
     }
-    for (Transform* child : t.children()) Visit(*child, canvas, state, visit);
+
+    ParentInfo here;
+    if (&o == &canvas.gameObject()) {
+        canvas.ApplyScreen();
+        here.toScreen = Affine2::World(t);
+    } else {
+        if (r) {
+            if (parent.hasRect)
+                r->SyncIn(parent.pivot, parent.size);
+            else
+                r->SyncIn({}, {});
+        }
+        here.toScreen = parent.toScreen * Affine2::Local(t);
+    }
+    if (r) {
+        here.hasRect = true;
+        here.pivot = r->pivot;
+        here.size = r->SizeIn(parent.hasRect ? parent.size : Vec2{});
+        visit({*r, canvas, state, here.size, here.toScreen});
+    }
+    for (Transform* child : t.children()) Visit(*child, canvas, state, here, visit);
 }
 
 }  // namespace
@@ -121,7 +146,7 @@ void EventSystem::ForEachElement(const std::function<void(const CanvasNode&)>& v
         GroupState state;
         if (Transform* p = canvas->transform().parent())
             state = EffectiveGroupState(p->gameObject());
-        Visit(canvas->transform(), *canvas, state, visit);
+        Visit(canvas->transform(), *canvas, state, ParentInfo{}, visit);
     }
 }
 
@@ -132,20 +157,23 @@ void EventSystem::UpdateCanvases() {
     }
 }
 
+Rect CanvasNode::localRect() const {
+    return {-rect.pivot.x * size.x, -rect.pivot.y * size.y, size.x, size.y};
+}
+
 SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
     SceneObject* top = nullptr;
+    std::vector<Graphic*> targets;
     ForEachElement([&](const CanvasNode& node) {
         if (!node.group.blocksRaycasts) return;
         SceneObject& o = node.rect.gameObject();
-        std::vector<Graphic*> targets;
-        for (Graphic* g : o.GetComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget) targets.push_back(g);
+        targets.clear();
+        for (const Ref<Graphic>& g : node.rect.parts().graphics)
+            if (g && g->enabled() && g->raycastTarget) targets.push_back(g.get());
         if (targets.empty()) return;
-        Vec3 scale = o.transform().lossyScale();
-        if (scale.x == 0 || scale.y == 0) return;  // flattened to nothing: covers no point
-        Vec3 p = o.transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
-        Vec2 local{p.x, p.y};
-        Rect rect = node.rect.rect();
+        Vec2 local;
+        if (!node.toScreen.Invert(screenPoint, local)) return;  // flattened: covers no point
+        Rect rect = node.localRect();
         if (!rect.Contains(local)) return;
         for (Graphic* g : targets) {
             if (g->IsRaycastLocationValid(local, rect)) {
@@ -158,12 +186,9 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
 }
 
 void EventSystem::OnStage(Stage stage) {
-    if (stage == Stage::Input) {
-        UpdateCanvases();
-        ProcessPointer();
-    } else if (stage == Stage::Render) {
-        UpdateCanvases();
-    }
+    if (stage != Stage::Input) return;
+    UpdateCanvases();
+    ProcessPointer();
 }
 
 void EventSystem::ProcessPointer() {

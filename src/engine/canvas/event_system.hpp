@@ -8,6 +8,7 @@
 
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/pointer_events.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
 #include "engine/subsystem.hpp"
@@ -16,7 +17,6 @@ namespace engine {
 
 class Canvas;
 class Engine;
-class RectTransform;
 
 // The pointer as the UI sees it: whether there is one (a mouse, or a finger on the screen), its
 // position in screen pixels (origin bottom left) and whether it is pressed. A press that ends
@@ -29,11 +29,16 @@ struct PointerState {
 };
 
 // One element met by the canvas walk: its rectangle (synced, so its Transform reads true), its
-// canvas and the combined state of the canvas groups above it.
+// canvas, the combined state of the canvas groups above it, its size and its map from local
+// space (relative to the pivot) to screen pixels.
 struct CanvasNode {
     RectTransform& rect;
     Canvas& canvas;
     GroupState group;
+    Vec2 size;
+    Affine2 toScreen;
+
+    Rect localRect() const;
 };
 
 // The canvas subsystem (Engine::Get<EventSystem>(), created by the first canvas): knows the

@@ -31,7 +31,7 @@ Vec2 OwnPreferred(RectTransform& child) {
 
 Vec2 LayoutPreferredSize(RectTransform& child) {
     Vec2 size = OwnPreferred(child);
-    if (auto* e = child.gameObject().GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (LayoutElement* e = child.parts().layoutElement.get(); e && e->enabled()) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
     }
@@ -45,7 +45,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!o.activeSelf()) continue;
         auto* r = o.GetComponent<RectTransform>();
         if (!r) continue;
-        if (auto* e = o.GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout)
+        if (LayoutElement* e = r->parts().layoutElement.get(); e && e->enabled() && e->ignoreLayout)
             continue;
         out.push_back(r);
     }

@@ -10,8 +10,11 @@ namespace {
 void Walk(Transform& t, bool force) {
     SceneObject& o = t.gameObject();
     if (!o.activeInHierarchy()) return;
-    for (LayoutGroup* group : o.GetComponents<LayoutGroup>())
-        if (group->enabled() && (force || group->NeedsRebuild())) group->Rebuild();
+    if (auto* r = o.GetComponent<RectTransform>()) {
+        auto groups = r->parts().layoutGroups;  // a copy: a rebuild may change components
+        for (const Ref<LayoutGroup>& g : groups)
+            if (g && g->enabled() && (force || g->NeedsRebuild())) g->Rebuild();
+    }
     for (Transform* child : t.children()) Walk(*child, force);
 }
 

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/graphic.hpp"
+#include "engine/canvas/layout_element.hpp"
+#include "engine/canvas/layout_group.hpp"
 #include "engine/scene_object.hpp"
 
 namespace engine {
@@ -20,11 +24,34 @@ Canvas* RectTransform::rootCanvas() const {
     return found;
 }
 
-Vec2 RectTransform::size() const {
-    RectTransform* parent = parentRect();
-    Vec2 parentSize = parent ? parent->size() : Vec2{};
+bool Affine2::Invert(Vec2 screen, Vec2& local) const {
+    float det = a * d - b * c;
+    if (det == 0) return false;
+    float x = screen.x - tx, y = screen.y - ty;
+    local = {(d * x - b * y) / det, (a * y - c * x) / det};
+    return true;
+}
+
+Affine2 Affine2::Local(const Transform& t) {
+    Vec3 ex = t.localRotation * Vec3{t.localScale.x, 0, 0};
+    Vec3 ey = t.localRotation * Vec3{0, t.localScale.y, 0};
+    return {ex.x, ey.x, ex.y, ey.y, t.localPosition.x, t.localPosition.y};
+}
+
+Affine2 Affine2::World(const Transform& t) {
+    Affine2 m = Local(t);
+    for (const Transform* p = t.parent(); p; p = p->parent()) m = Local(*p) * m;
+    return m;
+}
+
+Vec2 RectTransform::SizeIn(Vec2 parentSize) const {
     return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Vec2 RectTransform::size() const {
+    RectTransform* parent = parentRect();
+    return SizeIn(parent ? parent->size() : Vec2{});
 }
 
 Rect RectTransform::rect() const {
@@ -41,18 +68,21 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float value) {
         sizeDelta.y = value - parentSize.y * (anchorMax.y - anchorMin.y);
 }
 
-Vec2 RectTransform::AnchorReference() const {
+void RectTransform::Sync() {
     RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect r = parent->rect();
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    return {r.x + ax * r.width, r.y + ay * r.height};
+    if (parent)
+        SyncIn(parent->pivot, parent->size());
+    else
+        SyncIn({}, {});
 }
 
-void RectTransform::Sync() {
+void RectTransform::SyncIn(Vec2 parentPivot, Vec2 parentSize) {
+    // The anchor reference point, relative to the parent's pivot.
+    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+    Vec2 reference{(ax - parentPivot.x) * parentSize.x, (ay - parentPivot.y) * parentSize.y};
+
     Vec3& local = transform().localPosition;
-    Vec2 reference = AnchorReference();
     if (local.x != written_.x || local.y != written_.y)
         anchored_ = {local.x - reference.x, local.y - reference.y};
     local.x = reference.x + anchored_.x;
@@ -96,16 +126,9 @@ void RectTransform::SetAnchoredPosition3D(Vec3 position) {
 std::array<Vec2, 4> RectTransform::GetScreenCorners() {
     SyncChain();
     Rect r = rect();
-    const Vec3 local[4] = {{r.xMin(), r.yMin(), 0},
-                           {r.xMin(), r.yMax(), 0},
-                           {r.xMax(), r.yMax(), 0},
-                           {r.xMax(), r.yMin(), 0}};
-    std::array<Vec2, 4> out;
-    for (int i = 0; i < 4; ++i) {
-        Vec3 w = transform().TransformPoint(local[i]);
-        out[i] = {w.x, w.y};
-    }
-    return out;
+    Affine2 m = Affine2::World(transform());
+    return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+            m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
 }
 
 Rect RectTransform::screenRect() {
@@ -129,14 +152,44 @@ Rect RectTransform::canvasRect() {
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) {
     SyncChain();
-    Vec3 p = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
-    return {p.x, p.y};
+    Vec2 local;
+    Affine2::World(transform()).Invert(screenPoint, local);
+    return local;
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
-    Vec3 scale = transform().lossyScale();
-    if (scale.x == 0 || scale.y == 0) return false;
-    return rect().Contains(ScreenToLocal(screenPoint));
+    SyncChain();
+    Vec2 local;
+    return Affine2::World(transform()).Invert(screenPoint, local) && rect().Contains(local);
+}
+
+const RectTransform::Parts& RectTransform::parts() {
+    const auto& components = gameObject().components();
+    auto dead = [](const auto& refs) {
+        for (const auto& r : refs)
+            if (!r) return true;
+        return false;
+    };
+    // Components are only ever added or destroyed: a new count or a dead entry means a change.
+    bool elementGone = partsHadElement_ && !parts_.layoutElement;
+    if (components.size() == partsComponentCount_ && !elementGone && !dead(parts_.graphics) &&
+        !dead(parts_.groups) && !dead(parts_.layoutGroups))
+        return parts_;
+    parts_ = {};
+    for (const auto& c : components) {
+        Component* p = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(p))
+            parts_.graphics.push_back(g);
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(p))
+            parts_.groups.push_back(cg);
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(p))
+            parts_.layoutGroups.push_back(lg);
+        else if (auto* le = dynamic_cast<LayoutElement*>(p); le && !parts_.layoutElement)
+            parts_.layoutElement = le;
+    }
+    partsHadElement_ = static_cast<bool>(parts_.layoutElement);
+    partsComponentCount_ = components.size();
+    return parts_;
 }
 
 RectTransform& RequireRectTransform(SceneObject& object) {

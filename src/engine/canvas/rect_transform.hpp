@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/math/vector.hpp"
@@ -8,6 +9,10 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
 
 // An axis-aligned rectangle: (x, y) is its lower-left corner, y grows upwards.
 struct Rect {
@@ -26,6 +31,26 @@ struct Rect {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
+};
+
+// A 2-D affine map (screen = m * local + t), enough for the scales and turns about the view
+// axis that UI elements use.
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1;  // columns: image of x (a, c), image of y (b, d)
+    float tx = 0, ty = 0;
+
+    constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+    constexpr Affine2 operator*(const Affine2& o) const {
+        return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
+                c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
+    }
+    // The local point under a screen point; false when the map flattens everything (a zero
+    // scale), which covers no point.
+    bool Invert(Vec2 screen, Vec2& local) const;
+    // The local-to-parent map of a transform, seen in the plane of the screen.
+    static Affine2 Local(const class Transform& t);
+    // The local-to-world map of a transform through its whole parent chain.
+    static Affine2 World(const class Transform& t);
 };
 
 // The rectangle of a UI element, placed inside its parent's rectangle.
@@ -79,12 +104,28 @@ class RectTransform : public Component {
     // Brings transform().localPosition up to date with the anchored position (or adopts a
     // position written to the Transform). Readers call it; the canvas walk calls it top-down.
     void Sync();
+    // The same, given the parent's pivot and size (what the walk already knows).
+    void SyncIn(Vec2 parentPivot, Vec2 parentSize);
+    // The size inside a parent of the given size.
+    Vec2 SizeIn(Vec2 parentSize) const;
     // Syncs every rectangle from the root canvas down to this one.
     void SyncChain();
 
-  private:
-    Vec2 AnchorReference() const;
+    // The graphics, canvas groups and layout parts on this object, in component order (whether
+    // enabled or not). Kept between frames and looked up again when the object's components
+    // changed.
+    struct Parts {
+        std::vector<Ref<Graphic>> graphics;
+        std::vector<Ref<CanvasGroup>> groups;
+        std::vector<Ref<LayoutGroup>> layoutGroups;
+        Ref<LayoutElement> layoutElement;
+    };
+    const Parts& parts();
 
+  private:
+    Parts parts_;
+    size_t partsComponentCount_ = size_t(-1);
+    bool partsHadElement_ = false;
     Vec2 anchored_;
     Vec2 written_;  // the localPosition x, y last written by Sync
 };
