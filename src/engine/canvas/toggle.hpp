@@ -13,7 +13,8 @@ class ToggleGroup;
 // click or SetIsOn runs `onValueChanged` with the new value; SetIsOnWithoutNotify changes it
 // silently. The optional `graphic` (a check mark) is shown only while on.
 //
-// In a toggle group, turning one toggle on turns the others off (each notifies), and unless the
+// In a toggle group, turning one toggle on first turns the others off (each notifies), then
+// notifies itself; unless the
 // group allows switching off, the toggle that is on cannot be turned off (only by turning another
 // one on).
 class Toggle : public Selectable, public IPointerClickHandler {
