@@ -14,9 +14,8 @@ class ToggleGroup;
 // silently. The optional `graphic` (a check mark) is shown only while on.
 //
 // In a toggle group, turning one toggle on first turns the others off (each notifies), then
-// notifies itself; unless the
-// group allows switching off, the toggle that is on cannot be turned off (only by turning another
-// one on).
+// notifies itself. Unless the group allows switching off, the toggle that is on cannot be turned
+// off (only by turning another one on).
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
     UiEvent<bool> onValueChanged;
