@@ -1,0 +1,226 @@
+#include "backend/sdl/desktop_runner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "backend/sdl/gl_renderer.hpp"
+#include "backend/sdl/screenshot.hpp"
+#include "backend/sdl/sdl_audio_device.hpp"
+#include "backend/sdl/sdl_input_source.hpp"
+#include "backend/sdl/sdl_text_shaper.hpp"
+#include "backend/sdl/window.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+
+// The longest frame the game is told about: a stall (a dragged window, a breakpoint) must not
+// make timers and tweens leap.
+constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "tandem: %s\n", text.c_str());
+}
+
+// SDL's video and event subsystems for the life of the run.
+class SdlVideo {
+  public:
+    SdlVideo() { ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlVideo() { SDL_Quit(); }
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = false;
+};
+
+// Real time between frames.
+class FrameClock {
+  public:
+    float Next() {
+        uint64_t now = SDL_GetPerformanceCounter();
+        float seconds = last_ ? float(double(now - last_) / double(SDL_GetPerformanceFrequency()))
+                              : kFirstFrameSeconds;
+        last_ = now;
+        return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
+    }
+    // Without vsync, waits out the rest of a frame at `hz`.
+    void Pace(int hz) {
+        double budget = 1.0 / std::max(hz, 1);
+        double spent = double(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    }
+
+  private:
+    uint64_t last_ = 0;
+};
+
+// What the run is doing between frames.
+struct RunState {
+    RunState(Window& w, SdlInputSource& i) : window(w), input(i) {}
+    Window& window;
+    SdlInputSource& input;
+    bool closing = false;
+    std::optional<std::string> scriptShot;  // a script's screenshot request for this frame
+    bool pictureRequested = false;          // F12
+    int status = 0;
+};
+
+SdlInputSource::Geometry GeometryOf(const Window& window) {
+    SdlInputSource::Geometry g;
+    SDL_GetWindowSize(window.handle(), &g.windowWidth, &g.windowHeight);
+    SDL_GL_GetDrawableSize(window.handle(), &g.pixelWidth, &g.pixelHeight);
+    return g;
+}
+
+void PumpEvents(RunState& run) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) run.closing = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.sym == SDLK_F11) run.window.ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_F12) run.pictureRequested = true;
+        }
+        run.input.Handle(e);
+    }
+    run.input.SetGeometry(GeometryOf(run.window));
+}
+
+bool Capture(const Window& window, const std::filesystem::path& file, std::string* error) {
+    PixelImage image = ReadFramebuffer(window.drawableWidth(), window.drawableHeight());
+    return WritePng(file, image, error);
+}
+
+void SaveToPictures(const Window& window) {
+    std::filesystem::path folder = PicturesFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::path file = NewScreenshotPath(folder);
+    std::string error;
+    if (Capture(window, file, &error))
+        Log::Info("screenshot saved to " + file.string());
+    else
+        Log::Warning(error);
+}
+
+// Commands the desktop adds to input scripts.
+void RegisterScriptCommands(InputScriptPlayer& player, RunState& run) {
+    player.RegisterCommand(
+        "screenshot", [&run](const std::vector<std::string>& args) { run.scriptShot = args[0]; },
+        [](const std::vector<std::string>& args) {
+            return args.size() == 1 ? std::string() : std::string("screenshot needs one FILE");
+        });
+    player.RegisterCommand(
+        "quit", [&run](const std::vector<std::string>&) { run.closing = true; },
+        [](const std::vector<std::string>& args) {
+            return args.empty() ? std::string() : std::string("quit takes no arguments");
+        });
+}
+
+void InstallAudio(Engine& engine) {
+    auto device = std::make_unique<SdlAudioDevice>();
+    std::string why;
+    if (device->Open(&why))
+        engine.Install<AudioDevice>(std::move(device));
+    else
+        Log::Warning("no audio device (" + why + "): running silent");
+}
+
+void OpenGamepads() {
+    // Pads present at start are announced as added devices too, so one path opens them all.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("no gamepad support: ") + SDL_GetError());
+}
+
+int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
+    FrameClock clock;
+    int refresh = run.window.refreshRate();
+    for (int frame = 1;; ++frame) {
+        PumpEvents(run);
+        engine.Frame(clock.Next());
+        bool last =
+            run.closing || engine.quitRequested() || (options.frames && frame >= *options.frames);
+        std::string error;
+        if (run.scriptShot) {
+            if (!Capture(run.window, *run.scriptShot, &error)) Log::Warning(error);
+            run.scriptShot.reset();
+        }
+        if (run.pictureRequested) {
+            SaveToPictures(run.window);
+            run.pictureRequested = false;
+        }
+        if (last && options.screenshot && !Capture(run.window, *options.screenshot, &error)) {
+            PrintError(error);
+            run.status = 1;
+        }
+        run.window.Present();
+        if (last) return run.status;
+        if (!run.window.vsyncActive()) clock.Pace(refresh);
+    }
+}
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const DesktopOptions& options) {
+    if (!DisplayAvailable()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
+    SdlVideo video;
+    if (!video.ok()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+        return 1;
+    }
+    Window window;
+    Window::Settings settings;
+    settings.title = options.title;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    if (!window.Open(settings)) {
+        PrintError(window.error());
+        return 1;
+    }
+
+    // Installed in this order, torn down in the reverse one by Engine::Shutdown, while the
+    // window and its context still exist.
+    auto& input = engine.Install<InputSource>(std::make_unique<SdlInputSource>());
+    input.SetGeometry(GeometryOf(window));
+    engine.Get<Input>();
+    auto& shaper = engine.Install<TextShaper>(std::make_unique<SdlTextShaper>());
+    auto renderer = std::make_unique<GlRenderer>(engine, shaper.fonts(), [&window] {
+        return ScreenSize{window.drawableWidth(), window.drawableHeight()};
+    });
+    std::string error;
+    if (!renderer->Init(&error)) {
+        PrintError("cannot start the renderer: " + error);
+        engine.Shutdown();
+        return 1;
+    }
+    engine.Install<Renderer>(std::move(renderer));
+    InstallAudio(engine);
+    OpenGamepads();
+
+    RunState run(window, input);
+    if (options.script) {
+        auto& player = engine.Get<InputScriptPlayer>();
+        RegisterScriptCommands(player, run);
+        if (std::string problem = player.Load(*options.script); !problem.empty()) {
+            PrintError(problem);
+            engine.Shutdown();
+            return 1;
+        }
+    }
+    if (options.start) options.start(engine);
+    int status = Loop(engine, options, run);
+    engine.Shutdown();
+    return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+// How the desktop run goes: the window, how long it runs and what it records.
+struct DesktopOptions {
+    std::string title = "Tandem";
+    int width = 540;  // portrait; the 1080 x 1920 canvas is scaled to fit
+    int height = 960;
+    bool fullscreen = false;
+    std::optional<int> frames;              // run this many frames, then end
+    std::optional<std::string> screenshot;  // write the last frame here as a PNG
+    std::optional<std::string> script;      // an input script to play (see InputScriptPlayer)
+    // Builds the first scene once the window, renderer, text, input and sound are in place.
+    std::function<void(Engine&)> start;
+};
+
+// The line printed when no windowing system can be reached.
+inline constexpr const char* kNoDisplayMessage =
+    "no display: run under xvfb-run, or use --headless";
+
+// Runs the game in a window until it is closed, the game quits or the frame count is reached:
+// real frame time, vsync (or pacing to the screen's rate without it), F11 toggles fullscreen,
+// F12 saves a screenshot into the user's pictures folder. Ends with Engine::Shutdown, every
+// object disabled and destroyed in order while the window still exists. Returns the process's
+// exit status: 0 on success; 1, with one line on stderr, when there is no display, the window or
+// renderer cannot start, the script is unsound or the screenshot cannot be written.
+int RunDesktop(Engine& engine, const DesktopOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "backend/sdl/gl_program.hpp"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::string InfoLog(GLuint object, bool program) {
+    GLint length = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(length > 1 ? length : 1);
+    if (program)
+        glGetProgramInfoLog(object, GLsizei(text.size()), nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, GLsizei(text.size()), nullptr, text.data());
+    return std::string(text.data());
+}
+
+GLuint Compile(GLenum kind, const char* source, std::string* error) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    if (error) *error = InfoLog(shader, false);
+    glDeleteShader(shader);
+    return 0;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+    if (program_) glDeleteProgram(program_);
+}
+
+bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                      std::string* error) {
+    std::string why;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, &why);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, &why) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (error) *error = std::string(name) + " shader: " + why;
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        if (error) *error = std::string(name) + " program: " + InfoLog(program, true);
+        glDeleteProgram(program);
+        return false;
+    }
+    program_ = program;
+    return true;
+}
+
+GLint GlProgram::Uniform(const char* name) {
+    auto it = uniforms_.find(name);
+    if (it != uniforms_.end()) return it->second;
+    GLint location = glGetUniformLocation(program_, name);
+    uniforms_.emplace(name, location);
+    return location;
+}
+
+}  // namespace engine

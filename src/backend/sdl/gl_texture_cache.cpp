@@ -1,0 +1,111 @@
+#include "backend/sdl/gl_texture_cache.hpp"
+
+#include <algorithm>
+
+#include "backend/sdl/ttf_fonts.hpp"
+#include "engine/canvas/font.hpp"
+#include "engine/canvas/sprite.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int64_t kSpriteIdleFrames = 600;
+
+void Free(GlTexture& t) {
+    if (t.id) glDeleteTextures(1, &t.id);
+    t.id = 0;
+}
+
+}  // namespace
+
+GLuint UploadRgba(int width, int height, const uint8_t* rgba, bool smooth) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [key, e] : entries_) Free(e.texture);
+}
+
+const GlTexture* SpriteTextures::Get(const Sprite& sprite, int64_t frame) {
+    if (!sprite.hasPixels()) return nullptr;
+    Entry& e = entries_[&sprite];
+    // A different sprite may have been made at the address of one that is gone.
+    bool stale = e.sprite.get() != &sprite || e.version != sprite.version() || !e.texture.id;
+    if (stale) {
+        Free(e.texture);
+        e.sprite = Ref<Sprite>(const_cast<Sprite*>(&sprite));
+        e.version = sprite.version();
+        e.texture = {UploadRgba(sprite.width, sprite.height, sprite.pixels.data(), true),
+                     sprite.width, sprite.height, 0};
+    }
+    e.lastUsed = frame;
+    return &e.texture;
+}
+
+void SpriteTextures::Sweep(int64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (!e.sprite || frame - e.lastUsed > kSpriteIdleFrames) {
+            Free(e.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextTextures::~TextTextures() {
+    for (auto& [key, e] : entries_) Free(e.texture);
+}
+
+const GlTexture* TextTextures::Get(const std::string& text, const Font* font, int pixelSize,
+                                   bool rightToLeft, int64_t frame) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    Key key{font ? font->path : std::string(), font ? font->faceIndex : 0, pixelSize, rightToLeft,
+            text};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        if (entries_.size() >= kMaxEntries) EvictOldest();
+        TextImage image = fonts_.Render(text, font, pixelSize, rightToLeft);
+        ++rasterised_;
+        Entry e;
+        if (image.width > 0 && image.height > 0)
+            e.texture = {UploadRgba(image.width, image.height, image.rgba.data(), true),
+                         image.width, image.height, image.ascent};
+        it = entries_.emplace(std::move(key), e).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.texture.id ? &it->second.texture : nullptr;
+}
+
+void TextTextures::EvictOldest() {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == entries_.end()) return;
+    Free(oldest->second.texture);
+    entries_.erase(oldest);
+}
+
+void TextTextures::Sweep(int64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - it->second.lastUsed > kIdleFrames) {
+            Free(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

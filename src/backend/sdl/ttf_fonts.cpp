@@ -1,0 +1,157 @@
+#include "backend/sdl/ttf_fonts.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/canvas/font.hpp"
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxPixelSize = 1024;
+
+// Decodes the code point at `i` and moves past it; U+FFFD for a malformed sequence.
+uint32_t NextCodePoint(std::string_view s, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i++);
+    int extra = c < 0x80           ? 0
+                : (c >> 5) == 0x6  ? 1
+                : (c >> 4) == 0xE  ? 2
+                : (c >> 3) == 0x1E ? 3
+                                   : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+struct ScriptRange {
+    uint32_t first, last;
+    const char* tag;
+};
+
+constexpr ScriptRange kScripts[] = {
+    {0x0041, 0x005A, "Latn"}, {0x0061, 0x007A, "Latn"}, {0x00C0, 0x024F, "Latn"},
+    {0x0370, 0x03FF, "Grek"}, {0x0400, 0x052F, "Cyrl"}, {0x0590, 0x05FF, "Hebr"},
+    {0xFB1D, 0xFB4F, "Hebr"}, {0x0600, 0x06FF, "Arab"}, {0x0750, 0x077F, "Arab"},
+    {0x08A0, 0x08FF, "Arab"}, {0xFB50, 0xFDFF, "Arab"}, {0xFE70, 0xFEFF, "Arab"},
+    {0x0900, 0x097F, "Deva"}, {0x0E00, 0x0E7F, "Thai"}, {0x3040, 0x309F, "Hira"},
+    {0x30A0, 0x30FF, "Kana"}, {0x4E00, 0x9FFF, "Hani"}, {0xAC00, 0xD7AF, "Hang"},
+    {0x1E00, 0x1EFF, "Latn"},
+};
+
+}  // namespace
+
+const char* DetectScript(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = NextCodePoint(utf8, i);
+        for (const ScriptRange& r : kScripts)
+            if (cp >= r.first && cp <= r.last) return r.tag;
+    }
+    return "Latn";
+}
+
+TtfFonts::TtfFonts() {
+    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ready_) Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
+}
+
+TtfFonts::~TtfFonts() {
+    for (Face& f : faces_) TTF_CloseFont(f.font);
+    faces_.clear();
+    if (ready_) TTF_Quit();
+}
+
+TTF_Font* TtfFonts::OpenPath(const std::string& path, int index, int size) {
+    auto it = std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) {
+        return f.size == size && f.index == index && f.path == path;
+    });
+    if (it != faces_.end()) {
+        faces_.splice(faces_.begin(), faces_, it);
+        return it->font;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), size, index);
+    if (!font) return nullptr;
+    faces_.push_front(Face{path, index, size, font});
+    while (faces_.size() > kMaxOpenFaces) {
+        TTF_CloseFont(faces_.back().font);
+        faces_.pop_back();
+    }
+    return font;
+}
+
+TTF_Font* TtfFonts::Open(const Font* font, int size) {
+    if (!ready_) return nullptr;
+    size = std::clamp(size, 1, kMaxPixelSize);
+    if (font && !font->path.empty()) {
+        if (TTF_Font* f = OpenPath(font->path, font->faceIndex, size)) return f;
+        if (reported_.insert(font->path).second)
+            Log::Warning("cannot open font " + font->path + " (" + TTF_GetError() +
+                         "): using the default font");
+    }
+    TTF_Font* fallback = OpenPath(kDefaultFontPath, 0, size);
+    if (!fallback && reported_.insert(kDefaultFontPath).second)
+        Log::Error(std::string("cannot open the default font ") + kDefaultFontPath + " (" +
+                   TTF_GetError() + ")");
+    return fallback;
+}
+
+void TtfFonts::Prepare(TTF_Font* face, std::string_view utf8, bool rightToLeft) {
+    TTF_SetFontDirection(face, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(face, DetectScript(utf8));
+}
+
+TtfFonts::Measure TtfFonts::MeasureText(std::string_view utf8, const Font* font, float pixelSize,
+                                        bool rightToLeft) {
+    Measure m;
+    if (pixelSize <= 0) return m;
+    int whole = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    TTF_Font* face = Open(font, whole);
+    if (!face) return m;
+    float scale = pixelSize / whole;
+    m.height = TTF_FontHeight(face) * scale;
+    m.ascent = TTF_FontAscent(face) * scale;
+    if (utf8.empty()) return m;
+    Prepare(face, utf8, rightToLeft);
+    std::string text(utf8);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0) m.width = w * scale;
+    return m;
+}
+
+TextImage TtfFonts::Render(std::string_view utf8, const Font* font, int pixelSize,
+                           bool rightToLeft) {
+    TextImage image;
+    if (utf8.empty() || pixelSize <= 0) return image;
+    TTF_Font* face = Open(font, pixelSize);
+    if (!face) return image;
+    Prepare(face, utf8, rightToLeft);
+    std::string text(utf8);
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.ascent = TTF_FontAscent(face);
+    image.rgba.resize(size_t(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(image.rgba.data() + size_t(y) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Font;
+
+// The ISO 15924 tag HarfBuzz shapes a string with, from its first letter of a known script
+// ("Latn" when there is none): "Arab", "Hebr", "Cyrl", "Grek", "Thai", "Deva", "Hani" ...
+const char* DetectScript(std::string_view utf8);
+
+// An 8-bit RGBA picture of a shaped string in white, so any colour can tint it when drawn.
+struct TextImage {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+    std::vector<uint8_t> rgba;  // rows from the top
+};
+
+// Opens TrueType faces through SDL2_ttf (which shapes with HarfBuzz) at whole pixel sizes, keeps
+// the most recently used ones open, and shapes left to right or right to left with the script
+// of the text. A font file that cannot be opened is reported once (warning naming the file) and
+// the default face stands in for it.
+class TtfFonts {
+  public:
+    static constexpr const char* kDefaultFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr size_t kMaxOpenFaces = 48;
+
+    TtfFonts();
+    ~TtfFonts();
+    TtfFonts(const TtfFonts&) = delete;
+    TtfFonts& operator=(const TtfFonts&) = delete;
+
+    bool ready() const { return ready_; }
+
+    struct Measure {
+        float width = 0, height = 0, ascent = 0;
+    };
+    // The shaped advance width and the line height and ascent of `font` (null: the default) at
+    // `pixelSize` (fractional sizes are scaled from the nearest whole size).
+    Measure MeasureText(std::string_view utf8, const Font* font, float pixelSize, bool rightToLeft);
+    // The shaped string drawn in white, anti-aliased; empty for an empty string or a failure.
+    TextImage Render(std::string_view utf8, const Font* font, int pixelSize, bool rightToLeft);
+
+    size_t openFaces() const { return faces_.size(); }
+
+  private:
+    struct Face {
+        std::string path;
+        int index = 0;
+        int size = 0;
+        TTF_Font* font = nullptr;
+    };
+    TTF_Font* Open(const Font* font, int pixelSize);
+    TTF_Font* OpenPath(const std::string& path, int index, int pixelSize);
+    void Prepare(TTF_Font* face, std::string_view utf8, bool rightToLeft);
+
+    bool ready_ = false;
+    std::list<Face> faces_;  // most recently used first
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine
