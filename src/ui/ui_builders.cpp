@@ -1,0 +1,147 @@
+#include "ui/ui_builders.hpp"
+
+#include <string>
+
+#include "engine/canvas/horizontal_layout_group.hpp"
+#include "engine/canvas/layout_element.hpp"
+#include "engine/canvas/rect_transform.hpp"
+
+namespace tandem {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+engine::RectTransform& MakeRect(engine::Engine& engine, const std::string& name,
+                                engine::Transform& parent, Vec2 size, Vec2 anchor = {0.5f, 0.5f},
+                                Vec2 position = {0, 0}) {
+    engine::SceneObject& object = engine.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = anchor;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform& MakeStretched(engine::Engine& engine, const std::string& name,
+                                     engine::Transform& parent) {
+    engine::RectTransform& rect = MakeRect(engine, name, parent, {0, 0});
+    rect.SetAnchors({0, 0}, {1, 1});
+    return rect;
+}
+
+engine::Text& AddText(engine::RectTransform& rect, const std::string& text, float size) {
+    auto& label = rect.gameObject().AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Image& AddImage(engine::RectTransform& rect, Color color) {
+    auto& image = rect.gameObject().AddComponent<engine::Image>();
+    image.color = color;
+    return image;
+}
+
+engine::Button& MakeButton(engine::Engine& engine, const std::string& name, engine::Transform& row,
+                           const std::string& label, Color color) {
+    engine::RectTransform& rect = MakeRect(engine, name, row, {300, 140});
+    engine::Image& face = AddImage(rect, color);
+    auto& button = rect.gameObject().AddComponent<engine::Button>();
+    button.targetGraphic = face;
+    AddText(MakeStretched(engine, "Label", rect.transform()), label, 72);
+    return button;
+}
+
+}  // namespace
+
+UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas) {
+    engine::Engine::ConstructionScope scope(engine);
+    engine::RectTransform& root = MakeStretched(engine, "DialogueBox", canvas);
+    auto& box = root.gameObject().AddComponent<UI_DialogueBox>();
+
+    engine::RectTransform& window = MakeStretched(engine, "Window", root.transform());
+    auto& group = window.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    AddImage(MakeStretched(engine, "Backdrop", window.transform()), Color(0, 0, 0, 0.6f));
+
+    engine::RectTransform& panel = MakeRect(engine, "Panel", window.transform(), {900, 760});
+    AddImage(panel, Color(0.97f, 0.97f, 0.97f, 1));
+    engine::RectTransform& icon =
+        MakeRect(engine, "Icon", panel.transform(), {200, 200}, {0.5f, 1}, {0, -40});
+    engine::Image& iconImage = AddImage(icon, Color::White());
+    iconImage.raycastTarget = false;
+    icon.gameObject().SetActive(false);
+    engine::RectTransform& message =
+        MakeRect(engine, "Message", panel.transform(), {820, 300}, {0.5f, 0.5f}, {0, 20});
+    engine::Text& messageText = AddText(message, "", 52);
+    messageText.color = Color(0.1f, 0.1f, 0.1f, 1);
+
+    engine::RectTransform& row =
+        MakeRect(engine, "Buttons", panel.transform(), {820, 160}, {0.5f, 0}, {0, 40});
+    auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 60;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    // Reading order decides which button comes first; Message and Question move the cancel
+    // button for the current language.
+    engine::Button& confirm =
+        MakeButton(engine, "Confirm", row.transform(), "\u2713", Color(0.3f, 0.7f, 0.4f, 1));
+    engine::Button& cancel =
+        MakeButton(engine, "Cancel", row.transform(), "\u2715", Color(0.8f, 0.35f, 0.3f, 1));
+
+    box.dialogueBox = group;
+    box.dialogueIcon = iconImage;
+    box.messageText = messageText;
+    box.confirmButton = confirm;
+    box.cancelButton = cancel;
+    window.gameObject().SetActive(false);
+    return box;
+}
+
+UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
+                                                   engine::Transform& canvas) {
+    engine::Engine::ConstructionScope scope(engine);
+    engine::RectTransform& root =
+        MakeRect(engine, "NonInterativeMessage", canvas, {1000, 220}, {0.5f, 1}, {0, -240});
+    engine::SceneObject& object = root.gameObject();
+    auto& notice = object.AddComponent<UI_NonInterativeMessage>();
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    engine::Image& background = AddImage(root, Color(0.1f, 0.1f, 0.12f, 0.85f));
+    auto& button = object.AddComponent<engine::Button>();
+    button.targetGraphic = background;
+    button.SetEnabled(false);
+    auto& timer = object.AddComponent<Timer>();
+
+    auto& layout = object.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.padding = {30, 30, 20, 20};
+    layout.spacing = 30;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    engine::RectTransform& icon = MakeRect(engine, "Icon", root.transform(), {140, 140});
+    engine::Image& iconImage = AddImage(icon, Color::White());
+    iconImage.raycastTarget = false;
+    icon.gameObject().SetActive(false);
+    engine::RectTransform& text = MakeRect(engine, "Text", root.transform(), {760, 180});
+    engine::Text& textMessage = AddText(text, "", 44);
+
+    notice.popupCanvasGroup = group;
+    notice.textMessage = textMessage;
+    notice.messageIcon = iconImage;
+    notice.messageButton = button;
+    notice.myTimer = timer;
+    return notice;
+}
+
+}  // namespace tandem

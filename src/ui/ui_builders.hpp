@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "engine/transform.hpp"
+#include "ui/ui_dialogue_box.hpp"
+#include "ui/ui_non_interative_message.hpp"
+
+namespace tandem {
+
+// Builds the dialogue box under `canvas` (a canvas's transform or a rectangle under one): a
+// full-screen window, hidden, with a backdrop that blocks input, a panel holding the icon
+// (hidden), the message text and a row with the confirm and cancel buttons. Every canvas field
+// of the returned component is wired; buttonClickEvent and iconMaterial are left to the scene.
+// Open a ConstructionScope around the call to set further fields before the component awakes.
+UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas);
+
+// Builds the notice under `canvas`: a bar near the top of the screen, transparent until shown,
+// with its icon and text in a row, pressable as a whole, and its Timer. Every canvas field and
+// myTimer are wired; ButtonClickEvent is left to the scene.
+UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
+                                                   engine::Transform& canvas);
+
+}  // namespace tandem

@@ -1,0 +1,139 @@
+#include "ui/ui_dialogue_box.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "localization/localization_manager.hpp"
+
+// Palette recolouring of the icon comes with the colour-theme components; until they are part of
+// the build the icon keeps its own colours.
+#if __has_include("colors/recolor_material.hpp")
+#include "colors/recolor_material.hpp"
+#define TANDEM_HAS_RECOLOR_MATERIAL 1
+#endif
+
+namespace tandem {
+
+engine::Ref<UI_DialogueBox> UI_DialogueBox::instance;
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void UI_DialogueBox::Awake() {
+    if (instance && instance.get() != this) {
+        gameObject().Destroy();
+        return;
+    }
+    instance = this;
+}
+
+void UI_DialogueBox::Message(const std::string& message, Action confirmReadAction, bool showIcon) {
+    Prepare(showIcon, false);
+    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    if (messageText) messageText->text = message;
+    if (confirmReadAction && confirmButton)
+        confirmButton->onClick.AddListener(std::move(confirmReadAction));
+    ShowWindow();
+    if (confirmButton) AddCloseListeners(*confirmButton);
+}
+
+void UI_DialogueBox::Question(const std::string& message, Action confirmReadAction,
+                              Action cancelReadAction, bool showIcon) {
+    Prepare(showIcon, true);
+    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    if (cancelButton) cancelButton->onClick.RemoveAllListeners();
+    if (messageText) messageText->text = message;
+    if (confirmReadAction && confirmButton)
+        confirmButton->onClick.AddListener(std::move(confirmReadAction));
+    if (cancelReadAction && cancelButton)
+        cancelButton->onClick.AddListener(std::move(cancelReadAction));
+    ShowWindow();
+    if (confirmButton) AddCloseListeners(*confirmButton);
+    if (cancelButton) AddCloseListeners(*cancelButton);
+}
+
+void UI_DialogueBox::Prepare(bool showIcon, bool question) {
+    if (dialogueIcon) dialogueIcon->gameObject().SetActive(showIcon);
+    ApplyLanguage();
+    SetShown(confirmButton, true);
+    SetShown(cancelButton, question);
+}
+
+void UI_DialogueBox::ApplyLanguage() {
+    LocalizationManager* manager = LocalizationManager::Instance(engine());
+    const Language* language = manager ? manager->GetLanguage() : nullptr;
+    if (!language) return;
+    language->ChangeFonts({messageText.get()});
+    // The cancel button comes first in reading order: on the left for left-to-right scripts.
+    if (engine::Button* cancel = cancelButton.get()) {
+        if (language->rightToLeft)
+            cancel->transform().SetAsFirstSibling();
+        else
+            cancel->transform().SetAsLastSibling();
+    }
+}
+
+void UI_DialogueBox::AddCloseListeners(engine::Button& button) {
+    engine::Ref<UI_DialogueBox> self(this);
+    button.onClick.AddListener([self] {
+        if (UI_DialogueBox* box = self.get(); box && box->buttonClickEvent)
+            box->buttonClickEvent->Raise();
+    });
+    button.onClick.AddListener([self] {
+        if (UI_DialogueBox* box = self.get()) box->HideWindow();
+    });
+}
+
+engine::TweenHandle UI_DialogueBox::FadeTo(float alpha) {
+    engine::Ref<engine::CanvasGroup> group = dialogueBox;
+    return engine()
+        .Get<engine::TweenManager>()
+        .To<float>([group] { return group ? group->alpha : 0.0f; },
+                   [group](float a) {
+                       if (group) group->alpha = a;
+                   },
+                   alpha, fadeDuration)
+        .SetTarget(*group);
+}
+
+void UI_DialogueBox::ShowWindow() {
+    engine::CanvasGroup* group = dialogueBox.get();
+    if (!group) return;
+    group->alpha = 0;
+    group->gameObject().SetActive(true);
+    if (tween.IsPlaying()) tween.Kill();
+    tween = FadeTo(1);
+    group->interactable = true;
+    group->blocksRaycasts = true;
+}
+
+void UI_DialogueBox::HideWindow() {
+    engine::CanvasGroup* group = dialogueBox.get();
+    if (!group || tween.IsPlaying()) return;
+    group->alpha = 1;
+    engine::Ref<engine::CanvasGroup> window(group);
+    tween = FadeTo(0).OnComplete([window] {
+        if (window) window->gameObject().SetActive(false);
+    });
+    group->interactable = false;
+    group->blocksRaycasts = false;
+}
+
+void UI_DialogueBox::UpdateIconMaterial(const S_ColorPalette& colorPalette) {
+#ifdef TANDEM_HAS_RECOLOR_MATERIAL
+    if (RecolorMaterial* material = iconMaterial.get()) material->ManualRecolor(colorPalette);
+#else
+    (void)colorPalette;
+    engine::Log::Warning(gameObject().name +
+                         ": palette recolouring is not part of this build; the icon keeps its "
+                         "colours");
+#endif
+}
+
+}  // namespace tandem
