@@ -2,6 +2,10 @@
 
 #include "app/command_line.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace tandem {
 
 // Exit codes of the tools: 0 done (solved), 1 unsolvable, 2 bad input.
@@ -13,6 +17,10 @@ constexpr int kExitBadInput = 2;
 std::string ContentDir(const Options& options);
 
 int RunSolve(const Options& options);
+int RunLevel(const Options& options);
 int RunReplay(const Options& options);
+
+// Puts the headless backend's pieces into `engine` (text measured with fixed metrics).
+void InstallHeadlessBackend(engine::Engine& engine);
 
 }  // namespace tandem

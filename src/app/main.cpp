@@ -5,6 +5,33 @@
 #include "app/command_line.hpp"
 #include "app/commands.hpp"
 
+// --- desktop backend wiring (backend engineer; the lead may reshape it) ---
+#ifdef TANDEM_HAVE_DESKTOP
+#include "backend/sdl/desktop_runner.hpp"
+#include "engine/engine.hpp"
+#include "scenes/showcase_scene.hpp"
+
+namespace {
+
+// Opens the window on the backend's showcase scene.
+int RunShowcase(const tandem::Options& options) {
+    engine::Engine engine;
+    engine::DesktopOptions desktop;
+    desktop.fullscreen = options.fullscreen;
+    desktop.frames = options.frames;
+    desktop.screenshot = options.screenshot;
+    desktop.script = options.script;
+    desktop.start = [](engine::Engine& e) {
+        tandem::RegisterShowcaseScene(e, 0);
+        e.scenes().LoadImmediately(0);
+    };
+    return engine::RunDesktop(engine, desktop);
+}
+
+}  // namespace
+#endif
+// --- end of desktop backend wiring ---
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tandem::ParseResult parsed = tandem::ParseCommandLine(args);
@@ -22,7 +49,16 @@ int main(int argc, char** argv) {
             return 0;
         case tandem::Options::Command::Solve:
             return tandem::RunSolve(options);
+        case tandem::Options::Command::Replay:
+            return tandem::RunReplay(options);
+#ifdef TANDEM_HAVE_DESKTOP
+        case tandem::Options::Command::Play:
+            if (options.scene == std::string("showcase") && !options.headless)
+                return RunShowcase(options);
+            [[fallthrough]];
+#endif
         default:
+            if (options.level) return tandem::RunLevel(options);
             std::fputs(tandem::HelpText().c_str(), stdout);
             return 0;
     }

@@ -1,9 +1,13 @@
 #include "play/level_session.hpp"
 
 #include "board/grid_generator.hpp"
+#include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
 #include "core/realtime_object.hpp"
+#include "core/realtime_s_object.hpp"
 #include "core/s_int.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 
@@ -13,16 +17,39 @@ void LevelSession::Start() {
     RestartLevel();
 }
 
+void LevelSession::Update() {
+    if (restartKey == engine::Key::None) return;
+    if (engine().Get<engine::Input>().GetKeyDown(restartKey)) RestartLevel();
+}
+
+GridGenerator* LevelSession::Generator() const {
+    if (!gridGenerator || !gridGenerator->thisObject) return nullptr;
+    return gridGenerator->thisObject->GetComponent<GridGenerator>();
+}
+
 void LevelSession::RestartLevel() {
     ResetStats();
-    GridGenerator* generator = nullptr;
-    if (gridGenerator && gridGenerator->thisObject)
-        generator = gridGenerator->thisObject->GetComponent<GridGenerator>();
+    GridGenerator* generator = Generator();
     if (!generator) {
         engine::Log::Error("LevelSession: no board to build the level on");
         return;
     }
+    // Each build picks its own animation set, so consecutive builds look different.
+    if (animationSet && animationSets && !animationSets->AssetsList.empty())
+        animationSet->thisObject = animationSets->GetRandom();
     generator->ClearAndLoadLevel(level);
+}
+
+void LevelSession::ShowGuideCellsSoon() {
+    if (guideRoutine_) StopRoutine(guideRoutine_);
+    guideRoutine_ = StartRoutine(GuideCellsAfterTriggers());
+}
+
+engine::Routine LevelSession::GuideCellsAfterTriggers() {
+    co_await engine::Wait::NextFrame();
+    guideRoutine_ = 0;
+    if (win_) co_return;
+    if (GridGenerator* generator = Generator()) generator->ShowGuideCells();
 }
 
 void LevelSession::ResetStats() {

@@ -2,13 +2,17 @@
 
 #include "board/level_image.hpp"
 #include "engine/component.hpp"
+#include "engine/input/key.hpp"
 #include "engine/ref.hpp"
 #include "engine/response.hpp"
 
 namespace tandem {
 
+class DataAssetsList;
 class GameEvent;
+class GridGenerator;
 class RealtimeObject;
+class RealtimeSObject;
 class SInt;
 
 // The flow of a single level played on its own (`tandem --level`, `tandem replay`): builds the
@@ -28,6 +32,11 @@ class LevelSession : public engine::Component {
     engine::Ref<GameEvent> PlayerBusy;
     // Run once when the level is solved, with the number of steps it took.
     engine::Response<int> OnSolved;
+    // The animation sets a build may use, and the holder the cells read the chosen one from.
+    engine::Ref<DataAssetsList> animationSets;
+    engine::Ref<RealtimeSObject> animationSet;
+    // Restarts the level when pressed (None: no key).
+    engine::Key restartKey = engine::Key::None;
 
     // Builds the picture anew: counts and goal flags back to zero.
     void RestartLevel();
@@ -38,15 +47,25 @@ class LevelSession : public engine::Component {
     void BlueOnBlue(bool landed);
     // Declares the level solved when both goals are occupied and it was not solved yet.
     void CheckWinState();
+    // Shows the guide cells once the goal reports of the last move have come in (the trigger
+    // pass of the next frame), unless the level is solved by then.
+    void ShowGuideCellsSoon();
 
     bool solved() const { return win_; }
+    bool redOnGoal() const { return redGoal_; }
+    bool blueOnGoal() const { return blueGoal_; }
     int steps() const;
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     void ResetStats();
+    engine::Routine GuideCellsAfterTriggers();
+    GridGenerator* Generator() const;
+
+    engine::RoutineId guideRoutine_ = 0;
 
     bool redGoal_ = false;
     bool blueGoal_ = false;

@@ -1,0 +1,27 @@
+#include "content/board_content.hpp"
+
+#include "content/board_kit.hpp"
+#include "content/language_loader.hpp"
+#include "content/text_loader.hpp"
+#include "engine/engine.hpp"
+#include "localization/localized_text_object.hpp"
+
+namespace tandem {
+
+BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& contentDir) {
+    CatalogueLoad cells = LoadCellCatalogue(contentDir + "/cells.json");
+    if (!cells.catalogue) return {std::nullopt, cells.error};
+    LanguagesLoad languages = LoadLanguages(engine.assets(), contentDir + "/languages");
+    if (!languages.list) return {std::nullopt, languages.error};
+    BoardContent content;
+    content.catalogue = std::move(*cells.catalogue);
+    content.languages = languages.list;
+    content.kit = &CreateBoardKit(engine, content.catalogue);
+    TextLoad solved = LoadLocalizedText(engine.assets(), contentDir + "/texts/level_solved.json",
+                                        "LevelSolvedText", *languages.list);
+    if (!solved.text) return {std::nullopt, solved.error};
+    content.kit->levelSolvedText = solved.text;
+    return {std::move(content), ""};
+}
+
+}  // namespace tandem

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/cell_catalogue.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace tandem {
+
+struct BoardKit;
+class SLanguageList;
+
+// What playing a board needs from content/: the cell catalogue, the board kit built from it and
+// the languages.
+struct BoardContent {
+    CellCatalogue catalogue;
+    BoardKit* kit = nullptr;
+    SLanguageList* languages = nullptr;
+};
+
+struct BoardContentLoad {
+    std::optional<BoardContent> content;
+    std::string error;  // "FILE: problem" when content is empty
+};
+
+// Reads DIR/cells.json, DIR/languages/ and DIR/texts/level_solved.json into `engine`'s assets.
+BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& contentDir);
+
+}  // namespace tandem

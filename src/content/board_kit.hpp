@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/cell_catalogue.hpp"
+#include "engine/asset.hpp"
+#include "engine/ref.hpp"
+
+namespace engine {
+class Engine;
+class Material;
+class Template;
+}  // namespace engine
+
+namespace tandem {
+
+class AnimationSet;
+class DataAssetsList;
+class GameEvent;
+class GridCells;
+class LocalizedTextObject;
+class RealtimeObject;
+class RealtimeSObject;
+class SInt;
+class S_DoorsList;
+
+// Every shared asset a board and its pawns meet through: events, holders, materials, animation
+// sets, cell types and their templates. Created once per run in the asset registry (templates
+// refer to it, so it never moves); the scenes wire their components to these.
+struct BoardKit : engine::Asset {
+    // Move requests of the input schemes.
+    engine::Ref<GameEvent> redForward, redBackward, blueForward, blueBackward;
+    // Pawn phases.
+    engine::Ref<GameEvent> playerBusy, playerReady, playerStep, playerStartedMoving, playerCantMove,
+        ClearPredictions;
+    // Board and level flow.
+    engine::Ref<GameEvent> levelReady, WinEvent, PlayerBusy;
+    // Raised by the pawns' cells: a pawn has finished appearing; a pawn has left the board.
+    engine::Ref<GameEvent> pawnAppeared, pawnLeft;
+    // Raised by the goal cells' relays: the pawn of the goal's colour came onto / left it.
+    engine::Ref<GameEvent> redOnGoal, redOffGoal, blueOnGoal, blueOffGoal;
+
+    // Holders: the board's object, each pawn, the current language, the level's animation set.
+    engine::Ref<RealtimeObject> gridObject, redPawn, bluePawn;
+    engine::Ref<RealtimeSObject> currentLanguage, animationSet;
+    engine::Ref<SInt> numberOfSteps;
+    engine::Ref<S_DoorsList> doors;
+
+    // The sets a level may be built with (a drop, a pop, a spin).
+    engine::Ref<DataAssetsList> animationSets;
+    engine::Ref<GridCells> cells;
+    // "Solved in {steps} steps", in every language.
+    engine::Ref<LocalizedTextObject> levelSolvedText;
+    // Materials by look name ("ground", "red_goal", "guide_red", "bond", ...).
+    std::map<std::string, engine::Ref<engine::Material>> materials;
+};
+
+// Builds the kit from the cell catalogue: one cell type and one template per non-built-in entry,
+// and the ground template for white cells.
+BoardKit& CreateBoardKit(engine::Engine& engine, const CellCatalogue& catalogue);
+
+}  // namespace tandem

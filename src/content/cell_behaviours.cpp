@@ -1,0 +1,178 @@
+#include "content/cell_behaviours.hpp"
+
+#include <cmath>
+#include <numbers>
+
+#include "board/animate_grid_cell.hpp"
+#include "board/cell_recolorer.hpp"
+#include "board/door.hpp"
+#include "board/door_switch.hpp"
+#include "board/fragile_ground.hpp"
+#include "board/goal_cell.hpp"
+#include "board/special_cell_wiring.hpp"
+#include "board/trigger_shoot_event.hpp"
+#include "content/board_kit.hpp"
+#include "core/game_event.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Engine;
+using engine::MeshKind;
+using engine::Ref;
+using engine::SceneObject;
+
+const std::vector<std::string> kAnyPawn = {std::string(kRedPawnTag), std::string(kBluePawnTag)};
+
+engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
+                                   engine::Vec3 at, engine::Vec3 scale,
+                                   Ref<engine::Material> material) {
+    SceneObject& child = e.CreateObject(name, &parent.transform());
+    child.transform().localPosition = at;
+    child.transform().localScale = scale;
+    auto& r = child.AddComponent<engine::MeshRenderer>();
+    r.mesh = mesh;
+    r.sharedMaterial = material;
+    return r;
+}
+
+// Cells a pawn can stand on show where the next moves would land.
+void AddGuideCell(BoardKit& kit, SceneObject& cell) {
+    auto& recolorer = cell.AddComponent<CellRecolorer>();
+    recolorer.RedPredicted = kit.materials["guide_red"];
+    recolorer.BluePredicted = kit.materials["guide_blue"];
+    recolorer.myMeshRenderer = cell.GetComponent<engine::MeshRenderer>();
+    WireGuideCell(recolorer, kit.ClearPredictions);
+}
+
+// A soft two-note chime for a goal that holds its pawn, made once per run.
+Ref<engine::AudioClip> GoalChime(Engine& e) {
+    if (auto* clip = e.assets().Find<engine::AudioClip>("clip_goal_chime")) return clip;
+    constexpr int kRate = 22050;
+    constexpr float kSeconds = 1.2f;
+    std::vector<float> samples(static_cast<size_t>(kRate * kSeconds));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float envelope = std::exp(-3.0f * t) * std::min(1.0f, t * 80);
+        float tone = std::sin(2 * std::numbers::pi_v<float> * 523.25f * t) +
+                     0.5f * std::sin(2 * std::numbers::pi_v<float> * 784.0f * t);
+        samples[i] = 0.25f * envelope * tone;
+    }
+    return &e.assets().Create<engine::AudioClip>("clip_goal_chime", std::move(samples), 1, kRate);
+}
+
+void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
+    AddGuideCell(kit, cell);
+    auto& blink = AddChildMesh(e, cell, "blink", MeshKind::Tile, {0, 0.06f, 0}, {0.8f, 0.2f, 0.8f},
+                               kit.materials[red ? "red_blink" : "blue_blink"]);
+    auto& goal = cell.AddComponent<GoalCell>();
+    goal.blinkObject = &blink.gameObject();
+    goal.blinkMaterial = &blink.material();  // this goal's own copy: goals blink independently
+    goal.winBlinkFrequency = 6;
+    auto& sound = cell.AddComponent<engine::AudioSource>();
+    sound.clip = GoalChime(e);
+    sound.playOnAwake = false;
+    sound.SetVolume(0.6f);
+
+    TriggerShootEvent& relay =
+        WireGoalCell(goal, std::string(red ? kRedPawnTag : kBluePawnTag), kit.WinEvent);
+    // The level flow hears the pawn of the goal's colour arrive and leave.
+    Ref<GameEvent> on = red ? kit.redOnGoal : kit.blueOnGoal;
+    Ref<GameEvent> off = red ? kit.redOffGoal : kit.blueOffGoal;
+    relay.EnterFunctions.Add([on] {
+        if (on) on->Raise();
+    });
+    relay.ExitFunctions.Add([off] {
+        if (off) off->Raise();
+    });
+}
+
+void AddDoor(BoardKit& kit, SceneObject& cell) {
+    auto& door = cell.AddComponent<Door>();
+    door.doorsList = kit.doors;
+    door.gridManagerObject = kit.gridObject;
+    door.cellAnimationHere = cell.GetComponent<AnimateGridCell>();
+    WireDoor(door);
+}
+
+void AddSwitch(Engine& e, BoardKit& kit, SceneObject& cell) {
+    AddGuideCell(kit, cell);
+    // The moving part rests at its own origin; its button sits on the tile and sinks when pressed.
+    SceneObject& part = e.CreateObject("switch part", &cell.transform());
+    AddChildMesh(e, part, "button", MeshKind::Cube, {0, 0.1f, 0}, {0.5f, 0.12f, 0.5f},
+                 kit.materials["switch_button"]);
+    auto& doorSwitch = cell.AddComponent<DoorSwitch>();
+    doorSwitch.doorsList = kit.doors;
+    doorSwitch.switchObject = &part;
+    doorSwitch.animationTime = 0.25f;
+    doorSwitch.localYWhenPressed = -0.08f;
+    WireDoorSwitch(doorSwitch, kAnyPawn);
+}
+
+void AddFragile(Engine& e, BoardKit& kit, SceneObject& cell) {
+    AddGuideCell(kit, cell);
+    auto& cracks = AddChildMesh(e, cell, "cracks", MeshKind::Tile, {0, 0.02f, 0},
+                                {0.7f, 0.2f, 0.7f}, kit.materials["wall"]);
+    cracks.gameObject().SetActive(false);
+    auto& fragile = cell.AddComponent<FragileGround>();
+    fragile.gridManagerObject = kit.gridObject;
+    // While a pawn stands on it, the cell shows that it will break.
+    Ref<SceneObject> c(&cracks.gameObject());
+    fragile.IndicatorStart.Add([c] {
+        if (c) c->SetActive(true);
+    });
+    fragile.IndicatorEnd.Add([c] {
+        if (c) c->SetActive(false);
+    });
+    WireFragileGround(fragile, kAnyPawn);
+}
+
+void AddPawn(BoardKit& kit, SceneObject& cell, bool red) {
+    PawnWiring wiring;
+    wiring.tag = red ? kRedPawnTag : kBluePawnTag;
+    wiring.holder = red ? kit.redPawn : kit.bluePawn;
+    wiring.appeared = kit.pawnAppeared;
+    wiring.left = kit.pawnLeft;
+    WirePawn(cell, wiring);
+}
+
+}  // namespace
+
+void AddCellBehaviour(Engine& e, BoardKit& kit, SceneObject& cell, CellRole role) {
+    switch (role) {
+        case CellRole::Ground:
+            AddGuideCell(kit, cell);
+            break;
+        case CellRole::RedGoal:
+            AddGoal(e, kit, cell, true);
+            break;
+        case CellRole::BlueGoal:
+            AddGoal(e, kit, cell, false);
+            break;
+        case CellRole::Door:
+            AddDoor(kit, cell);
+            break;
+        case CellRole::Switch:
+            AddSwitch(e, kit, cell);
+            break;
+        case CellRole::Fragile:
+            AddFragile(e, kit, cell);
+            break;
+        case CellRole::RedPawn:
+            AddPawn(kit, cell, true);
+            break;
+        case CellRole::BluePawn:
+            AddPawn(kit, cell, false);
+            break;
+        case CellRole::Wall:
+        case CellRole::Hole:
+            break;
+    }
+}
+
+}  // namespace tandem

@@ -1,0 +1,101 @@
+#include "content/cell_looks.hpp"
+
+#include "board/animate_grid_cell.hpp"
+#include "content/board_kit.hpp"
+#include "content/cell_behaviours.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Engine;
+using engine::MeshKind;
+using engine::SceneObject;
+using engine::Vec3;
+
+// Elements standing one step up (pawns, doors, walls) sit at height 1; their model hangs below
+// the object's origin so that it rests on the ground tile.
+constexpr float kGroundTop = 0.05f;
+
+engine::MeshRenderer& AddModel(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
+                               Vec3 localPosition, Vec3 scale,
+                               engine::Ref<engine::Material> material) {
+    SceneObject& model = e.CreateObject(name, &parent.transform());
+    model.transform().localPosition = localPosition;
+    model.transform().localScale = scale;
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.sharedMaterial = material;
+    return renderer;
+}
+
+// A tile that is the cell's own ground, drawn on the object itself.
+engine::MeshRenderer& AddTile(SceneObject& o, engine::Ref<engine::Material> material) {
+    auto& renderer = o.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = MeshKind::Tile;
+    renderer.sharedMaterial = material;
+    return renderer;
+}
+
+// A block standing on the ground: `height` units tall, `width` units wide.
+void AddBlock(Engine& e, SceneObject& o, float width, float height,
+              engine::Ref<engine::Material> material) {
+    float centre = kGroundTop + height / 2 - 1.0f;
+    AddModel(e, o, "model", MeshKind::Cube, {0, centre, 0}, {width, height, width}, material);
+}
+
+void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
+    auto& m = kit.materials;
+    switch (role) {
+        case CellRole::Ground:
+            AddTile(o, m["ground"]);
+            break;
+        case CellRole::RedGoal:
+            AddTile(o, m["red_goal"]);
+            break;
+        case CellRole::BlueGoal:
+            AddTile(o, m["blue_goal"]);
+            break;
+        case CellRole::Switch:
+            AddTile(o, m["switch"]);
+            break;
+        case CellRole::Fragile:
+            AddTile(o, m["fragile"]);
+            break;
+        case CellRole::Door:
+            AddBlock(e, o, 0.9f, 0.9f, m["door"]);
+            break;
+        case CellRole::Wall:
+            AddBlock(e, o, 1.0f, 1.3f, m["wall"]);
+            break;
+        case CellRole::RedPawn:
+            AddBlock(e, o, 0.8f, 0.8f, m["red_pawn"]);
+            break;
+        case CellRole::BluePawn:
+            AddBlock(e, o, 0.8f, 0.8f, m["blue_pawn"]);
+            break;
+        case CellRole::Hole:
+            break;
+    }
+}
+
+}  // namespace
+
+engine::Template& CreateCellTemplate(Engine& engine, BoardKit& kit, CellRole role,
+                                     const std::string& name) {
+    auto& t = engine.assets().Create<engine::Template>("template_" + name);
+    BoardKit* k = &kit;
+    t.SetFactory([k, role, name](Engine& e) -> SceneObject& {
+        SceneObject& o = e.CreateObject(name);
+        BuildLook(e, *k, o, role);
+        auto& cell = o.AddComponent<AnimateGridCell>();
+        cell.myAnimationSet = k->animationSet;
+        AddCellBehaviour(e, *k, o, role);
+        return o;
+    });
+    return t;
+}
+
+}  // namespace tandem

@@ -1,0 +1,48 @@
+#include "content/text_loader.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/assets.hpp"
+#include "localization/language.hpp"
+#include "localization/localized_text_object.hpp"
+#include "localization/s_language_list.hpp"
+
+namespace tandem {
+
+TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
+                           const SLanguageList& languages) {
+    auto fail = [&](const std::string& problem) {
+        return TextLoad{nullptr, path + ": " + problem};
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return fail("is not a JSON object");
+    auto fallback = doc.find("fallbackText");
+    if (fallback == doc.end() || !fallback->is_string())
+        return fail("field \"fallbackText\" must be a string");
+    auto translations = doc.find("translations");
+    if (translations == doc.end() || !translations->is_object())
+        return fail("field \"translations\" must be an object of language abbreviation to text");
+    for (auto it = translations->begin(); it != translations->end(); ++it) {
+        if (!it->is_string()) return fail("translation \"" + it.key() + "\" must be a string");
+        bool known = false;
+        for (const auto& l : languages.Items) known = known || (l && l->languageABR == it.key());
+        if (!known) return fail("translation \"" + it.key() + "\" names no loaded language");
+    }
+    auto& text = assets.Create<LocalizedTextObject>(name);
+    text.fallbackText = fallback->get<std::string>();
+    for (const auto& l : languages.Items) {
+        if (!l) continue;
+        auto t = translations->find(l->languageABR);
+        if (t == translations->end()) continue;
+        text.translations.push_back({l, t->get<std::string>()});
+    }
+    return {&text, ""};
+}
+
+}  // namespace tandem

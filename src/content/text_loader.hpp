@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Assets;
+}
+
+namespace tandem {
+
+class LocalizedTextObject;
+class SLanguageList;
+
+struct TextLoad {
+    LocalizedTextObject* text = nullptr;  // null when loading failed
+    std::string error;                    // "FILE: problem" when text is null
+};
+
+// Reads a localised text file: {"fallbackText": "...", "translations": {"ABR": "...", ...}}.
+// Every abbreviation must name a language of `languages`; the translations keep the languages'
+// list order. Creates the LocalizedTextObject asset `name`.
+TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
+                           const SLanguageList& languages);
+
+}  // namespace tandem
