@@ -1,0 +1,34 @@
+#include "board/cell_recolorer.hpp"
+
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace tandem {
+
+void CellRecolorer::Start() {
+    TakeNeutral();
+}
+
+void CellRecolorer::ToRed(bool red) {
+    TakeNeutral();
+    Show(red ? RedPredicted : BluePredicted);
+}
+
+void CellRecolorer::ClearMaterial() {
+    if (!neutralTaken_) return;  // never tinted: already neutral
+    Show(Neutral);
+}
+
+void CellRecolorer::TakeNeutral() {
+    if (neutralTaken_) return;
+    engine::MeshRenderer* renderer = myMeshRenderer.get();
+    if (!renderer) return;
+    Neutral = renderer->sharedMaterial;
+    neutralTaken_ = true;
+}
+
+void CellRecolorer::Show(const engine::Ref<engine::Material>& material) {
+    if (engine::MeshRenderer* renderer = myMeshRenderer.get()) renderer->sharedMaterial = material;
+}
+
+}  // namespace tandem

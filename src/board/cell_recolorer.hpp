@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace engine {
+class Material;
+class MeshRenderer;
+}  // namespace engine
+
+namespace tandem {
+
+// On ground cells: tints the cell where a pawn's next move would land, and back.
+class CellRecolorer : public engine::Component {
+  public:
+    engine::Ref<engine::Material> RedPredicted;
+    engine::Ref<engine::Material> BluePredicted;
+    engine::Ref<engine::MeshRenderer> myMeshRenderer;
+
+    // true: the red pawn's tint; false: the blue pawn's.
+    void ToRed(bool red);
+    // Back to the renderer's own material.
+    void ClearMaterial();
+
+  protected:
+    void Start() override;
+
+  private:
+    // Remembers the renderer's material as Neutral, once: a tint asked for before the first
+    // Start must not be taken for the cell's own look.
+    void TakeNeutral();
+    void Show(const engine::Ref<engine::Material>& material);
+
+    engine::Ref<engine::Material> Neutral;
+    bool neutralTaken_ = false;
+};
+
+}  // namespace tandem

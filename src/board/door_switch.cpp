@@ -1,0 +1,59 @@
+#include "board/door_switch.hpp"
+
+#include <vector>
+
+#include "board/door.hpp"
+#include "board/s_doors_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/tween/transform_tweens.hpp"
+
+namespace tandem {
+
+void DoorSwitch::Start() {
+    ResetSwitch();
+}
+
+void DoorSwitch::SwitchPressed() {
+    if (isOn) return;
+    if (S_DoorsList* list = doorsList.get()) {
+        // A door that leaves at once drops out of the list while we walk it.
+        std::vector<engine::Ref<Door>> doors = list->Items;
+        for (const auto& door : doors)
+            if (door) door->Open();
+    }
+    if (engine::SceneObject* part = switchObject.get()) {
+        engine::Ref<DoorSwitch> self(this);
+        pressTween_.Kill();
+        pressTween_ = engine::TweenPositionY(part->transform(), localYWhenPressed, animationTime)
+                          .OnComplete([self] {
+                              if (self) self->SwitchEmission(false);
+                          });
+    }
+    isOn = true;
+}
+
+void DoorSwitch::SwitchEmission(bool active) {
+    engine::SceneObject* part = switchObject.get();
+    auto* renderer = part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (renderer) {
+        engine::Material& material = renderer->material();
+        if (active)
+            material.EnableKeyword(engine::kEmissionKeyword);
+        else
+            material.DisableKeyword(engine::kEmissionKeyword);
+    }
+    engine().Get<engine::RenderSettings>().UpdateEnvironmentLighting();
+}
+
+void DoorSwitch::ResetSwitch() {
+    pressTween_.Kill();
+    if (engine::SceneObject* part = switchObject.get())
+        part->transform().localPosition = engine::Vec3::Zero();
+    isOn = false;
+}
+
+}  // namespace tandem

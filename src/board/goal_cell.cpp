@@ -1,0 +1,71 @@
+#include "board/goal_cell.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/material.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/tween/tween_manager.hpp"
+
+namespace tandem {
+
+void GoalCell::Start() {
+    myAudioSource = gameObject().GetComponentInChildren<engine::AudioSource>();
+    if (myAudioSource) effectVolume = myAudioSource->volume();
+    CurrentlyOccupied(false);
+}
+
+void GoalCell::CurrentlyOccupied(bool occupied) {
+    isOccupied = occupied;
+    // A new occupation (or a new leave) replaces the fade still running.
+    if (fadeOutTween) {
+        if (fadeOutTween.IsPlaying()) fadeOutTween.Kill();
+        fadeOutTween.reset();
+    }
+    if (!occupied) {
+        SetBlink(false, 0);
+        StopAudioSource();
+        return;
+    }
+    SetBlink(true, occupiedBlinkFrequency);
+    if (engine::AudioSource* source = myAudioSource.get()) {
+        source->SetVolume(effectVolume);
+        source->Play();
+    }
+}
+
+void GoalCell::WinState() {
+    SetBlink(true, winBlinkFrequency);
+    engine::AudioSource* source = myAudioSource.get();
+    if (source && source->isPlaying()) StopAudioSource();
+}
+
+void GoalCell::StopAudioSource() {
+    engine::AudioSource* source = myAudioSource.get();
+    if (!source) return;
+    fadeOutTween.Kill();
+    engine::Ref<engine::AudioSource> sourceRef(source);
+    engine::Ref<GoalCell> self(this);
+    fadeOutTween = engine()
+                       .Get<engine::TweenManager>()
+                       .To<float>([sourceRef] { return sourceRef ? sourceRef->volume() : 0.0f; },
+                                  [sourceRef](float v) {
+                                      if (sourceRef) sourceRef->SetVolume(v);
+                                  },
+                                  0.0f, fadeOutTime)
+                       .SetTarget(*source)
+                       .OnComplete([self, sourceRef] {
+                           if (sourceRef) sourceRef->Stop();
+                           if (!self) return;
+                           self->fadeOutTween.Kill();
+                           self->fadeOutTween.reset();
+                       });
+}
+
+void GoalCell::SetBlink(bool visible, float frequency) {
+    if (engine::SceneObject* blink = blinkObject.get()) blink->SetActive(visible);
+    if (!visible) return;
+    if (engine::Material* material = blinkMaterial.get())
+        material->SetFloat(engine::kFrequency, frequency);
+}
+
+}  // namespace tandem

@@ -1,0 +1,189 @@
+#include "board/special_cell_wiring.hpp"
+
+#include <functional>
+#include <utility>
+
+#include "board/animate_grid_cell.hpp"
+#include "board/cell_recolorer.hpp"
+#include "board/door.hpp"
+#include "board/door_switch.hpp"
+#include "board/fragile_ground.hpp"
+#include "board/goal_cell.hpp"
+#include "board/trigger_shoot_event.hpp"
+#include "core/game_event.hpp"
+#include "core/game_event_listener.hpp"
+#include "core/realtime_object_handler.hpp"
+#include "engine/log.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene_object.hpp"
+
+namespace tandem {
+
+namespace {
+
+// The cell animation the pool hooks live on; an error when the template lacks it.
+AnimateGridCell* CellAnimation(engine::SceneObject& object) {
+    auto* cell = object.GetComponent<AnimateGridCell>();
+    if (!cell)
+        engine::Log::Error(object.name +
+                           ": has no AnimateGridCell; its placement and pool hooks are not wired");
+    return cell;
+}
+
+struct Relay {
+    engine::BoxCollider& trigger;
+    TriggerShootEvent& relay;
+};
+
+Relay AddRelay(engine::SceneObject& cell, std::vector<std::string> tags) {
+    engine::BoxCollider& trigger = AddCellTrigger(cell);
+    auto& relay = cell.AddComponent<TriggerShootEvent>();
+    relay.tagToCheck = std::move(tags);
+    return {trigger, relay};
+}
+
+// A listener that runs `call` while `object` is on the board.
+void Listen(engine::SceneObject& object, const engine::Ref<GameEvent>& event,
+            std::function<void()> call) {
+    if (!event) return;
+    auto& listener = object.AddComponent<GameEventListener>();
+    listener.Event = event;
+    listener.Response.Add(std::move(call));
+    // Outside a construction scope the listener was enabled before it knew its event.
+    if (listener.isActiveAndEnabled()) {
+        listener.SetEnabled(false);
+        listener.SetEnabled(true);
+    }
+}
+
+void Raise(const engine::Ref<GameEvent>& event) {
+    if (GameEvent* e = event.get()) e->Raise();
+}
+
+}  // namespace
+
+engine::BoxCollider& AddCellTrigger(engine::SceneObject& cell, float pawnHeight) {
+    auto& trigger = cell.AddComponent<engine::BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.center = {0, pawnHeight, 0};
+    trigger.size = {1, 2 * pawnHeight, 1};
+    return trigger;
+}
+
+engine::BoxCollider& WirePawn(engine::SceneObject& pawn, const PawnWiring& wiring) {
+    pawn.tag = wiring.tag;
+    auto& collider = pawn.AddComponent<engine::BoxCollider>();
+    collider.size = kPawnColliderSize;
+    if (wiring.holder)
+        pawn.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = wiring.holder;
+    AnimateGridCell* cell = CellAnimation(pawn);
+    if (!cell) return collider;
+    engine::Ref<engine::BoxCollider> box(collider);
+    cell->OnPlaced.Add([box] {
+        if (box) box->SetEnabled(false);
+    });
+    if (wiring.appeared) {
+        cell->specialEventIn = true;
+        cell->OnAnimationEndSpecialIN = wiring.appeared;
+    }
+    if (engine::Ref<GameEvent> left = wiring.left) cell->ResetEvent.Add([left] { Raise(left); });
+    return collider;
+}
+
+TriggerShootEvent& WireGoalCell(GoalCell& goal, std::string pawnTag,
+                                engine::Ref<GameEvent> winEvent) {
+    engine::SceneObject& object = goal.gameObject();
+    TriggerShootEvent& relay = AddRelay(object, {std::move(pawnTag)}).relay;
+    engine::Ref<GoalCell> g(goal);
+    relay.EnterFunctions.Add([g] {
+        if (g) g->CurrentlyOccupied(true);
+    });
+    relay.ExitFunctions.Add([g] {
+        if (g) g->CurrentlyOccupied(false);
+    });
+    Listen(object, winEvent, [g] {
+        if (g) g->WinState();
+    });
+    if (AnimateGridCell* cell = CellAnimation(object)) {
+        // A goal that celebrated on the last board comes back hidden and silent.
+        cell->OnPlaced.Add([g] {
+            if (g) g->CurrentlyOccupied(false);
+        });
+        cell->ResetEvent.Add([g] {
+            if (g) g->OccupiedStateReset();
+        });
+    }
+    return relay;
+}
+
+void WireDoor(Door& door) {
+    AnimateGridCell* cell = CellAnimation(door.gameObject());
+    if (!cell) return;
+    if (!door.cellAnimationHere) door.cellAnimationHere = cell;
+    engine::Ref<Door> d(door);
+    cell->OnPlaced.Add([d] {
+        if (d) d->GetDoorIndex();
+    });
+}
+
+TriggerShootEvent& WireDoorSwitch(DoorSwitch& doorSwitch, std::vector<std::string> pawnTags) {
+    engine::SceneObject& object = doorSwitch.gameObject();
+    TriggerShootEvent& relay = AddRelay(object, std::move(pawnTags)).relay;
+    engine::Ref<DoorSwitch> s(doorSwitch);
+    relay.EnterFunctions.Add([s] {
+        if (s) s->SwitchPressed();
+    });
+    if (AnimateGridCell* cell = CellAnimation(object)) {
+        cell->OnPlaced.Add([s] {
+            if (!s) return;
+            s->ResetSwitch();
+            s->SwitchEmission(true);
+        });
+        cell->ResetEvent.Add([s] {
+            if (s) s->ResetSwitch();
+        });
+    }
+    return relay;
+}
+
+TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::string> pawnTags) {
+    engine::SceneObject& object = fragile.gameObject();
+    Relay made = AddRelay(object, std::move(pawnTags));
+    TriggerShootEvent& relay = made.relay;
+    engine::Ref<FragileGround> f(fragile);
+    engine::Ref<engine::BoxCollider> trigger(made.trigger);
+    relay.EnterFunctions.Add([f] {
+        if (f) f->OccupyCell();
+    });
+    relay.ExitFunctions.Add([f, trigger] {
+        if (f) f->DestroyingSelf();
+        if (trigger) trigger->SetEnabled(false);
+    });
+    if (AnimateGridCell* cell = CellAnimation(object)) {
+        cell->OnPlaced.Add([f, trigger] {
+            if (trigger) trigger->SetEnabled(true);
+            if (f) f->StartCell();
+        });
+        cell->ResetEvent.Add([f] {
+            if (f) f->ResetCelLBehaviour();
+        });
+    }
+    return relay;
+}
+
+void WireGuideCell(CellRecolorer& recolorer, engine::Ref<GameEvent> clearPredictions) {
+    engine::SceneObject& object = recolorer.gameObject();
+    if (!recolorer.myMeshRenderer)
+        recolorer.myMeshRenderer = object.GetComponent<engine::MeshRenderer>();
+    engine::Ref<CellRecolorer> r(recolorer);
+    Listen(object, clearPredictions, [r] {
+        if (r) r->ClearMaterial();
+    });
+    if (AnimateGridCell* cell = CellAnimation(object))
+        cell->ResetEvent.Add([r] {
+            if (r) r->ClearMaterial();
+        });
+}
+
+}  // namespace tandem

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tandem {
+
+// What every input scheme offers: input is allowed (true) or must be ignored (false).
+class IPlayerInput {
+  public:
+    virtual ~IPlayerInput() = default;
+
+    virtual void PlayerReady(bool isReady) = 0;
+};
+
+}  // namespace tandem

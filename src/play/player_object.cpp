@@ -1,0 +1,245 @@
+#include "play/player_object.hpp"
+
+#include "board/cell_index.hpp"
+#include "board/grid_generator.hpp"
+#include "board/grid_manager.hpp"
+#include "core/game_event.hpp"
+#include "core/realtime_object.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "engine/tween/tween_manager.hpp"
+
+namespace tandem {
+
+namespace {
+
+void Raise(const engine::Ref<GameEvent>& event) {
+    if (GameEvent* e = event.get()) e->Raise();
+}
+
+engine::SceneObject* Held(const engine::Ref<RealtimeObject>& holder) {
+    return holder ? holder->thisObject.get() : nullptr;
+}
+
+}  // namespace
+
+void PlayerObject::Update() {
+    UpdateLineLook();
+}
+
+// ---- Pair start -----------------------------------------------------------------------------
+
+void PlayerObject::CubeReady() {
+    ++cubesReady;
+    if (cubesReady > 1) InitPlayerObject();
+}
+
+void PlayerObject::InitPlayerObject() {
+    red = Held(redRealTime);
+    blue = Held(blueRealTime);
+    if (engine::LineRenderer* bond = line.get()) bond->SetPositionCount(2);
+    cubesReady = 0;
+    Manager();
+    if (!red || !blue) {
+        engine::Log::Warning(gameObject().name + ": both pawns are needed to start the pair");
+        return;
+    }
+    engine::Transform& r = red->transform();
+    engine::Transform& b = blue->transform();
+    const engine::Vec3 redFrom = r.eulerAngles();
+    const engine::Vec3 blueFrom = b.eulerAngles();
+    UpdateModelLook();
+    const engine::Vec3 redTo = r.eulerAngles();
+    const engine::Vec3 blueTo = b.eulerAngles();
+    r.SetEulerAngles(redFrom);
+    b.SetEulerAngles(blueFrom);
+
+    if (startRotationSequence.IsPlaying()) startRotationSequence.Kill();
+    startRotationSequence.reset();
+
+    engine::Ref<PlayerObject> self(this);
+    auto sequence = engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.Append(engine::TweenRotation(r, redTo, initRotationTime).SetEase(initRotationEase));
+    sequence.Join(engine::TweenRotation(b, blueTo, initRotationTime).SetEase(initRotationEase));
+    sequence.SetTarget(*this).OnComplete([self] {
+        if (!self) return;
+        // Cells hear the pawns only from now on: nothing still animating onto the board
+        // brushes them.
+        self->EnableColliders();
+        Raise(self->playerReady);
+    });
+    startRotationSequence = sequence;
+}
+
+// ---- Moves ----------------------------------------------------------------------------------
+
+void PlayerObject::MoveRed(bool forward) {
+    Move(forward, GridManager::kRed, GridManager::kBlue, red, redRealTime);
+}
+
+void PlayerObject::MoveBlue(bool forward) {
+    // Blue turns around red with the direction flag inverted.
+    Move(!forward, GridManager::kBlue, GridManager::kRed, blue, blueRealTime);
+}
+
+void PlayerObject::Move(bool forward, int colorID, int anchorID,
+                        engine::Ref<engine::SceneObject>& pawn,
+                        const engine::Ref<RealtimeObject>& holder) {
+    GridManager* manager = Manager();
+    if (!manager) {
+        engine::Log::Warning(gameObject().name + ": no grid manager to move the pawns on");
+        return;
+    }
+    const CellIndex target = manager->MoveBoxOnGrid(forward, colorID, anchorID);
+    if (!pawn) pawn = Held(holder);
+    engine::SceneObject* mover = pawn.get();
+    if (!mover) {
+        engine::Log::Warning(gameObject().name + ": no pawn to move");
+        return;
+    }
+    Raise(playerBusy);
+    if (target.x == -1 || target.y == -1) {
+        Raise(playerCantMove);
+        ShakeObject(*mover, noMoveShakeDuration, noMoveStrength, noMoveShakeVibrate,
+                    noMoveRandomness);
+        return;
+    }
+    Raise(ClearPredictions);
+    GridGenerator* board = Board();
+    if (!board) {
+        engine::Log::Warning(gameObject().name + ": no board to place the pawn on");
+        return;
+    }
+    const engine::Vec3 position = board->GetPawnPosition(target.x, target.y, 1);
+    Raise(playerStartedMoving);
+    AnimateObject(*mover, position, moveDuration);
+}
+
+void PlayerObject::ShakeObject(engine::SceneObject& object, float duration, float strength,
+                               int vibrato, float randomness) {
+    shakeTween_.Kill();
+    // The shake swings the pawn well into its neighbours' cells; its collider stays pinned
+    // where the pawn rests, so no cell hears the shake.
+    engine::Ref<engine::BoxCollider> box(object.GetComponent<engine::BoxCollider>());
+    const engine::Vec3 restCenter = box ? box->center : engine::Vec3{};
+    const engine::Vec3 restWorld = object.transform().TransformPoint(restCenter);
+    engine::Ref<engine::SceneObject> shaken(object);
+    engine::Ref<PlayerObject> self(this);
+    shakeTween_ = engine::ShakePosition(object.transform(), duration, strength, vibrato, randomness,
+                                        false, true)
+                      .OnUpdate([self, shaken, box, restWorld] {
+                          if (box && shaken)
+                              box->center = shaken->transform().InverseTransformPoint(restWorld);
+                          if (self) self->UpdateLineLook();
+                      })
+                      .OnComplete([self] {
+                          if (self) Raise(self->playerReady);
+                      })
+                      .OnKill([box, restCenter] {
+                          if (box) box->center = restCenter;
+                      });
+}
+
+void PlayerObject::AnimateObject(engine::SceneObject& object, engine::Vec3 position, float duration,
+                                 int /*index*/) {
+    // The mover is unseen while it travels: its old cell hears it leave now, and no cell it
+    // passes near (InBack first swings it backwards) hears anything.
+    SetCollider(&object, false);
+    moveTween_.Kill();
+    engine::Ref<PlayerObject> self(this);
+    moveTween_ = engine::TweenPosition(object.transform(), position, duration)
+                     .SetEase(moveEasing)
+                     .OnUpdate([self] {
+                         if (self) self->UpdateModelLook();
+                     })
+                     .OnComplete([self] {
+                         if (self) self->OnMoveAnimationComplete();
+                     });
+}
+
+void PlayerObject::OnMoveAnimationComplete() {
+    EnableColliders();
+    // The new cell hears the pawn arrive before the step is announced, so the step's listeners
+    // (the win check among them) see the goal reports of this move.
+    if (auto* physics = engine().Find<engine::Physics>()) physics->Step();
+    Raise(playerStep);
+}
+
+// ---- Look -----------------------------------------------------------------------------------
+
+void PlayerObject::UpdateModelLook() {
+    UpdateLineLook();
+    if (!red || !blue) return;
+    engine::Vec3 r = red->transform().position();
+    engine::Vec3 b = blue->transform().position();
+    r.y = 1;
+    b.y = 1;
+    const engine::Vec3 direction = (r - b).Normalized();
+    if (direction == engine::Vec3{}) return;  // on top of each other: no direction to face
+    const engine::Quat look = engine::Quat::FromToRotation(engine::Vec3::Right(), direction);
+    red->transform().SetRotation(look);
+    blue->transform().SetRotation(look);
+}
+
+void PlayerObject::UpdateLineLook() {
+    engine::LineRenderer* bond = line.get();
+    if (!bond || bond->positionCount() != 2 || !red || !blue) return;
+    const engine::Vec3 up{0, YOffset, 0};
+    bond->SetPosition(0, red->transform().position() + up);
+    bond->SetPosition(1, blue->transform().position() + up);
+}
+
+void PlayerObject::HideLine() {
+    if (engine::LineRenderer* bond = line.get()) bond->SetPositionCount(0);
+}
+
+// ---- Colliders and reset --------------------------------------------------------------------
+
+void PlayerObject::EnableColliders() {
+    SetCollider(red ? red.get() : Held(redRealTime), true);
+    SetCollider(blue ? blue.get() : Held(blueRealTime), true);
+}
+
+void PlayerObject::DisableColliders() {
+    SetCollider(red ? red.get() : Held(redRealTime), false);
+    SetCollider(blue ? blue.get() : Held(blueRealTime), false);
+}
+
+void PlayerObject::SetCollider(engine::SceneObject* pawn, bool on) {
+    if (!pawn) return;
+    if (auto* collider = pawn->GetComponent<engine::Collider>()) collider->SetEnabled(on);
+}
+
+void PlayerObject::ResetPlayer() {
+    cubesReady = 0;
+    HideLine();
+    if (startRotationSequence.IsPlaying()) startRotationSequence.Kill();
+    startRotationSequence.reset();
+    // A move or shake left running would go on moving a pooled pawn, perhaps already placed on
+    // the next board, and announce a step there.
+    moveTween_.Kill();
+    shakeTween_.Kill();
+}
+
+// ---- Board ----------------------------------------------------------------------------------
+
+GridManager* PlayerObject::Manager() {
+    if (!gManager)
+        if (engine::SceneObject* holder = Held(gridManager))
+            gManager = holder->GetComponentInChildren<GridManager>();
+    return gManager.get();
+}
+
+GridGenerator* PlayerObject::Board() {
+    GridManager* manager = Manager();
+    if (!manager) return nullptr;
+    if (GridGenerator* board = manager->gridGen.get()) return board;
+    return manager->GetComponent<GridGenerator>();
+}
+
+}  // namespace tandem

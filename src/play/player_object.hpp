@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/ease.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace engine {
+class BoxCollider;
+class LineRenderer;
+class SceneObject;
+}  // namespace engine
+
+namespace tandem {
+
+class GameEvent;
+class GridGenerator;
+class GridManager;
+class RealtimeObject;
+
+// Controls the two pawns and the bond drawn between them: turns both along the bond when a
+// level begins, answers the move requests by asking the grid model for the pawn's next cell,
+// animates the pawn there and announces every phase through events.
+//
+// Events of one request:
+//   accepted: playerBusy, ClearPredictions, playerStartedMoving, then after moveDuration
+//             playerStep;
+//   refused:  playerBusy, playerCantMove, then after noMoveShakeDuration playerReady.
+//
+// What the cells see (their triggers hear the pawns' colliders): the pawns' colliders come on
+// when the turn-in ends; during a move the mover's collider is off, so its old cell hears it
+// leave as the move starts and no cell it passes near hears anything; at the end its collider
+// is on again and its new cell hears it arrive before playerStep is raised. A shaking pawn's
+// collider stays where the pawn rests.
+class PlayerObject : public engine::Component {
+  public:
+    // The bond: a line with two points.
+    engine::Ref<engine::LineRenderer> line;
+    // Holder of the object that carries the GridManager.
+    engine::Ref<RealtimeObject> gridManager;
+    // Holders of the pawns' objects.
+    engine::Ref<RealtimeObject> redRealTime;
+    engine::Ref<RealtimeObject> blueRealTime;
+    // Height added to both ends of the bond above the pawns.
+    float YOffset = 0.5f;
+    float moveDuration = 0.7f;
+    engine::Ease moveEasing = engine::Ease::InBack;
+    // The shake of a refused move.
+    float noMoveShakeDuration = 0.4f;
+    int noMoveShakeVibrate = 1;
+    float noMoveStrength = 0.7f;
+    float noMoveRandomness = 50;
+    engine::Ref<GameEvent> playerStep;
+    engine::Ref<GameEvent> playerStartedMoving;
+    engine::Ref<GameEvent> playerReady;
+    engine::Ref<GameEvent> playerBusy;
+    engine::Ref<GameEvent> playerCantMove;
+    engine::Ref<GameEvent> ClearPredictions;
+    // The turn-in of a level start.
+    engine::Ease initRotationEase = engine::Ease::Linear;
+    float initRotationTime = 0.4f;
+
+    // Counts one pawn ready; the second call starts the pair.
+    void CubeReady();
+    // Fetches the pawns, turns both to lie along the bond, raises playerReady at the end.
+    void InitPlayerObject();
+    // Turns the red pawn around the blue one.
+    void MoveRed(bool forward);
+    // Turns the blue pawn around the red one.
+    void MoveBlue(bool forward);
+    // Redraws the bond and points both pawns' x axis from blue to red.
+    void UpdateModelLook();
+    // Redraws the bond (only while it has its two points and both pawns exist).
+    void UpdateLineLook();
+    // The shake of a refused move; raises playerReady at its end.
+    void ShakeObject(engine::SceneObject& object, float duration, float strength, int vibrato,
+                     float randomness);
+    // The move tween; `index` is not used.
+    void AnimateObject(engine::SceneObject& object, engine::Vec3 position, float duration,
+                       int index = 0);
+    // End of a move: colliders on, then playerStep.
+    void OnMoveAnimationComplete();
+    void EnableColliders();
+    void DisableColliders();
+    // The bond gets no points.
+    void HideLine();
+    // Prepares for the next level: no pawn counted, the bond hidden, the turn-in and any move
+    // or shake still running stopped.
+    void ResetPlayer();
+
+    int cubesReadyCount() const { return cubesReady; }
+    engine::SceneObject* redPawn() const { return red.get(); }
+    engine::SceneObject* bluePawn() const { return blue.get(); }
+
+  protected:
+    void Update() override;
+
+  private:
+    GridManager* Manager();
+    GridGenerator* Board();
+    // Shared body of MoveRed and MoveBlue.
+    void Move(bool forward, int colorID, int anchorID, engine::Ref<engine::SceneObject>& pawn,
+              const engine::Ref<RealtimeObject>& holder);
+    static void SetCollider(engine::SceneObject* pawn, bool on);
+    // Stops a running move or shake without finishing it; the colliders are put right.
+    void StopMotion();
+
+    engine::Ref<engine::SceneObject> red;
+    engine::Ref<engine::SceneObject> blue;
+    int cubesReady = 0;
+    engine::Ref<GridManager> gManager;
+    engine::SequenceHandle startRotationSequence;
+    engine::TweenHandle moveTween_;
+    engine::TweenHandle shakeTween_;
+};
+
+}  // namespace tandem
