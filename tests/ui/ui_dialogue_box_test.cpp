@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui_fixture.hpp"
 
@@ -130,6 +131,17 @@ TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsFontAndDirection) {
     box.Question("y", nullptr, nullptr, false);
     EXPECT_EQ(box.messageText->font, arabicFont);
     EXPECT_TRUE(box.messageText->rightToLeft);
+}
+
+TEST_F(DialogueBoxTest, WithoutLocalizationManagerTheMessageStillShows) {
+    LocalizationManager::Instance(engine)->SetEnabled(false);
+    engine::LogCapture log;
+    box.Message("hello", Recorder("confirm"), false);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"An active LocalizationManager is needed in the scene"});
+    Fade();
+    box.confirmButton->Press();
+    EXPECT_EQ(calls, (Calls{"confirm", "click"}));
 }
 
 }  // namespace
