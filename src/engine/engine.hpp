@@ -128,21 +128,6 @@ class Engine {
     bool shutDown_ = false;
 };
 
-template <class T, class... Args>
-T& SceneObject::AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& c = *owned;
-    c.object_ = this;
-    components_.push_back(std::move(owned));
-    engine_.Register(c);
-    if (!constructing_ && activeInHierarchy()) {
-        c.awoken_ = true;
-        static_cast<Component&>(c).Awake();
-        if (c.enabled_ && activeInHierarchy() && !c.pendingDestroy_) engine_.EnableComponent(c);
-    }
-    return c;
-}
-
 template <class F>
 void Engine::ForEachComponent(F&& call) {
     // A snapshot by count: components added during the walk wait for the next frame.

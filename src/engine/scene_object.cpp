@@ -27,6 +27,17 @@ void SceneObject::SetActive(bool active) {
         engine_.DeactivateTree(*this);
 }
 
+void SceneObject::Attach(std::unique_ptr<Component> owned) {
+    Component& c = *owned;
+    c.object_ = this;
+    components_.push_back(std::move(owned));
+    engine_.Register(c);
+    if (constructing_ || !activeInHierarchy()) return;
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && activeInHierarchy() && !c.pendingDestroy_) engine_.EnableComponent(c);
+}
+
 void SceneObject::Destroy() {
     engine_.Destroy(*this);
 }

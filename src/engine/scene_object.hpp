@@ -32,8 +32,15 @@ class SceneObject : public Trackable {
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
+    // Adds a component; it is awoken and enabled at once when the object is active (inside a
+    // construction scope, when the scope closes).
     template <class T, class... Args>
-    T& AddComponent(Args&&... args);
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *owned;
+        Attach(std::move(owned));
+        return component;
+    }
 
     template <class T>
     T* GetComponent() const {
@@ -69,6 +76,7 @@ class SceneObject : public Trackable {
     friend class Engine;
     friend class Transform;
     friend class Component;
+    void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
