@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "board/animate_grid_cell.hpp"
+#include "board/cell_recolorer.hpp"
+#include "board/goal_cell.hpp"
 #include "board/grid_cells.hpp"
 #include "board/grid_manager.hpp"
 #include "board/scene_object_pool.hpp"
@@ -11,20 +13,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "localization/language.hpp"
-
-// TEMPORARY while the special cells and the notice land: remove the guards then.
-#if __has_include("board/goal_cell.hpp")
-#include "board/goal_cell.hpp"
-#define TANDEM_HAS_GOAL 1
-#endif
-#if __has_include("board/cell_recolorer.hpp")
-#include "board/cell_recolorer.hpp"
-#define TANDEM_HAS_RECOLORER 1
-#endif
-#if __has_include("ui/ui_non_interative_message.hpp")
 #include "ui/ui_non_interative_message.hpp"
-#define TANDEM_HAS_NOTICE 1
-#endif
 
 namespace tandem {
 
@@ -131,14 +120,10 @@ engine::SceneObject* GridGenerator::PlaceFromPool(SceneObjectPool* pool, engine:
 }
 
 void GridGenerator::RegisterGoal(engine::SceneObject& element) {
-#ifdef TANDEM_HAS_GOAL
     auto* goal = element.GetComponent<GoalCell>();
     if (!goal) return;
     goal->OccupiedStateReset();
     goalCells.emplace_back(goal);
-#else
-    (void)element;
-#endif
 }
 
 // ---- Board space ----------------------------------------------------------------------------
@@ -278,9 +263,7 @@ void GridGenerator::ShowGuideCells() {
         if (!cell) continue;
         anyMove = true;
         // The first two are the red pawn's cells.
-#ifdef TANDEM_HAS_RECOLORER
         if (auto* recolorer = cell->GetComponent<CellRecolorer>()) recolorer->ToRed(i < 2);
-#endif
     }
     if (AllGoalsOccupied() || anyMove) return;
     ShowStuckNotice();
@@ -288,23 +271,14 @@ void GridGenerator::ShowGuideCells() {
 
 bool GridGenerator::AllGoalsOccupied() const {
     if (goalCells.empty()) return false;
-#ifdef TANDEM_HAS_GOAL
     for (const auto& goal : goalCells)
         if (!goal || !goal->IsOccupied()) return false;
-#endif
     return true;
 }
 
 void GridGenerator::ShowStuckNotice() {
     Language* current = language ? language->As<Language>() : nullptr;
-#ifdef TANDEM_HAS_NOTICE
     UI_NonInterativeMessage* notice = UI_NonInterativeMessage::Instance();
-#else
-    struct NoNotice {
-        void SetupFont(const Language&) {}
-        void ShowMessage(const std::string&, bool, const engine::Ref<engine::Sprite>&) {}
-    }* notice = nullptr;
-#endif
     if (!current || !notice) {
         engine::Log::Warning(gameObject().name +
                              ": no move is left, but there is no notice or language to say so");
