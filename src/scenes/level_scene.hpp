@@ -17,7 +17,7 @@ struct LevelSceneOptions {
     // move requests themselves.
     bool keyboard = true;
     // Seconds between taking a board down and building it again (a restart).
-    float transitionBetweenLevels = 0.4f;
+    float transitionBetweenLevels = 0.8f;
 };
 
 // The scene that plays one level: camera and sky, the board builder, the pawns' controller, the

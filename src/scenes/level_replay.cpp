@@ -1,0 +1,99 @@
+#include "scenes/level_replay.hpp"
+
+#include "board/grid_manager.hpp"
+#include "content/board_content.hpp"
+#include "content/board_kit.hpp"
+#include "core/game_event.hpp"
+#include "core/game_event_listener.hpp"
+#include "engine/engine.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "play/level_session.hpp"
+#include "scenes/level_scene.hpp"
+
+namespace tandem {
+namespace {
+
+// Generous bounds: a board builds and a move settles within a few seconds of game time.
+constexpr int kMaxFramesToSettle = 60 * 60;
+constexpr float kFrameStep = 1.0f / 60.0f;
+
+// Runs frames until `done` holds (true) or the bound is reached (false).
+template <class Pred>
+bool RunUntil(engine::Engine& e, Pred done) {
+    for (int i = 0; i < kMaxFramesToSettle; ++i) {
+        if (done()) return true;
+        e.Frame(kFrameStep);
+    }
+    return done();
+}
+
+// Counts the raises of an event.
+class EventCounter {
+  public:
+    EventCounter(engine::Engine& e, const engine::Ref<GameEvent>& event) {
+        engine::Engine::ConstructionScope scope(e);
+        auto& listener = e.CreateObject("replay counter").AddComponent<GameEventListener>();
+        listener.Event = event;
+        listener.Response.Add([this] { ++raised_; });
+    }
+    int raised() const { return raised_; }
+
+  private:
+    int raised_ = 0;
+};
+
+}  // namespace
+
+ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelImage& level,
+                         const std::vector<MoveToken>& moves) {
+    ReplayResult result;
+    BoardKit& kit = *content.kit;
+    LevelSceneOptions options;
+    options.level = level;
+    options.keyboard = false;
+    options.transitionBetweenLevels = 0;
+    SLanguageList& languages = *content.languages;
+    e.scenes().Register(1, [&kit, &languages, options](engine::Engine& en) {
+        BuildLevelScene(en, kit, languages, options);
+    });
+    e.scenes().LoadImmediately(1);
+
+    EventCounter ready(e, kit.playerReady), stepped(e, kit.playerStep),
+        refused(e, kit.playerCantMove);
+    auto& tweens = e.Get<engine::TweenManager>();
+    // Settled: nothing animates any more, and the trigger pass has seen the final positions.
+    auto settle = [&] {
+        RunUntil(e, [&] { return tweens.ActiveCount() == 0; });
+        e.Frame(kFrameStep);
+        e.Frame(kFrameStep);
+    };
+    if (!RunUntil(e, [&] { return ready.raised() > 0; })) {
+        result.error = "the pawns never became ready";
+        return result;
+    }
+    settle();
+
+    GridManager* grid = e.FindObjectOfType<GridManager>();
+    const engine::Ref<GameEvent> requests[] = {kit.redForward, kit.redBackward, kit.blueForward,
+                                               kit.blueBackward};
+    for (MoveToken m : moves) {
+        int steps = stepped.raised(), refusals = refused.raised();
+        requests[static_cast<int>(m)]->Raise();
+        RunUntil(e, [&] { return stepped.raised() > steps || refused.raised() > refusals; });
+        settle();
+        bool red = m == MoveToken::RedForward || m == MoveToken::RedBackward;
+        CellIndex at = refused.raised() > refusals
+                           ? CellIndex::None()
+                           : grid->FindIndexInGrid(red ? GridManager::kRed : GridManager::kBlue);
+        result.steps.push_back({m, at});
+    }
+    LevelSession* session = e.FindObjectOfType<LevelSession>();
+    result.grid = grid->ToString();
+    result.redOnGoal = session && session->redOnGoal();
+    result.blueOnGoal = session && session->blueOnGoal();
+    result.solved = session && session->solved();
+    result.ok = true;
+    return result;
+}
+
+}  // namespace tandem

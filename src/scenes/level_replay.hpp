@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/cell_index.hpp"
+#include "board/level_image.hpp"
+#include "content/level_solver.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace tandem {
+
+struct BoardContent;
+
+struct ReplayStep {
+    MoveToken token;
+    CellIndex cell;  // the mover's new cell; (-1, -1) when the move was refused
+};
+
+struct ReplayResult {
+    bool ok = false;
+    std::string error;  // why the replay could not run
+    std::vector<ReplayStep> steps;
+    std::string grid;  // GridManager::ToString() of the final board
+    bool redOnGoal = false;
+    bool blueOnGoal = false;
+    bool solved = false;
+};
+
+// Builds `level` in `engine` with the real board, cells and pawns (headless: the caller runs no
+// other frames), sends each move as its move request event, lets every animation finish after
+// each one, and reports where the mover went and how the board ended.
+ReplayResult ReplayLevel(engine::Engine& engine, BoardContent& content, const LevelImage& level,
+                         const std::vector<MoveToken>& moves);
+
+}  // namespace tandem

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kSamples = std::string(TANDEM_SOURCE_DIR) + "/content/levels/samples";
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;  // stdout and stderr together
+};
+
+// Runs the game binary with `args` (each quoted for the shell that popen uses).
+ToolRun Tandem(const std::vector<std::string>& args) {
+    std::string command = std::string("'") + TANDEM_BINARY + "'";
+    for (const auto& a : args) command += " '" + a + "'";
+    command += " 2>&1";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct TempDir {
+    fs::path path = fs::temp_directory_path() / ("tandem-cli-" + std::to_string(::getpid()));
+    TempDir() { fs::create_directories(path); }
+    ~TempDir() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+};
+
+std::string WritePng(const TempDir& dir, const std::string& name, int w, int h,
+                     const std::vector<uint8_t>& rgba) {
+    std::string path = dir.File(name);
+    stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
+    return path;
+}
+
+TEST(CommandLineTools, BadLevelFilesGetOneLineAndExitCodeTwo) {
+    TempDir dir;
+    std::string text = dir.File("text.png");
+    std::ofstream(text) << "hello";
+    std::string huge = WritePng(dir, "huge.png", 65, 2, std::vector<uint8_t>(65 * 2 * 4, 255));
+    std::string nopawns = WritePng(dir, "white.png", 3, 1, std::vector<uint8_t>(3 * 4, 255));
+    struct Case {
+        std::string file;
+        std::string problem;
+    };
+    std::vector<Case> cases = {
+        {dir.File("missing.png"), ": cannot be read (No such file or directory)"},
+        {text, ": is not a PNG image"},
+        {huge, ": is 65 x 2 cells, larger than the largest board of 64 x 64"},
+        {nopawns, ": has no red pawn (needs exactly one)"},
+    };
+    for (const auto& c : cases) {
+        for (std::vector<std::string> args : {std::vector<std::string>{"solve", c.file},
+                                              {"replay", c.file, "R+"},
+                                              {"--level", c.file, "--headless", "--frames", "1"}}) {
+            ToolRun run = Tandem(args);
+            EXPECT_EQ(run.exitCode, 2) << args[0] << " " << c.file;
+            EXPECT_EQ(run.out, "tandem: " + c.file + c.problem + "\n") << args[0];
+        }
+    }
+}
+
+TEST(CommandLineTools, SolvePrintsTheOptimumOrUnsolvable) {
+    ToolRun solved = Tandem({"solve", kSamples + "/03_fragile_and_walls.png"});
+    EXPECT_EQ(solved.exitCode, 0);
+    EXPECT_TRUE(solved.out.starts_with("optimum 11\nmoves ")) << solved.out;
+
+    TempDir dir;
+    // Red and blue pawns bonded, no goals at all.
+    std::vector<uint8_t> px = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255};
+    ToolRun unsolvable = Tandem({"solve", WritePng(dir, "nogoals.png", 3, 1, px)});
+    EXPECT_EQ(unsolvable.exitCode, 1);
+    EXPECT_EQ(unsolvable.out, "unsolvable\n");
+}
+
+TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {
+    ToolRun run = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R-", "B-"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "R- (-1, -1)\n"
+              "B- (2, 0)\n"
+              "Grid:\n"
+              "1, 0, 1, 1, 1, 1, \n"
+              "1, 0, 1, 1, 1, 1, \n"
+              "9, 5, 8, 1, 1, 1, \n"
+              "1, 5, 1, 1, 1, 1, \n"
+              "1, 5, 0, 1, 5, 1, \n"
+              "1, 1, 1, 1, 1, 1, \n"
+              "goals red=0 blue=0\n");
+    ToolRun bad = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R*"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.out, "tandem replay: unknown move \"R*\" (moves are R+ R- B+ B-)\n");
+}
+
+}  // namespace
