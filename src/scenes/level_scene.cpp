@@ -63,7 +63,11 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     sky.SetColor(engine::kSkyTint, {0.55f, 0.72f, 0.92f});
     sky.SetColor(engine::kHorizonColor, {0.86f, 0.90f, 0.95f});
     sky.SetColor(engine::kGroundColor, {0.96f, 0.88f, 0.80f});
-    e.Get<engine::RenderSettings>().SetSkybox(&sky);
+    auto& settings = e.Get<engine::RenderSettings>();
+    // Soft light: tops of tiles show their own colour, sides fall into shade.
+    settings.ambientIntensity = 0.5f;
+    settings.sunIntensity = 0.55f;
+    settings.SetSkybox(&sky);
 }
 
 GridGenerator& BuildBoard(Engine& e, BoardKit& kit, const LevelSceneOptions& options) {
