@@ -45,6 +45,17 @@ void LevelSession::ShowGuideCellsSoon() {
     guideRoutine_ = StartRoutine(GuideCellsAfterTriggers());
 }
 
+void LevelSession::CheckWinStateSoon() {
+    if (winCheckRoutine_) return;
+    winCheckRoutine_ = StartRoutine(WinCheckNextFrame());
+}
+
+engine::Routine LevelSession::WinCheckNextFrame() {
+    co_await engine::Wait::NextFrame();
+    winCheckRoutine_ = 0;
+    CheckWinState();
+}
+
 engine::Routine LevelSession::GuideCellsAfterTriggers() {
     co_await engine::Wait::NextFrame();
     guideRoutine_ = 0;

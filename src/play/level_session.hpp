@@ -47,6 +47,9 @@ class LevelSession : public engine::Component {
     void BlueOnBlue(bool landed);
     // Declares the level solved when both goals are occupied and it was not solved yet.
     void CheckWinState();
+    // The same check once the reports of this frame are all in (the next frame), so a report
+    // that arrives before the move's step is counted still wins with the full count.
+    void CheckWinStateSoon();
     // Shows the guide cells once the goal reports of the last move have come in (the trigger
     // pass of the next frame), unless the level is solved by then.
     void ShowGuideCellsSoon();
@@ -63,9 +66,11 @@ class LevelSession : public engine::Component {
   private:
     void ResetStats();
     engine::Routine GuideCellsAfterTriggers();
+    engine::Routine WinCheckNextFrame();
     GridGenerator* Generator() const;
 
     engine::RoutineId guideRoutine_ = 0;
+    engine::RoutineId winCheckRoutine_ = 0;
 
     bool redGoal_ = false;
     bool blueGoal_ = false;

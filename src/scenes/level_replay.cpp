@@ -1,5 +1,7 @@
 #include "scenes/level_replay.hpp"
 
+#include <memory>
+
 #include "board/grid_manager.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
@@ -57,6 +59,9 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
         BuildLevelScene(en, kit, languages, options);
     });
     e.scenes().LoadImmediately(1);
+    auto solvedInSteps = std::make_shared<int>(-1);
+    if (LevelSession* session = e.FindObjectOfType<LevelSession>())
+        session->OnSolved.Add([solvedInSteps](int steps) { *solvedInSteps = steps; });
 
     EventCounter ready(e, kit.playerReady), stepped(e, kit.playerStep),
         refused(e, kit.playerCantMove);
@@ -92,6 +97,7 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     result.redOnGoal = session && session->redOnGoal();
     result.blueOnGoal = session && session->blueOnGoal();
     result.solved = session && session->solved();
+    result.solvedInSteps = *solvedInSteps;
     result.ok = true;
     return result;
 }

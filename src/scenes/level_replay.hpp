@@ -28,6 +28,7 @@ struct ReplayResult {
     bool redOnGoal = false;
     bool blueOnGoal = false;
     bool solved = false;
+    int solvedInSteps = -1;  // the step count the level was declared solved with
 };
 
 // Builds `level` in `engine` with the real board, cells and pawns (headless: the caller runs no

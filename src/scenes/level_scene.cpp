@@ -161,20 +161,22 @@ LevelSession& BuildLevelFlow(Engine& e, BoardKit& kit, const LevelSceneOptions& 
     if (options.keyboard) session.restartKey = engine::Key::R;
 
     Ref<LevelSession> s(&session);
-    // Every completed move counts; the guide cells follow every new position.
+    // Every completed move counts, then the win is checked; the guide cells follow every new
+    // position.
     Listen(o, kit.playerStep, [s] {
         if (!s) return;
         s->AddPlayerStepCount();
+        s->CheckWinState();
         s->ShowGuideCellsSoon();
     });
     Listen(o, kit.playerReady, [s] {
         if (s) s->ShowGuideCellsSoon();
     });
-    // A pawn arriving on a goal of its colour reports it; the win check follows each report.
+    // A pawn arriving on a goal of its colour reports it; the win check follows the reports.
     Listen(o, kit.redOnGoal, [s] {
         if (s) {
             s->RedOnRed(true);
-            s->CheckWinState();
+            s->CheckWinStateSoon();
         }
     });
     Listen(o, kit.redOffGoal, [s] {
@@ -183,7 +185,7 @@ LevelSession& BuildLevelFlow(Engine& e, BoardKit& kit, const LevelSceneOptions& 
     Listen(o, kit.blueOnGoal, [s] {
         if (s) {
             s->BlueOnBlue(true);
-            s->CheckWinState();
+            s->CheckWinStateSoon();
         }
     });
     Listen(o, kit.blueOffGoal, [s] {

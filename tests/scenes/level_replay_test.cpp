@@ -64,6 +64,7 @@ TEST(LevelReplay, SolverMovesSolveEverySampleOnTheRealBoard) {
         EXPECT_TRUE(replay.redOnGoal) << path;
         EXPECT_TRUE(replay.blueOnGoal) << path;
         EXPECT_TRUE(replay.solved) << path;
+        EXPECT_EQ(replay.solvedInSteps, static_cast<int>(solution.moves.size())) << path;
         EXPECT_TRUE(quiet.Texts(engine::LogLevel::Error).empty())
             << path << ": " << quiet.Texts(engine::LogLevel::Error).front();
         quiet.Clear();
