@@ -46,6 +46,8 @@ struct SpecialBoardFixture : BoardFixture {
     engine::AudioClip& hum =
         assets.Create<engine::AudioClip>("hum", std::vector<float>(4410), 1, 44100);
     std::vector<std::string> seen;
+    // The switches' own coming-in animation, when set before their first placement.
+    engine::Ref<ScriptableAnimation> switchArrival;
 
     SpecialBoardFixture() {
         boardHolder.thisObject = &boardObject;
@@ -121,6 +123,7 @@ struct SpecialBoardFixture : BoardFixture {
             doorSwitch.doorsList = &doors;
             doorSwitch.switchObject = &part;
             doorSwitch.animationTime = 0.25f;
+            o.GetComponent<AnimateGridCell>()->overrideIn = switchArrival;
             WireDoorSwitch(doorSwitch, BothPawns());
         });
     }
