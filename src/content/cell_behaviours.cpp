@@ -9,7 +9,7 @@
 #include "board/door_switch.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
-#include "board/special_cell_wiring.hpp"
+#include "board/cell_wiring.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "content/board_kit.hpp"
 #include "core/game_event.hpp"

@@ -6,7 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/render_settings.hpp"
-#include "special_board_fixture.hpp"
+#include "wired_board_fixture.hpp"
 
 namespace tandem {
 namespace {

@@ -1,4 +1,4 @@
-#include "board/special_cell_wiring.hpp"
+#include "board/cell_wiring.hpp"
 
 #include <functional>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
 #include "board/s_doors_list.hpp"
-#include "board/special_cell_wiring.hpp"
+#include "board/cell_wiring.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "board_fixture.hpp"
 #include "core/realtime_object.hpp"
