@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/special_board_fixture.hpp"
+#include "board/wired_board_fixture.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "play/player_object.hpp"
