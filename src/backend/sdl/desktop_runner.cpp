@@ -66,6 +66,7 @@ struct RunState {
     RunState(Window& w, SdlInputSource& i) : window(w), input(i) {}
     Window& window;
     SdlInputSource& input;
+    SdlAudioDevice* audio = nullptr;  // owned by the engine
     bool closing = false;
     std::optional<std::string> scriptShot;  // a script's screenshot request for this frame
     bool pictureRequested = false;          // F12
@@ -123,15 +124,6 @@ void RegisterScriptCommands(InputScriptPlayer& player, RunState& run) {
         });
 }
 
-void InstallAudio(Engine& engine) {
-    auto device = std::make_unique<SdlAudioDevice>();
-    std::string why;
-    if (device->Open(&why))
-        engine.Install<AudioDevice>(std::move(device));
-    else
-        Log::Warning("no audio device (" + why + "): running silent");
-}
-
 void OpenGamepads() {
     // Pads present at start are announced as added devices too, so one path opens them all.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -144,6 +136,7 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
     for (int frame = 1;; ++frame) {
         PumpEvents(run);
         engine.Frame(clock.Next());
+        if (run.audio) run.audio->ReportFailure();
         bool last =
             run.closing || engine.quitRequested() || (options.frames && frame >= *options.frames);
         std::string error;
@@ -177,6 +170,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+    // Every other SDL subsystem is started before the sound device begins opening on its own
+    // thread, while the window comes up.
+    OpenGamepads();
+    auto audio = std::make_unique<SdlAudioDevice>();
+    audio->OpenInBackground();
+
     Window window;
     Window::Settings settings;
     settings.title = options.title;
@@ -204,10 +203,10 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         return 1;
     }
     engine.Install<Renderer>(std::move(renderer));
-    InstallAudio(engine);
-    OpenGamepads();
+    SdlAudioDevice& sound = engine.Install<AudioDevice>(std::move(audio));
 
     RunState run(window, input);
+    run.audio = &sound;
     if (options.script) {
         auto& player = engine.Get<InputScriptPlayer>();
         RegisterScriptCommands(player, run);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "backend/sdl/ttf_fonts.hpp"
 #include "engine/canvas/canvas_draw_list.hpp"
@@ -19,140 +20,70 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Glow is drawn at a quarter of the window's resolution and added back with this strength.
-constexpr int kGlowDivisor = 4;
-constexpr float kGlowStrength = 1.6f;
-constexpr int kGlowPasses = 2;
 constexpr int64_t kSweepEvery = 60;
+// A halo reaches this many times a glowing surface's radius, and is this bright at its centre
+// per unit of glow.
+constexpr float kHaloReach = 2.4f;
+constexpr float kHaloStrength = 1.2f;
+constexpr float kGlowEpsilon = 1.0f / 255;
 
-const char* kMeshVertex = R"(#version 330 core
+// One program draws everything, the 3-D view and the canvas alike, in one blend and depth
+// state: a software rasteriser compiles a shader variant per program and state on first use,
+// and a start-up pays for each one.
+const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+out vec2 vUv;
 out vec4 vColor;
 void main() {
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-}
-)";
-
-// Lit surfaces keep their colour's part up to white lit by the sun and the ambient light; the
-// part above white (a brightness boost) and the emission are added unlit, so they glow.
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform bool uLit;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-out vec4 fragColor;
-void main() {
-    vec4 base = uColor * vColor;
-    vec3 rgb = base.rgb;
-    if (uLit) {
-        float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
-        vec3 light = uAmbient + uSunColor * diffuse;
-        rgb = min(clamp(rgb, 0.0, 1.0) * light, vec3(1.0)) + max(rgb - vec3(1.0), vec3(0.0));
-    }
-    fragColor = vec4(rgb + uEmission, base.a);
-}
-)";
-
-const char* kFullScreenVertex = R"(#version 330 core
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec2 vUv;
-uniform vec4 uGround;
-uniform vec4 uHorizon;
-uniform vec4 uTop;
-uniform bool uHasHorizon;
-out vec4 fragColor;
-void main() {
-    float t = clamp(vUv.y, 0.0, 1.0);
-    vec4 c = uHasHorizon ? (t < 0.5 ? mix(uGround, uHorizon, t * 2.0)
-                                    : mix(uHorizon, uTop, t * 2.0 - 1.0))
-                         : mix(uGround, uTop, t);
-    fragColor = vec4(c.rgb, 1.0);
-}
-)";
-
-const char* kBrightFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uSource;
-uniform vec2 uTexel;
-out vec4 fragColor;
-void main() {
-    vec3 c = texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb
-           + texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb
-           + texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb
-           + texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb;
-    fragColor = vec4(max(c * 0.25 - vec3(1.0), vec3(0.0)), 1.0);
-}
-)";
-
-const char* kBlurFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uSource;
-uniform vec2 uStep;
-out vec4 fragColor;
-const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
-void main() {
-    vec3 c = texture(uSource, vUv).rgb * w[0];
-    for (int i = 1; i < 5; ++i) {
-        c += texture(uSource, vUv + uStep * float(i)).rgb * w[i];
-        c += texture(uSource, vUv - uStep * float(i)).rgb * w[i];
-    }
-    fragColor = vec4(c, 1.0);
-}
-)";
-
-const char* kCompositeFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform sampler2D uGlow;
-uniform float uGlowStrength;
-out vec4 fragColor;
-void main() {
-    vec3 c = min(texture(uScene, vUv).rgb, vec3(1.0)) + texture(uGlow, vUv).rgb * uGlowStrength;
-    fragColor = vec4(c, 1.0);
-}
-)";
-
-const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// Surfaces: the colour times the texture and the vertex colour (white for meshes); lit ones
+// take the colour up to white lit by the sun and the ambient light, plus the emission.
+// Gradients (sky bands, lines) run from the start to the end colour along u. Halos add their
+// colour, fading out from the centre of their quad. Output is premultiplied by alpha.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform bool uLit;
+uniform bool uGradient;
+uniform bool uHalo;
+uniform vec4 uStartColor;
+uniform vec4 uEndColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv) * vColor;
+    if (uHalo) {
+        float fade = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
+        fragColor = vec4(uColor.rgb * fade * fade, 0.0);
+        return;
+    }
+    vec4 base = uGradient ? uColor * mix(uStartColor, uEndColor, vUv.x) : uColor;
+    base *= texture(uTexture, vUv) * vColor;
+    vec3 rgb = base.rgb;
+    if (uLit) {
+        float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
+        rgb = clamp(rgb, 0.0, 1.0) * (uAmbient + uSunColor * diffuse) + uEmission;
+    }
+    float a = clamp(base.a, 0.0, 1.0);
+    fragColor = vec4(clamp(rgb, 0.0, 1.0) * a, a);
 }
 )";
 
@@ -171,9 +102,53 @@ const Color* FindColor(const Material& m, std::string_view name) {
     return it == m.colors().end() ? nullptr : &it->second;
 }
 
-constexpr std::array<Vec2, 4> kTopDownUv{{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
+Color MainColor(const Material* m) {
+    const Color* c = m ? FindColor(*m, kMainColor) : nullptr;
+    return c ? *c : Color::White();
+}
+
+bool IsLit(const Material& m) {
+    return m.shader != shaders::kUnlit && m.shader != shaders::kBlink;
+}
+
+// Texture coordinates of the corners (lower left, upper left, upper right, lower right) of a
+// picture stored top row first, filling `u` x `v` of its texture.
+std::array<Vec2, 4> TopDownUv(float u = 1, float v = 1) {
+    return {{{0, v}, {0, 0}, {u, 0}, {u, v}}};
+}
+
+// The one vertex layout of every draw.
+void SetVertexLayout() {
+    using V = GlRenderer::GlVertex;
+    for (int i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, uv)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(V),
+                          reinterpret_cast<void*>(offsetof(V, color)));
+}
+
+GlRenderer::GlVertex Flat(Vec3 p, Vec2 uv, Color c = Color::White()) {
+    return {{p.x, p.y, p.z}, {0, 1, 0}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+}
+
+void PremultipliedBlending() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 }  // namespace
+
+Color GlowOf(const Material& m) {
+    Color c = MainColor(&m);
+    Color glow{std::max(0.0f, c.r - 1), std::max(0.0f, c.g - 1), std::max(0.0f, c.b - 1), 1};
+    if (IsLit(m)) glow = glow + m.EmissionColor();
+    glow.a = 1;
+    return glow;
+}
 
 struct GlRenderer::MeshDraw {
     const MeshRenderer* renderer = nullptr;
@@ -192,129 +167,65 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
-    glDeleteVertexArrays(1, &emptyVao_);
-    glDeleteVertexArrays(1, &lineVao_);
-    glDeleteBuffers(1, &lineVbo_);
-    glDeleteVertexArrays(1, &uiVao_);
-    glDeleteBuffers(1, &uiVbo_);
+    glDeleteVertexArrays(1, &stripVao_);
+    glDeleteBuffers(1, &stripVbo_);
     glDeleteTextures(1, &whiteTexture_);
-    FreeTarget(scene_);
-    FreeTarget(glowA_);
-    FreeTarget(glowB_);
 }
 
 bool GlRenderer::Init(std::string* error) {
-    if (!BuildPrograms(error)) return false;
+    if (!program_.Build("scene", kVertexShader, kFragmentShader, error)) return false;
     UploadMeshes();
-    glGenVertexArrays(1, &emptyVao_);
-
-    glGenVertexArrays(1, &lineVao_);
-    glGenBuffers(1, &lineVbo_);
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
-
-    glGenVertexArrays(1, &uiVao_);
-    glGenBuffers(1, &uiVbo_);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    for (int i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glGenVertexArrays(1, &stripVao_);
+    glGenBuffers(1, &stripVbo_);
+    glBindVertexArray(stripVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
+    SetVertexLayout();
     glBindVertexArray(0);
-
     const uint8_t white[4] = {255, 255, 255, 255};
-    whiteTexture_ = UploadRgba(1, 1, white, false);
+    whiteTexture_ = UploadRgba(1, 1, white, true).id;  // sampled like every other texture
     ready_ = true;
     return true;
-}
-
-bool GlRenderer::BuildPrograms(std::string* error) {
-    return meshProgram_.Build("mesh", kMeshVertex, kMeshFragment, error) &&
-           skyProgram_.Build("sky", kFullScreenVertex, kSkyFragment, error) &&
-           brightProgram_.Build("glow", kFullScreenVertex, kBrightFragment, error) &&
-           blurProgram_.Build("blur", kFullScreenVertex, kBlurFragment, error) &&
-           compositeProgram_.Build("composite", kFullScreenVertex, kCompositeFragment, error) &&
-           uiProgram_.Build("canvas", kUiVertex, kUiFragment, error);
 }
 
 void GlRenderer::UploadMeshes() {
     const MeshKind kinds[3] = {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad};
     for (int k = 0; k < 3; ++k) {
         MeshData data = BuildMesh(kinds[k]);
+        std::vector<GlVertex> vertices;
+        for (const Vertex& v : data.vertices)
+            vertices.push_back({{v.position.x, v.position.y, v.position.z},
+                                {v.normal.x, v.normal.y, v.normal.z},
+                                {v.uv.x, v.uv.y},
+                                {1, 1, 1, 1}});
         GpuMesh& m = meshes_[k];
         glGenVertexArrays(1, &m.vao);
         glGenBuffers(1, &m.vbo);
         glGenBuffers(1, &m.ibo);
         glBindVertexArray(m.vao);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(Vertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
                      data.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        SetVertexLayout();
         m.count = GLsizei(data.indices.size());
     }
     glBindVertexArray(0);
 }
 
-void GlRenderer::FreeTarget(Target& t) {
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.color) glDeleteTextures(1, &t.color);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    t = Target{};
-}
-
-bool GlRenderer::MakeTarget(Target& t, int width, int height, bool depth) {
-    FreeTarget(t);
-    t.width = width;
-    t.height = height;
-    glGenTextures(1, &t.color);
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    if (depth) {
-        glGenRenderbuffers(1, &t.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  t.depth);
-    }
-    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ok;
-}
-
-void GlRenderer::EnsureTargets(int width, int height) {
-    if (!hdr_ || (scene_.width == width && scene_.height == height)) return;
-    int gw = std::max(1, width / kGlowDivisor), gh = std::max(1, height / kGlowDivisor);
-    hdr_ = MakeTarget(scene_, width, height, true) && MakeTarget(glowA_, gw, gh, false) &&
-           MakeTarget(glowB_, gw, gh, false);
-    if (!hdr_) {
-        // Without floating-point targets the scene is drawn straight into the window.
-        FreeTarget(scene_);
-        FreeTarget(glowA_);
-        FreeTarget(glowB_);
-    }
+void GlRenderer::ResetUniforms() {
+    Mat4 identity;
+    auto normal = NormalMatrix(identity);
+    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, identity.data());
+    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+    glUniform1i(program_.Uniform("uLit"), 0);
+    glUniform1i(program_.Uniform("uGradient"), 0);
+    glUniform1i(program_.Uniform("uHalo"), 0);
+    glUniform3f(program_.Uniform("uEmission"), 0, 0, 0);
+    SetColor(program_.Uniform("uColor"), Color::White());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 }
 
 void GlRenderer::DrawFrame(Engine& engine) {
@@ -322,19 +233,22 @@ void GlRenderer::DrawFrame(Engine& engine) {
     if (!ready_ || size.width <= 0 || size.height <= 0) return;
     ++frame_;
     time_ = static_cast<float>(engine.time().time());
-    EnsureTargets(size.width, size.height);
 
     RenderScene scene = CollectRenderScene(engine);
-    glBindFramebuffer(GL_FRAMEBUFFER, hdr_ ? scene_.fbo : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
-    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    program_.Use();
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    PremultipliedBlending();
     for (const Camera* camera : scene.cameras) DrawCamera(*camera, scene, size.width, size.height);
-
-    if (hdr_) Bloom(size.width, size.height);
     DrawCanvas(engine, size.width, size.height);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
 
     if (frame_ % kSweepEvery == 0) {
         sprites_.Sweep(frame_);
@@ -343,53 +257,84 @@ void GlRenderer::DrawFrame(Engine& engine) {
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height) {
-    glDepthMask(GL_TRUE);
-    if (camera.clearFlags == CameraClear::Skybox) {
-        DrawSky(camera, scene);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-        Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    float aspect = float(width) / float(height);
-    Mat4 viewProjection = camera.ViewProjectionMatrix(aspect);
+    Color clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ResetUniforms();
+    SetLight(scene);
+    if (camera.clearFlags == CameraClear::Skybox) DrawSky(scene);
+
+    View view;
+    view.viewProjection = camera.ViewProjectionMatrix(float(width) / float(height));
     const Transform& t = camera.transform();
-    Vec3 eye = t.position();
-    Vec3 forward = t.forward();
-    DrawMeshes(scene, viewProjection, eye, forward, camera.orthographic);
-    DrawLines(scene, viewProjection, eye, forward, camera.orthographic);
+    view.eye = t.position();
+    view.forward = t.forward();
+    view.right = t.right();
+    view.up = t.up();
+    view.orthographic = camera.orthographic;
+    std::vector<Halo> halos;
+    DrawMeshes(scene, view, halos);
+    DrawLines(scene, view);
+    DrawHalos(halos, view);
 }
 
-void GlRenderer::DrawSky(const Camera& camera, const RenderScene& scene) {
+void GlRenderer::SetLight(const RenderScene& scene) {
+    const RenderSettings* settings = scene.settings;
+    Color ambient = settings ? settings->ambientLight() : Color{0.4f, 0.4f, 0.45f, 1};
+    Vec3 sunDirection = settings ? settings->sunDirection : Vec3{0.3f, -1.0f, 0.45f}.Normalized();
+    Color sun = settings ? settings->sunColor * settings->sunIntensity : Color::White();
+    glUniform3f(program_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform3f(program_.Uniform("uSunDirection"), sunDirection.x, sunDirection.y, sunDirection.z);
+    glUniform3f(program_.Uniform("uSunColor"), sun.r, sun.g, sun.b);
+}
+
+void GlRenderer::SetFlatUniforms(const Mat4& viewProjection, Color color) {
+    ResetUniforms();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniform1i(program_.Uniform("uGradient"), 1);
+    SetColor(program_.Uniform("uColor"), color);
+}
+
+void GlRenderer::DrawStrip(const std::vector<GlVertex>& vertices, Color from, Color to) {
+    SetColor(program_.Uniform("uStartColor"), from);
+    SetColor(program_.Uniform("uEndColor"), to);
+    glBindVertexArray(stripVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+}
+
+void GlRenderer::DrawSky(const RenderScene& scene) {
     const Material* sky = scene.settings ? scene.settings->skybox() : nullptr;
     const Color* top = sky ? FindColor(*sky, kSkyTint) : nullptr;
     const Color* horizon = sky ? FindColor(*sky, kHorizonColor) : nullptr;
     const Color* ground = sky ? FindColor(*sky, kGroundColor) : nullptr;
-    if (!top && !horizon && !ground) {
-        Color c = camera.backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
+    if (!top && !horizon && !ground) return;  // the camera's background colour stands
     // A missing end takes the nearest colour the sky has.
     Color topColor = top ? *top : horizon ? *horizon : *ground;
     Color groundColor = ground ? *ground : horizon ? *horizon : *top;
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+    topColor.a = groundColor.a = 1;
+    // Screen-filling bands on the far plane, u running from the lower to the upper edge.
+    auto band = [](float y0, float y1) {
+        std::vector<GlVertex> v;
+        auto at = [&](float x, float y, float u) { v.push_back(Flat({x, y, 1}, {u, 0.5f})); };
+        at(-1, y0, 0), at(1, y0, 0), at(1, y1, 1), at(-1, y0, 0), at(1, y1, 1), at(-1, y1, 1);
+        return v;
+    };
     glDisable(GL_CULL_FACE);
-    skyProgram_.Use();
-    SetColor(skyProgram_.Uniform("uTop"), topColor);
-    SetColor(skyProgram_.Uniform("uGround"), groundColor);
-    SetColor(skyProgram_.Uniform("uHorizon"), horizon ? *horizon : Color::Black());
-    glUniform1i(skyProgram_.Uniform("uHasHorizon"), horizon && top && ground ? 1 : 0);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    SetFlatUniforms(Mat4{}, Color::White());
+    if (horizon && top && ground) {
+        Color middle = *horizon;
+        middle.a = 1;
+        DrawStrip(band(-1, 0), groundColor, middle);
+        DrawStrip(band(0, 1), middle, topColor);
+    } else {
+        DrawStrip(band(-1, 1), groundColor, topColor);
+    }
 }
 
-void GlRenderer::DrawMeshes(const RenderScene& scene, const Mat4& viewProjection, Vec3 eye,
-                            Vec3 forward, bool orthographic) {
+void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vector<Halo>& halos) {
     static const Material kWhite{};
     std::vector<MeshDraw> opaque, blended;
     for (const MeshRenderer* r : scene.meshes) {
@@ -399,75 +344,54 @@ void GlRenderer::DrawMeshes(const RenderScene& scene, const Mat4& viewProjection
         d.model = LocalToWorldMatrix(r->transform());
         d.transparent = d.material->transparent || d.material->shader == shaders::kBlink;
         Vec3 at = d.model.MultiplyPoint3x4(Vec3::Zero());
-        d.depth = orthographic ? Dot(at - eye, forward) : Distance(at, eye);
+        d.depth = view.orthographic ? Dot(at - view.eye, view.forward) : Distance(at, view.eye);
         (d.transparent ? blended : opaque).push_back(d);
+
+        Color glow = GlowOf(*d.material);
+        if (std::max({glow.r, glow.g, glow.b}) > kGlowEpsilon) {
+            Vec3 s = r->transform().lossyScale();
+            float radius = 0.5f * std::max({std::fabs(s.x), std::fabs(s.z),
+                                            r->mesh == MeshKind::Tile ? 0.0f : std::fabs(s.y)});
+            halos.push_back({at, radius, glow});
+        }
     }
+    // Blended surfaces after every opaque one, the farthest first.
     std::stable_sort(blended.begin(), blended.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-
-    meshProgram_.Use();
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    const RenderSettings* settings = scene.settings;
-    Color ambient = settings ? settings->ambientLight() : Color{0.4f, 0.4f, 0.45f, 1};
-    Vec3 sunDirection = settings ? settings->sunDirection : Vec3{0.3f, -1.0f, 0.45f}.Normalized();
-    Color sun = settings ? settings->sunColor * settings->sunIntensity : Color::White();
-    glUniform3f(meshProgram_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(meshProgram_.Uniform("uSunDirection"), sunDirection.x, sunDirection.y,
-                sunDirection.z);
-    glUniform3f(meshProgram_.Uniform("uSunColor"), sun.r, sun.g, sun.b);
-    glVertexAttrib4f(3, 1, 1, 1, 1);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    ResetUniforms();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       view.viewProjection.data());
     glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const MeshDraw& d : opaque) DrawMesh(d, viewProjection);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const MeshDraw& d : blended) DrawMesh(d, viewProjection);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    for (const MeshDraw& d : opaque) DrawMesh(d);
+    for (const MeshDraw& d : blended) DrawMesh(d);
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& d, const Mat4& /*viewProjection*/) {
+void GlRenderer::DrawMesh(const MeshDraw& d) {
     const Material& m = *d.material;
-    Color color = FindColor(m, kMainColor) ? *FindColor(m, kMainColor) : Color::White();
-    bool lit = m.shader != shaders::kUnlit && m.shader != shaders::kBlink;
+    Color color = MainColor(&m);
     if (!d.transparent) color.a = 1;
     if (m.shader == shaders::kBlink) {
         auto f = m.floats().find(kFrequency);
         float hz = f == m.floats().end() ? 0 : f->second;
         color.a *= 0.5f + 0.5f * std::sin(2 * kPi * hz * time_);
     }
+    bool lit = IsLit(m);
     Color emission = lit ? m.EmissionColor() : Color::Black();
-    glUniform4f(meshProgram_.Uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform3f(meshProgram_.Uniform("uEmission"), emission.r, emission.g, emission.b);
-    glUniform1i(meshProgram_.Uniform("uLit"), lit ? 1 : 0);
-    glUniformMatrix4fv(meshProgram_.Uniform("uModel"), 1, GL_FALSE, d.model.data());
+    SetColor(program_.Uniform("uColor"), color);
+    glUniform3f(program_.Uniform("uEmission"), emission.r, emission.g, emission.b);
+    glUniform1i(program_.Uniform("uLit"), lit ? 1 : 0);
+    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, d.model.data());
     auto normal = NormalMatrix(d.model);
-    glUniformMatrix3fv(meshProgram_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
     const GpuMesh& mesh = meshes_[static_cast<int>(d.renderer->mesh)];
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
 }
 
-void GlRenderer::DrawLines(const RenderScene& scene, const Mat4& viewProjection, Vec3 eye,
-                           Vec3 forward, bool orthographic) {
-    std::vector<float> vertices;
-    meshProgram_.Use();
-    glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    Mat4 identity;
-    glUniformMatrix4fv(meshProgram_.Uniform("uModel"), 1, GL_FALSE, identity.data());
-    glUniform1i(meshProgram_.Uniform("uLit"), 0);
-    glUniform3f(meshProgram_.Uniform("uEmission"), 0, 0, 0);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(lineVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, lineVbo_);
+void GlRenderer::DrawLines(const RenderScene& scene, const View& view) {
+    if (scene.lines.empty()) return;
+    glDisable(GL_CULL_FACE);  // a ribbon may face either way
+    std::vector<GlVertex> vertices;
     for (const LineRenderer* line : scene.lines) {
         std::vector<Vec3> points = line->WorldPositions();
         if (points.size() < 2) continue;
@@ -476,92 +400,71 @@ void GlRenderer::DrawLines(const RenderScene& scene, const Mat4& viewProjection,
         for (size_t i = 1; i < points.size(); ++i)
             along[i] = along[i - 1] + Distance(points[i], points[i - 1]);
         float total = along.back() > 0 ? along.back() : 1;
-        vertices.clear();
-        auto corner = [&](Vec3 p, Color c) {
-            vertices.insert(vertices.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
-        };
         std::vector<std::array<Vec3, 2>> edges(points.size());
         for (size_t i = 0; i < points.size(); ++i) {
             Vec3 tangent = points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0];
-            Vec3 toCamera = orthographic ? -forward : (eye - points[i]).Normalized();
+            Vec3 toCamera = view.orthographic ? -view.forward : (view.eye - points[i]).Normalized();
             Vec3 side = Cross(tangent, toCamera).Normalized();
-            if (side.Length() < 0.5f) side = Cross(forward, Vec3::Up()).Normalized();
+            if (side.Length() < 0.5f) side = view.right;
             float half = line->WidthAt(along[i] / total) * 0.5f;
             edges[i] = {points[i] - side * half, points[i] + side * half};
         }
+        vertices.clear();
+        auto corner = [&](Vec3 p, size_t i) {
+            vertices.push_back(Flat(p, {along[i] / total, 0.5f}));
+        };
         for (size_t i = 0; i + 1 < points.size(); ++i) {
-            Color a = line->ColorAt(along[i] / total), b = line->ColorAt(along[i + 1] / total);
-            corner(edges[i][0], a), corner(edges[i][1], a), corner(edges[i + 1][1], b);
-            corner(edges[i][0], a), corner(edges[i + 1][1], b), corner(edges[i + 1][0], b);
+            corner(edges[i][0], i), corner(edges[i][1], i), corner(edges[i + 1][1], i + 1);
+            corner(edges[i][0], i), corner(edges[i + 1][1], i + 1), corner(edges[i + 1][0], i + 1);
         }
-        const Material* m = line->sharedMaterial.get();
-        Color tint = m && FindColor(*m, kMainColor) ? *FindColor(*m, kMainColor) : Color::White();
-        SetColor(meshProgram_.Uniform("uColor"), tint);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size() / 7));
+        SetFlatUniforms(view.viewProjection, MainColor(line->sharedMaterial.get()));
+        DrawStrip(vertices, line->startColor, line->endColor);
     }
-    glDisable(GL_BLEND);
 }
 
-void GlRenderer::Bloom(int width, int height) {
-    glDisable(GL_DEPTH_TEST);
+void GlRenderer::DrawHalos(const std::vector<Halo>& halos, const View& view) {
+    if (halos.empty()) return;
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(emptyVao_);
-    glActiveTexture(GL_TEXTURE0);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, glowA_.fbo);
-    glViewport(0, 0, glowA_.width, glowA_.height);
-    brightProgram_.Use();
-    glUniform1i(brightProgram_.Uniform("uSource"), 0);
-    glUniform2f(brightProgram_.Uniform("uTexel"), 1.0f / width, 1.0f / height);
-    glBindTexture(GL_TEXTURE_2D, scene_.color);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    blurProgram_.Use();
-    glUniform1i(blurProgram_.Uniform("uSource"), 0);
-    for (int pass = 0; pass < kGlowPasses; ++pass) {
-        glBindFramebuffer(GL_FRAMEBUFFER, glowB_.fbo);
-        glUniform2f(blurProgram_.Uniform("uStep"), 1.0f / glowA_.width, 0);
-        glBindTexture(GL_TEXTURE_2D, glowA_.color);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindFramebuffer(GL_FRAMEBUFFER, glowA_.fbo);
-        glUniform2f(blurProgram_.Uniform("uStep"), 0, 1.0f / glowA_.height);
-        glBindTexture(GL_TEXTURE_2D, glowB_.color);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+    ResetUniforms();
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       view.viewProjection.data());
+    glUniform1i(program_.Uniform("uHalo"), 1);
+    const GpuMesh& quad = meshes_[static_cast<int>(MeshKind::Quad)];
+    glBindVertexArray(quad.vao);
+    for (const Halo& h : halos) {
+        // A quad facing the camera, brought forward by the surface's radius so the surface and
+        // the ground around it do not cut it.
+        Vec3 toCamera = view.orthographic ? -view.forward : (view.eye - h.center).Normalized();
+        Vec3 at = h.center + toCamera * h.radius;
+        float size = h.radius * 2 * kHaloReach;
+        Mat4 model;
+        Vec3 columns[3] = {view.right * size, view.up * size, -toCamera};
+        for (int col = 0; col < 3; ++col) {
+            model(0, col) = columns[col].x;
+            model(1, col) = columns[col].y;
+            model(2, col) = columns[col].z;
+        }
+        model(0, 3) = at.x, model(1, 3) = at.y, model(2, 3) = at.z;
+        glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, model.data());
+        SetColor(program_.Uniform("uColor"), h.glow * kHaloStrength);
+        glDrawElements(GL_TRIANGLES, quad.count, GL_UNSIGNED_INT, nullptr);
     }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    compositeProgram_.Use();
-    glUniform1i(compositeProgram_.Uniform("uScene"), 0);
-    glUniform1i(compositeProgram_.Uniform("uGlow"), 1);
-    glUniform1f(compositeProgram_.Uniform("uGlowStrength"), kGlowStrength);
-    glBindTexture(GL_TEXTURE_2D, scene_.color);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glowA_.color);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(program_.Uniform("uHalo"), 0);
 }
 
 void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
     std::vector<CanvasDrawItem> items = CollectCanvasDrawList(engine);
     if (items.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
+    // Screen pixels, origin at the bottom left; every quad at the same depth, so with the depth
+    // buffer cleared each one passes and lands over what was drawn before it.
+    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    uiProgram_.Use();
-    glUniform2f(uiProgram_.Uniform("uScreen"), float(width), float(height));
-    glUniform1i(uiProgram_.Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    uiWidth_ = width;
-    uiHeight_ = height;
+    ResetUniforms();
+    Mat4 screen = Mat4::Orthographic(0, float(width), 0, float(height), -1, 1);
+    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, screen.data());
+    glBindVertexArray(stripVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
+    uiTexture_ = whiteTexture_;
     for (const CanvasDrawItem& item : items) {
         if (item.kind == CanvasDrawItem::Kind::Image)
             DrawImageItem(item);
@@ -569,7 +472,6 @@ void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
             DrawTextItem(item);
     }
     FlushUi();
-    glDisable(GL_BLEND);
 }
 
 void GlRenderer::DrawImageItem(const CanvasDrawItem& item) {
@@ -579,7 +481,8 @@ void GlRenderer::DrawImageItem(const CanvasDrawItem& item) {
     }
     if (color.a <= 0) return;
     const GlTexture* texture = item.sprite ? sprites_.Get(*item.sprite, frame_) : nullptr;
-    AddQuad(item.corners, color, texture ? texture->id : whiteTexture_, kTopDownUv);
+    AddQuad(item.corners, color, texture ? texture->id : whiteTexture_,
+            texture ? TopDownUv(texture->u, texture->v) : TopDownUv());
 }
 
 void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
@@ -603,28 +506,25 @@ void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
             std::array<Vec2, 4> corners{item.FromTopLeft({x, top + h}), item.FromTopLeft({x, top}),
                                         item.FromTopLeft({x + w, top}),
                                         item.FromTopLeft({x + w, top + h})};
-            AddQuad(corners, color, t->id, kTopDownUv);
+            AddQuad(corners, color, t->id, TopDownUv(t->u, t->v));
         }
     }
 }
 
 void GlRenderer::AddQuad(const std::array<Vec2, 4>& c, Color color, GLuint texture,
-                         std::array<Vec2, 4> uv) {
+                         const std::array<Vec2, 4>& uv) {
     if (texture != uiTexture_) {
         FlushUi();
         uiTexture_ = texture;
     }
-    auto v = [&](int i) {
-        uiVertices_.push_back(
-            {c[i].x, c[i].y, uv[i].x, uv[i].y, color.r, color.g, color.b, color.a});
-    };
+    auto v = [&](int i) { uiVertices_.push_back(Flat({c[i].x, c[i].y, 0}, uv[i], color)); };
     v(0), v(1), v(2), v(0), v(2), v(3);
 }
 
 void GlRenderer::FlushUi() {
     if (uiVertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D, uiTexture_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiVertices_.size() * sizeof(UiVertex)),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiVertices_.size() * sizeof(GlVertex)),
                  uiVertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(uiVertices_.size()));
     uiVertices_.clear();

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,28 @@ class Material;
 struct CanvasDrawItem;
 class TtfFonts;
 
-// Draws the engine's scene model with OpenGL 3.3 core: the sky, lit meshes and the lines of
-// every camera into a floating-point picture, whose parts brighter than white glow (a blurred
-// halo added on top), then the canvases over it.
+// How much a surface glows: the part of its colour above white (a brightness boost) plus its
+// emission when "_EMISSION" is on. Black for surfaces that do not glow.
+Color GlowOf(const Material& material);
+
+// Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, the sky's
+// vertical gradient, lit meshes (opaque first, then blended ones from far to near), the lines
+// as ribbons turned towards the camera, and a soft halo over every surface that glows. Then the
+// canvases on top, bottom first, with their text shaped and cached as textures.
+//
+// Everything is drawn by one program in one state: depth test and writes on (the canvas is
+// drawn after clearing depth), premultiplied-alpha blending (a colour with zero alpha adds
+// light, which is what the halos do), one vertex layout. Software rasterisers compile a shader
+// variant per program and state on first use, and a start-up pays for each one.
 class GlRenderer : public Renderer {
   public:
+    struct GlVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float color[4];
+    };
+
     // `drawableSize` gives the size of the window's picture in pixels each frame.
     GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize()> drawableSize);
     ~GlRenderer() override;
@@ -46,56 +62,54 @@ class GlRenderer : public Renderer {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    struct Target {
-        int width = 0, height = 0;
-        GLuint fbo = 0, color = 0, depth = 0;
-    };
     struct MeshDraw;
-    struct UiVertex {
-        float x, y, u, v;
-        float r, g, b, a;
+    struct Halo {
+        Vec3 center;
+        float radius = 0;
+        Color glow;
+    };
+    struct View {
+        Mat4 viewProjection;
+        Vec3 eye, forward, right, up;
+        bool orthographic = false;
     };
 
     bool BuildPrograms(std::string* error);
     void UploadMeshes();
-    void EnsureTargets(int width, int height);
-    void FreeTarget(Target& t);
-    bool MakeTarget(Target& t, int width, int height, bool depth);
 
     void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height);
-    void DrawSky(const Camera& camera, const RenderScene& scene);
-    void DrawMeshes(const RenderScene& scene, const Mat4& viewProjection, Vec3 eye, Vec3 forward,
-                    bool orthographic);
-    void DrawMesh(const MeshDraw& draw, const Mat4& viewProjection);
-    void DrawLines(const RenderScene& scene, const Mat4& viewProjection, Vec3 eye, Vec3 forward,
-                   bool orthographic);
-    void Bloom(int width, int height);
+    void SetLight(const RenderScene& scene);
+    void DrawSky(const RenderScene& scene);
+    void DrawMeshes(const RenderScene& scene, const View& view, std::vector<Halo>& halos);
+    void DrawMesh(const MeshDraw& draw);
+    void DrawLines(const RenderScene& scene, const View& view);
+    void DrawHalos(const std::vector<Halo>& halos, const View& view);
+    // Unlit drawing of a colour gradient along u (sky bands, line ribbons).
+    void SetFlatUniforms(const Mat4& viewProjection, Color color);
+    void DrawStrip(const std::vector<GlVertex>& vertices, Color from, Color to);
+    // Uniforms back to a plain surface: no light, gradient, halo or texture.
+    void ResetUniforms();
+
     void DrawCanvas(Engine& engine, int width, int height);
     void DrawImageItem(const CanvasDrawItem& item);
     void DrawTextItem(const CanvasDrawItem& item);
     void AddQuad(const std::array<Vec2, 4>& corners, Color color, GLuint texture,
-                 std::array<Vec2, 4> uv);
+                 const std::array<Vec2, 4>& uv);
     void FlushUi();
 
     TtfFonts& fonts_;
     std::function<ScreenSize()> drawableSize_;
     bool ready_ = false;
 
-    GlProgram meshProgram_, skyProgram_, brightProgram_, blurProgram_, compositeProgram_,
-        uiProgram_;
+    GlProgram program_;
     std::array<GpuMesh, 3> meshes_{};
-    GLuint emptyVao_ = 0;
-    GLuint lineVao_ = 0, lineVbo_ = 0;
-    GLuint uiVao_ = 0, uiVbo_ = 0;
+    GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn
     GLuint whiteTexture_ = 0;
-    Target scene_, glowA_, glowB_;
-    bool hdr_ = true;  // false: drawn straight into the window, without glow
 
     SpriteTextures sprites_;
     TextTextures text_;
-    std::vector<UiVertex> uiVertices_;
+    std::vector<GlVertex> uiVertices_;
     GLuint uiTexture_ = 0;
-    int uiWidth_ = 0, uiHeight_ = 0;
     int64_t frame_ = 0;
     float time_ = 0;
 };

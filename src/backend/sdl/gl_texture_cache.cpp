@@ -1,6 +1,8 @@
 #include "backend/sdl/gl_texture_cache.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "backend/sdl/ttf_fonts.hpp"
 #include "engine/canvas/font.hpp"
@@ -16,20 +18,38 @@ void Free(GlTexture& t) {
     t.id = 0;
 }
 
+int PowerOfTwo(int n) {
+    int p = 1;
+    while (p < n) p <<= 1;
+    return p;
+}
+
 }  // namespace
 
-GLuint UploadRgba(int width, int height, const uint8_t* rgba, bool smooth) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth) {
+    int w = PowerOfTwo(width), h = PowerOfTwo(height);
+    std::vector<uint8_t> padded(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = rgba + size_t(std::min(y, height - 1)) * width * 4;
+        uint8_t* out = padded.data() + size_t(y) * w * 4;
+        std::memcpy(out, row, size_t(width) * 4);
+        for (int x = width; x < w; ++x) std::memcpy(out + x * 4, row + (width - 1) * 4, 4);
+    }
+    GlTexture t;
+    t.width = width;
+    t.height = height;
+    t.u = float(width) / w;
+    t.v = float(height) / h;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
+    return t;
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -45,8 +65,7 @@ const GlTexture* SpriteTextures::Get(const Sprite& sprite, int64_t frame) {
         Free(e.texture);
         e.sprite = Ref<Sprite>(const_cast<Sprite*>(&sprite));
         e.version = sprite.version();
-        e.texture = {UploadRgba(sprite.width, sprite.height, sprite.pixels.data(), true),
-                     sprite.width, sprite.height, 0};
+        e.texture = UploadRgba(sprite.width, sprite.height, sprite.pixels.data(), true);
     }
     e.lastUsed = frame;
     return &e.texture;
@@ -79,9 +98,10 @@ const GlTexture* TextTextures::Get(const std::string& text, const Font* font, in
         TextImage image = fonts_.Render(text, font, pixelSize, rightToLeft);
         ++rasterised_;
         Entry e;
-        if (image.width > 0 && image.height > 0)
-            e.texture = {UploadRgba(image.width, image.height, image.rgba.data(), true),
-                         image.width, image.height, image.ascent};
+        if (image.width > 0 && image.height > 0) {
+            e.texture = UploadRgba(image.width, image.height, image.rgba.data(), true);
+            e.texture.ascent = image.ascent;
+        }
         it = entries_.emplace(std::move(key), e).first;
     }
     it->second.lastUsed = frame;

@@ -15,15 +15,20 @@ class Font;
 class Sprite;
 class TtfFonts;
 
-// An uploaded texture and the size it was made at.
+// An uploaded picture. Textures are allocated at power-of-two sizes (so every one is sampled by
+// the same shader variant on drivers that specialise on it); the picture fills the top-left
+// `width` x `height` texels, `u` and `v` being where it ends in texture coordinates.
 struct GlTexture {
     GLuint id = 0;
     int width = 0;
     int height = 0;
     int ascent = 0;  // text: the baseline's distance below the top row
+    float u = 1, v = 1;
 };
 
-GLuint UploadRgba(int width, int height, const uint8_t* rgba, bool smooth);
+// Uploads 8-bit RGBA rows (top row first) into a new power-of-two texture, the edge texels
+// repeated into the padding so filtering at the picture's edges stays clean.
+GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth);
 
 // Textures of sprites, uploaded on first use and again when a sprite's pixels change; freed
 // when the sprite is gone or has not been drawn for a while.

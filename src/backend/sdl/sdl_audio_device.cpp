@@ -1,15 +1,36 @@
 #include "backend/sdl/sdl_audio_device.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include "engine/log.hpp"
 
 namespace engine {
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library prints its own lines to stderr when no sound card is there; SDL reports the
+// failure anyway, so those lines are dropped (the library is loaded by SDL on demand, and the
+// handler belongs to the one loaded copy).
+void QuietAlsa() {
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    static void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaMessage);
+}
+
+}  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (device_) SDL_CloseAudioDevice(device_);
+    FinishOpening();
+    if (uint32_t id = device_.exchange(0)) SDL_CloseAudioDevice(id);
     if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open(std::string* error) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
@@ -23,17 +44,47 @@ bool SdlAudioDevice::Open(std::string* error) {
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!device_) {
+    SDL_AudioDeviceID id =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!id) {
         if (error) *error = SDL_GetError();
         return false;
     }
     rate_ = have.freq;
-    SDL_PauseAudioDevice(device_, 0);
+    device_ = id;
+    SDL_PauseAudioDevice(id, 0);
     return true;
 }
 
+void SdlAudioDevice::OpenInBackground() {
+    opener_ = std::thread([this] {
+        std::string why;
+        if (!Open(&why)) {
+            failure_ = why.empty() ? "unknown reason" : why;
+            // Shut the audio subsystem now, off the game's thread: some drivers take a tenth of
+            // a second to stop their device watchers.
+            if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            started_ = false;
+        }
+        openerDone_.store(true, std::memory_order_release);
+    });
+}
+
+void SdlAudioDevice::FinishOpening() {
+    if (opener_.joinable()) opener_.join();
+}
+
+void SdlAudioDevice::ReportFailure() {
+    // Joined only once it is done, so the game never waits for a slow driver.
+    if (opener_.joinable() && openerDone_.load(std::memory_order_acquire)) opener_.join();
+    if (!reported_ && !opener_.joinable() && !failure_.empty()) {
+        Log::Warning("no audio device (" + failure_ + "): running silent");
+        reported_ = true;
+    }
+}
+
 void SdlAudioDevice::Submit(const std::vector<AudioVoice>& voices) {
+    ReportFailure();
     std::lock_guard lock(mutex_);
     UpdateMixerVoices(voices_, voices);
 }

@@ -80,6 +80,9 @@ TTF_Font* TtfFonts::OpenPath(const std::string& path, int index, int size) {
     }
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), size, index);
     if (!font) return nullptr;
+    // Unhinted outlines scale evenly with the size, so text measured at one size and drawn at
+    // another keeps its proportions (and the hinting interpreter's cost is saved).
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     faces_.push_front(Face{path, index, size, font});
     while (faces_.size() > kMaxOpenFaces) {
         TTF_CloseFont(faces_.back().font);
