@@ -39,6 +39,14 @@ void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()
     listener.Response.Add(std::move(call));
 }
 
+// Runs `call` on `target` whenever `event` is raised, while the target lives.
+template <class T, class F>
+void Call(SceneObject& host, const Ref<GameEvent>& event, Ref<T> target, F call) {
+    Listen(host, event, [target, call] {
+        if (target) call(*target);
+    });
+}
+
 void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Main Camera");
     o.tag = "MainCamera";
@@ -103,25 +111,13 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
 
     Ref<PlayerObject> p(&player);
     // Each move request turns one pawn around the other.
-    Listen(o, kit.redForward, [p] {
-        if (p) p->MoveRed(true);
-    });
-    Listen(o, kit.redBackward, [p] {
-        if (p) p->MoveRed(false);
-    });
-    Listen(o, kit.blueForward, [p] {
-        if (p) p->MoveBlue(true);
-    });
-    Listen(o, kit.blueBackward, [p] {
-        if (p) p->MoveBlue(false);
-    });
+    Call(o, kit.redForward, p, [](PlayerObject& x) { x.MoveRed(true); });
+    Call(o, kit.redBackward, p, [](PlayerObject& x) { x.MoveRed(false); });
+    Call(o, kit.blueForward, p, [](PlayerObject& x) { x.MoveBlue(true); });
+    Call(o, kit.blueBackward, p, [](PlayerObject& x) { x.MoveBlue(false); });
     // A pawn that has finished appearing reports ready; pawns leaving the board reset the pair.
-    Listen(o, kit.pawnAppeared, [p] {
-        if (p) p->CubeReady();
-    });
-    Listen(o, kit.pawnLeft, [p] {
-        if (p) p->ResetPlayer();
-    });
+    Call(o, kit.pawnAppeared, p, [](PlayerObject& x) { x.CubeReady(); });
+    Call(o, kit.pawnLeft, p, [](PlayerObject& x) { x.ResetPlayer(); });
     return player;
 }
 
@@ -136,16 +132,12 @@ void BuildKeyboard(Engine& e, BoardKit& kit, LevelSession& session) {
     Ref<PCInput> in(&input);
     Ref<LevelSession> s(&session);
     // Input waits while a request is handled and stays off once the level is solved.
-    auto off = [in] {
-        if (in) in->PlayerReady(false);
-    };
-    auto on = [in, s] {
-        if (in) in->PlayerReady(!(s && s->solved()));
-    };
-    Listen(o, kit.playerBusy, off);
-    Listen(o, kit.PlayerBusy, off);
-    Listen(o, kit.playerReady, on);
-    Listen(o, kit.playerStep, on);
+    auto off = [](PCInput& x) { x.PlayerReady(false); };
+    auto on = [s](PCInput& x) { x.PlayerReady(!(s && s->solved())); };
+    Call(o, kit.playerBusy, in, off);
+    Call(o, kit.PlayerBusy, in, off);
+    Call(o, kit.playerReady, in, on);
+    Call(o, kit.playerStep, in, on);
 }
 
 LevelSession& BuildLevelFlow(Engine& e, BoardKit& kit, const LevelSceneOptions& options) {
@@ -163,34 +155,27 @@ LevelSession& BuildLevelFlow(Engine& e, BoardKit& kit, const LevelSceneOptions& 
     Ref<LevelSession> s(&session);
     // Every completed move counts, then the win is checked; the guide cells follow every new
     // position.
-    Listen(o, kit.playerStep, [s] {
-        if (!s) return;
-        s->AddPlayerStepCount();
-        s->CheckWinState();
-        s->ShowGuideCellsSoon();
+    Call(o, kit.playerStep, s, [](LevelSession& x) {
+        x.AddPlayerStepCount();
+        x.CheckWinState();
+        x.ShowGuideCellsSoon();
     });
-    Listen(o, kit.playerReady, [s] {
-        if (s) s->ShowGuideCellsSoon();
-    });
+    Call(o, kit.playerReady, s, [](LevelSession& x) { x.ShowGuideCellsSoon(); });
     // A pawn arriving on a goal of its colour reports it; the win check follows the reports.
-    Listen(o, kit.redOnGoal, [s] {
-        if (s) {
-            s->RedOnRed(true);
-            s->CheckWinStateSoon();
-        }
-    });
-    Listen(o, kit.redOffGoal, [s] {
-        if (s) s->RedOnRed(false);
-    });
-    Listen(o, kit.blueOnGoal, [s] {
-        if (s) {
-            s->BlueOnBlue(true);
-            s->CheckWinStateSoon();
-        }
-    });
-    Listen(o, kit.blueOffGoal, [s] {
-        if (s) s->BlueOnBlue(false);
-    });
+    struct GoalReport {
+        Ref<GameEvent> on, off;
+        void (LevelSession::*report)(bool);
+    };
+    for (const GoalReport& g :
+         {GoalReport{kit.redOnGoal, kit.redOffGoal, &LevelSession::RedOnRed},
+          GoalReport{kit.blueOnGoal, kit.blueOffGoal, &LevelSession::BlueOnBlue}}) {
+        auto report = g.report;
+        Call(o, g.on, s, [report](LevelSession& x) {
+            (x.*report)(true);
+            x.CheckWinStateSoon();
+        });
+        Call(o, g.off, s, [report](LevelSession& x) { (x.*report)(false); });
+    }
     return session;
 }
 
