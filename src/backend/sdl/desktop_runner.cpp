@@ -117,8 +117,14 @@ void RegisterScriptCommands(InputScriptPlayer& player, RunState& run) {
         [](const std::vector<std::string>& args) {
             return args.size() == 1 ? std::string() : std::string("screenshot needs one FILE");
         });
+    // "quit" closes the window the way its close button does, through SDL's quit event.
     player.RegisterCommand(
-        "quit", [&run](const std::vector<std::string>&) { run.closing = true; },
+        "quit",
+        [](const std::vector<std::string>&) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        },
         [](const std::vector<std::string>& args) {
             return args.empty() ? std::string() : std::string("quit takes no arguments");
         });

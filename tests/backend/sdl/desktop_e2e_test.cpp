@@ -1,0 +1,278 @@
+// End-to-end runs of the real game binary in a real window under Xvfb, checked through its
+// screenshots and its log. Where Xvfb cannot be started the tests are skipped, never passed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/sdl/desktop_runner.hpp"
+#include "png_file.hpp"
+#include "scenes/showcase_scene.hpp"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using tandem::ShowcaseLayout;
+
+constexpr int kWidth = 540, kHeight = 960;  // the window: half the canvas's reference size
+constexpr float kScale = 0.5f;
+constexpr auto kTimeout = std::chrono::seconds(120);
+
+struct Result {
+    int status = -1;  // exit status, or -1 when killed or not started
+    std::string out, err;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `args` (no shell) with the environment less `unset`, and collects its output.
+Result RunProgram(const std::vector<std::string>& args, const fs::path& dir,
+           const std::set<std::string>& unset = {}) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        if (!unset.count(entry.substr(0, entry.find('=')))) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
+
+    fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);  // its own group, Xvfb too
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    Result result;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
+        result.err = "cannot start " + args[0];
+        return result;
+    }
+    auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            result.err = "timed out";
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadFile(out);
+    result.err = ReadFile(err);
+    return result;
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+struct DesktopEndToEnd : ::testing::Test {
+    fs::path dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(TANDEM_BINARY)) << TANDEM_BINARY << " is missing: build tandem";
+        std::string pattern = (fs::temp_directory_path() / "tandem-e2e-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs tandem with `args` in a fresh Xvfb screen larger than the window. Sets `skipped`
+    // when no X server can be had here.
+    Result RunInXvfb(std::vector<std::string> args, bool& skipped) {
+        skipped = !OnPath("xvfb-run") || !OnPath("Xvfb");
+        if (skipped) return {};
+        std::vector<std::string> command{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
+                                         TANDEM_BINARY};
+        command.insert(command.end(), args.begin(), args.end());
+        Result r;
+        // xvfb-run -a picks a free display, but two runs starting at once can race for it.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            r = RunProgram(command, dir);
+            if (r.err.find("Xvfb failed to start") == std::string::npos) return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt));
+        }
+        skipped = true;
+        return r;
+    }
+
+    fs::path WriteScript(const std::string& name, const std::string& text) {
+        fs::path file = dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+};
+
+#define RUN_IN_XVFB(result, ...)                                        \
+    bool skipped_ = false;                                              \
+    Result result = RunInXvfb(__VA_ARGS__, skipped_);                   \
+    if (skipped_) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)"; \
+    ASSERT_EQ(result.status, 0) << result.err
+
+// Window pixels (origin top left) of a rectangle given in canvas units (origin bottom left).
+struct PixelBox {
+    int left, top, right, bottom;  // right and bottom exclusive
+};
+PixelBox ToPixels(Rect r) {
+    return {int(std::lround(r.x * kScale)), int(std::lround(kHeight - r.yMax() * kScale)),
+            int(std::lround(r.xMax() * kScale)), int(std::lround(kHeight - r.y * kScale))};
+}
+
+std::array<int, 4> Bytes(Color c) {
+    auto b = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+int Distance(std::array<int, 4> a, std::array<int, 4> b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+// The first and last columns inside `box` that hold text ink (pixels far from the panel colour).
+std::pair<int, int> InkColumns(const testing::PngFile& png, PixelBox box) {
+    auto panel = Bytes(ShowcaseLayout::kPanel);
+    int first = box.right, last = box.left - 1;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (Distance(png.At(x, y), panel) > 90) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST_F(DesktopEndToEnd, ShowcaseScreenshotShowsTheSceneAndAlignedText) {
+    fs::path shot = dir / "showcase.png";
+    RUN_IN_XVFB(r, {"--scene", "showcase", "--frames", "5", "--screenshot", shot.string()});
+    auto png = testing::ReadPng(shot.string());
+    ASSERT_TRUE(png) << "no readable PNG at " << shot;
+    EXPECT_EQ(png->width, kWidth);
+    EXPECT_EQ(png->height, kHeight);
+
+    // Not blank: the board, the sky, the canvas make many colours.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < png->rgba.size(); i += 4)
+        colours.insert(png->rgba[i] << 16 | png->rgba[i + 1] << 8 | png->rgba[i + 2]);
+    EXPECT_GT(colours.size(), 500u);
+
+    // The sky's gradient: its top colour at the top edge, its ground colour at the bottom.
+    EXPECT_LE(Distance(png->At(4, 1), Bytes(ShowcaseLayout::kSkyTop)), 12);
+    EXPECT_LE(Distance(png->At(4, kHeight - 2), Bytes(ShowcaseLayout::kSkyBottom)), 12);
+    EXPECT_LE(Distance(png->At(kWidth - 4, kHeight / 2), Bytes(ShowcaseLayout::kSkyHorizon)), 24);
+
+    // Latin text starts at its box's left edge; Arabic and Hebrew, right-aligned and laid out
+    // right to left, end at their box's right edge.
+    struct Line {
+        const char* name;
+        Rect box;
+        bool rightToLeft;
+    };
+    const Line lines[] = {{"Latin", ShowcaseLayout::kLatinBox, false},
+                          {"Arabic", ShowcaseLayout::kArabicBox, true},
+                          {"Hebrew", ShowcaseLayout::kHebrewBox, true}};
+    for (const Line& line : lines) {
+        PixelBox box = ToPixels(line.box);
+        auto [first, last] = InkColumns(*png, box);
+        ASSERT_LT(first, last) << line.name << ": no ink";
+        if (line.rightToLeft) {
+            EXPECT_LE(box.right - 1 - last, 4) << line.name;
+            EXPECT_GT(first - box.left, 100) << line.name;
+        } else {
+            EXPECT_LE(first - box.left, 4) << line.name;
+            EXPECT_GT(box.right - 1 - last, 100) << line.name;
+        }
+    }
+}
+
+TEST_F(DesktopEndToEnd, AScriptedClickFlipsTheToggle) {
+    Rect toggle = ShowcaseLayout::kToggleRect;
+    Vec2 centre = toggle.center() * kScale;  // window pixels from the bottom left
+    fs::path before = dir / "before.png", after = dir / "after.png";
+    std::ostringstream script;
+    script << "wait frames 3\nscreenshot " << before.string() << "\n"
+           << "click " << centre.x << " " << centre.y << "\n"
+           << "wait frames 3\nscreenshot " << after.string() << "\nwait frames 1\nquit\n";
+    fs::path file = WriteScript("toggle.txt", script.str());
+    RUN_IN_XVFB(r, {"--scene", "showcase", "--script", file.string()});
+    EXPECT_EQ(r.err.find("showcase toggle: off"), std::string::npos) << r.err;
+    size_t on = r.err.find("showcase toggle: on");
+    EXPECT_NE(on, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("showcase toggle: on", on + 1), std::string::npos) << "flipped twice";
+
+    // The check mark shows in the middle of the box only after the click.
+    auto first = testing::ReadPng(before.string()), second = testing::ReadPng(after.string());
+    ASSERT_TRUE(first && second);
+    int x = int(centre.x), y = kHeight - 1 - int(centre.y);
+    std::array<int, 4> check = Bytes({0.15f, 0.75f, 0.35f, 1});
+    EXPECT_GT(Distance(first->At(x, y), check), 150);
+    EXPECT_LE(Distance(second->At(x, y), check), 12);
+}
+
+TEST_F(DesktopEndToEnd, ClosingTheWindowEndsTheRunCleanly) {
+    // "quit" sends the window's close event; the run ends without --frames, with status 0.
+    fs::path file = WriteScript("close.txt", "wait frames 2\nquit\n");
+    RUN_IN_XVFB(r, {"--scene", "showcase", "--script", file.string()});
+    EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
+}
+
+TEST_F(DesktopEndToEnd, BadScriptsAndUnwritableScreenshotsFailWithTheirName) {
+    fs::path script = WriteScript("bad.txt", "wait frames 1\njump 3\n");
+    bool skipped = false;
+    Result bad = RunInXvfb({"--scene", "showcase", "--script", script.string()}, skipped);
+    if (skipped) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)";
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find(script.string() + ":2:"), std::string::npos) << bad.err;
+
+    fs::path shot = dir / "missing-folder" / "shot.png";
+    Result unwritable =
+        RunInXvfb({"--scene", "showcase", "--frames", "1", "--screenshot", shot.string()}, skipped);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find(shot.string()), std::string::npos) << unwritable.err;
+}
+
+TEST_F(DesktopEndToEnd, WithoutADisplayItSaysSoInOneLine) {
+    Result r = RunProgram({TANDEM_BINARY, "--scene", "showcase", "--frames", "1"}, dir,
+                   {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.err, std::string(kNoDisplayMessage) + "\n");
+}
+
+}  // namespace
+}  // namespace engine
