@@ -69,7 +69,6 @@ struct RunState {
     SdlAudioDevice* audio = nullptr;  // owned by the engine
     bool closing = false;
     std::optional<std::string> scriptShot;  // a script's screenshot request for this frame
-    bool pictureRequested = false;          // F12
     int status = 0;
 };
 
@@ -84,10 +83,6 @@ void PumpEvents(RunState& run) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) run.closing = true;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-            if (e.key.keysym.sym == SDLK_F11) run.window.ToggleFullscreen();
-            if (e.key.keysym.sym == SDLK_F12) run.pictureRequested = true;
-        }
         run.input.Handle(e);
     }
     run.input.SetGeometry(GeometryOf(run.window));
@@ -150,10 +145,10 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
             if (!Capture(run.window, *run.scriptShot, &error)) Log::Warning(error);
             run.scriptShot.reset();
         }
-        if (run.pictureRequested) {
-            SaveToPictures(run.window);
-            run.pictureRequested = false;
-        }
+        // The window's own keys are read like the game's, so scripts can press them too.
+        const Input* keys = engine.Find<Input>();
+        if (keys && keys->GetKeyDown(Key::F12)) SaveToPictures(run.window);
+        if (keys && keys->GetKeyDown(Key::F11)) run.window.ToggleFullscreen();
         if (last && options.screenshot && !Capture(run.window, *options.screenshot, &error)) {
             PrintError(error);
             run.status = 1;

@@ -48,7 +48,8 @@ std::string ReadFile(const fs::path& file) {
 
 // Runs `args` (no shell) with the environment less `unset`, and collects its output.
 Result RunProgram(const std::vector<std::string>& args, const fs::path& dir,
-           const std::set<std::string>& unset = {}) {
+                  const std::set<std::string>& unset = {},
+                  const std::vector<std::string>& extra = {}) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -57,6 +58,7 @@ Result RunProgram(const std::vector<std::string>& args, const fs::path& dir,
         std::string entry(*e);
         if (!unset.count(entry.substr(0, entry.find('=')))) envp.push_back(*e);
     }
+    for (const std::string& e : extra) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
     fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
@@ -117,7 +119,8 @@ struct DesktopEndToEnd : ::testing::Test {
 
     // Runs tandem with `args` in a fresh Xvfb screen larger than the window. Sets `skipped`
     // when no X server can be had here.
-    Result RunInXvfb(std::vector<std::string> args, bool& skipped) {
+    Result RunInXvfb(std::vector<std::string> args, bool& skipped,
+                     const std::vector<std::string>& env = {}) {
         skipped = !OnPath("xvfb-run") || !OnPath("Xvfb");
         if (skipped) return {};
         std::vector<std::string> command{"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
@@ -126,7 +129,7 @@ struct DesktopEndToEnd : ::testing::Test {
         Result r;
         // xvfb-run -a picks a free display, but two runs starting at once can race for it.
         for (int attempt = 0; attempt < 4; ++attempt) {
-            r = RunProgram(command, dir);
+            r = RunProgram(command, dir, {}, env);
             if (r.err.find("Xvfb failed to start") == std::string::npos) return r;
             std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt));
         }
@@ -141,9 +144,9 @@ struct DesktopEndToEnd : ::testing::Test {
     }
 };
 
-#define RUN_IN_XVFB(result, ...)                                        \
-    bool skipped_ = false;                                              \
-    Result result = RunInXvfb(__VA_ARGS__, skipped_);                   \
+#define RUN_IN_XVFB(result, ...)                                       \
+    bool skipped_ = false;                                             \
+    Result result = RunInXvfb(__VA_ARGS__, skipped_);                  \
     if (skipped_) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)"; \
     ASSERT_EQ(result.status, 0) << result.err
 
@@ -252,6 +255,34 @@ TEST_F(DesktopEndToEnd, ClosingTheWindowEndsTheRunCleanly) {
     EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
 }
 
+TEST_F(DesktopEndToEnd, F12SavesIntoThePicturesFolderAndF11TakesTheWholeScreen) {
+    fs::path pictures = dir / "Pictures";  // made when the first picture is saved
+    fs::path full = dir / "full.png";
+    fs::path file = WriteScript("keys.txt",
+                                "wait frames 2\nkey F12\nwait frames 2\nkey F11\n"
+                                "wait frames 5\nscreenshot " +
+                                    full.string() + "\nwait frames 1\nquit\n");
+    bool skipped = false;
+    Result r = RunInXvfb({"--scene", "showcase", "--script", file.string()}, skipped,
+                         {"XDG_PICTURES_DIR=" + pictures.string()});
+    if (skipped) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)";
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<fs::path> saved;
+    for (const auto& entry : fs::directory_iterator(pictures)) saved.push_back(entry.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".png");
+    EXPECT_NE(r.err.find("screenshot saved to " + saved[0].string()), std::string::npos) << r.err;
+    auto picture = testing::ReadPng(saved[0].string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, kWidth);
+    // Fullscreen: the window is as large as the X screen (without a window manager the
+    // server does not repaint it, so only its size is checked).
+    auto whole = testing::ReadPng(full.string());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 1280);
+    EXPECT_EQ(whole->height, 1024);
+}
+
 TEST_F(DesktopEndToEnd, BadScriptsAndUnwritableScreenshotsFailWithTheirName) {
     fs::path script = WriteScript("bad.txt", "wait frames 1\njump 3\n");
     bool skipped = false;
@@ -269,7 +300,7 @@ TEST_F(DesktopEndToEnd, BadScriptsAndUnwritableScreenshotsFailWithTheirName) {
 
 TEST_F(DesktopEndToEnd, WithoutADisplayItSaysSoInOneLine) {
     Result r = RunProgram({TANDEM_BINARY, "--scene", "showcase", "--frames", "1"}, dir,
-                   {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+                          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.err, std::string(kNoDisplayMessage) + "\n");
 }

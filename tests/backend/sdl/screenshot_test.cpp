@@ -25,7 +25,8 @@ struct TempDir {
 TEST(Screenshot, WritesThePictureAsAPngThatReadsBackTheSame) {
     TempDir dir;
     PixelImage image{3, 2, {}};
-    for (int i = 0; i < 6; ++i) image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), 10, 200, 255});
+    for (int i = 0; i < 6; ++i)
+        image.rgba.insert(image.rgba.end(), {uint8_t(i * 40), 10, 200, 255});
     std::string error;
     fs::path file = dir.path / "shot.png";
     ASSERT_TRUE(WritePng(file, image, &error)) << error;
@@ -59,16 +60,26 @@ TEST(Screenshot, PicturesFolderFollowsTheXdgRules) {
         std::string expected;
     };
     const Case cases[] = {
-        {"the variable wins", {{"HOME", "/h"}, {"XDG_PICTURES_DIR", "/pics"}},
-         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/pics"},
-        {"user-dirs with $HOME", {{"HOME", "/h"}}, "# c\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+        {"the variable wins",
+         {{"HOME", "/h"}, {"XDG_PICTURES_DIR", "/pics"}},
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/pics"},
+        {"user-dirs with $HOME",
+         {{"HOME", "/h"}},
+         "# c\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
          "/h/Bilder"},
-        {"user-dirs absolute", {{"HOME", "/h"}}, "XDG_PICTURES_DIR=\"/data/photos\"\n",
+        {"user-dirs absolute",
+         {{"HOME", "/h"}},
+         "XDG_PICTURES_DIR=\"/data/photos\"\n",
          "/data/photos"},
-        {"disabled entry falls back", {{"HOME", "/h"}}, "XDG_PICTURES_DIR=\"$HOME/\"\n",
+        {"disabled entry falls back",
+         {{"HOME", "/h"}},
+         "XDG_PICTURES_DIR=\"$HOME/\"\n",
          "/h/Pictures"},
         {"no user-dirs", {{"HOME", "/h"}}, "", "/h/Pictures"},
-        {"a relative variable is ignored", {{"HOME", "/h"}, {"XDG_PICTURES_DIR", "pics"}}, "",
+        {"a relative variable is ignored",
+         {{"HOME", "/h"}, {"XDG_PICTURES_DIR", "pics"}},
+         "",
          "/h/Pictures"},
     };
     for (const Case& c : cases) {

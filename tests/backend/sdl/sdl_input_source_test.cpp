@@ -57,10 +57,12 @@ SdlInputSource::Geometry HiDpi() {
 
 TEST(SdlInput, KeysTheGameReads) {
     const std::pair<SDL_Keycode, Key> cases[] = {
-        {SDLK_e, Key::E},       {SDLK_a, Key::A},          {SDLK_z, Key::Z},
-        {SDLK_0, Key::Digit0},  {SDLK_9, Key::Digit9},     {SDLK_F1, Key::F1},
-        {SDLK_F12, Key::F12},   {SDLK_UP, Key::UpArrow},   {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_LSHIFT, Key::None},
+        {SDLK_e, Key::E},           {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},           {SDLK_0, Key::Digit0},
+        {SDLK_9, Key::Digit9},      {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},       {SDLK_UP, Key::UpArrow},
+        {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_LSHIFT, Key::None},
     };
     for (auto [code, key] : cases) EXPECT_EQ(KeyFromSdl(code), key) << SDL_GetKeyName(code);
 }

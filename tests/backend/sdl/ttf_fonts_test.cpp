@@ -41,9 +41,9 @@ double Difference(const TextImage& a, const TextImage& b) {
 
 TEST(TtfFonts, ScriptOfTheFirstLetterOfAKnownScript) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Hello", "Latn"},   {"123 Über", "Latn"}, {"مرحبا", "Arab"}, {"12 שלום", "Hebr"},
-        {"Привет", "Cyrl"},  {"Γειά", "Grek"},     {"สวัสดี", "Thai"},  {"日本", "Hani"},
-        {"", "Latn"},        {"42 !?", "Latn"},    {"\xff\xfe", "Latn"},
+        {"Hello", "Latn"},  {"123 Über", "Latn"}, {"مرحبا", "Arab"},    {"12 שלום", "Hebr"},
+        {"Привет", "Cyrl"}, {"Γειά", "Grek"},     {"สวัสดี", "Thai"},     {"日本", "Hani"},
+        {"", "Latn"},       {"42 !?", "Latn"},    {"\xff\xfe", "Latn"},
     };
     for (auto [text, script] : cases) EXPECT_STREQ(DetectScript(text), script) << text;
 }
