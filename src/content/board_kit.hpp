@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class Material;
+class Sprite;
 class Template;
 }  // namespace engine
 
@@ -51,6 +52,8 @@ struct BoardKit : engine::Asset {
     // The sets a level may be built with (a drop, a pop, a spin).
     engine::Ref<DataAssetsList> animationSets;
     engine::Ref<GridCells> cells;
+    // The icon shown with the notice that no move is left.
+    engine::Ref<engine::Sprite> restartIcon;
     // "Solved in {steps} steps", in every language.
     engine::Ref<LocalizedTextObject> levelSolvedText;
     // Materials by look name ("ground", "red_goal", "guide_red", "bond", ...).

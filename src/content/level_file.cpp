@@ -20,7 +20,10 @@ ImageLoad Fail(const std::string& path, const std::string& problem) {
 
 }  // namespace
 
-ImageLoad LoadLevelPng(const std::string& path) {
+namespace {
+
+// `limit` words the size refusal: "cells, larger than the largest board of".
+ImageLoad ReadPng(const std::string& path, int maxSide, const char* limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Fail(path, std::string("cannot be read (") + std::strerror(errno) + ")");
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -34,11 +37,9 @@ ImageLoad LoadLevelPng(const std::string& path) {
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
         return Fail(path,
                     std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
-    if (w > kMaxLevelSide || h > kMaxLevelSide)
-        return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
-                              " cells, larger than the largest board of " +
-                              std::to_string(kMaxLevelSide) + " x " +
-                              std::to_string(kMaxLevelSide));
+    if (w > maxSide || h > maxSide)
+        return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) + " " + limit +
+                              " " + std::to_string(maxSide) + " x " + std::to_string(maxSide));
     if (w <= 0 || h <= 0) return Fail(path, "has no pixels");
 
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
@@ -53,6 +54,16 @@ ImageLoad LoadLevelPng(const std::string& path) {
     image.height = h;
     image.pixels.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
     return {std::move(image), ""};
+}
+
+}  // namespace
+
+ImageLoad LoadLevelPng(const std::string& path) {
+    return ReadPng(path, kMaxLevelSide, "cells, larger than the largest board of");
+}
+
+ImageLoad LoadPng(const std::string& path) {
+    return ReadPng(path, 1 << 14, "pixels, larger than the largest picture of");
 }
 
 }  // namespace tandem

@@ -32,4 +32,7 @@ constexpr int kMaxLevelSide = 64;
 // cannot be read, or are larger than kMaxLevelSide on a side.
 ImageLoad LoadLevelPng(const std::string& path);
 
+// The same for pictures of any size (icons and other UI images).
+ImageLoad LoadPng(const std::string& path);
+
 }  // namespace tandem

@@ -87,6 +87,7 @@ GridGenerator& BuildBoard(Engine& e, BoardKit& kit, const LevelSceneOptions& opt
     generator.Cells = kit.cells;
     generator.levelReady = kit.levelReady;
     generator.language = kit.currentLanguage;
+    generator.restartButtonImage = kit.restartIcon;
     generator.transitionBetweenLevels = options.transitionBetweenLevels;
     o.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = kit.gridObject;
     return generator;
