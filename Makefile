@@ -4,7 +4,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
-ARGS       ?= --level content/levels/samples/01_open_field.png
+ARGS       ?=
 
 .PHONY: run test test-asan bench deps format clean
 

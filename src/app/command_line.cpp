@@ -13,11 +13,10 @@ bool ParseNumber(const std::string& text, auto& out) {
 }  // namespace
 
 std::string HelpText() {
-    return R"(usage: tandem [options]                 play
+    return R"(usage: tandem [options]                 play (the first sample level, for now)
        tandem --level FILE.png [options] play one level image
        tandem solve FILE.png             print the optimum and a shortest move list
        tandem replay FILE.png MOVE...    play moves headless, print each result and the grid
-       tandem check [DIR]                validate the game's content
 
 moves: R+ red forward, R- red backward, B+ blue forward, B- blue backward
 
@@ -79,10 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a.starts_with("--")) {
             return fail("unknown option " + a);
         } else if (o.arguments.empty() && o.command == Options::Command::Play &&
-                   (a == "solve" || a == "replay" || a == "check")) {
-            o.command = a == "solve"    ? Options::Command::Solve
-                        : a == "replay" ? Options::Command::Replay
-                                        : Options::Command::Check;
+                   (a == "solve" || a == "replay")) {
+            o.command = a == "solve" ? Options::Command::Solve : Options::Command::Replay;
         } else {
             o.arguments.push_back(a);
         }

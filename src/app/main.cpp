@@ -57,9 +57,12 @@ int main(int argc, char** argv) {
                 return RunShowcase(options);
             [[fallthrough]];
 #endif
-        default:
-            if (options.level) return tandem::RunLevel(options);
-            std::fputs(tandem::HelpText().c_str(), stdout);
-            return 0;
+        default: {
+            // Until the menus arrive, playing starts on the first sample level.
+            tandem::Options play = options;
+            if (!play.level)
+                play.level = tandem::ContentDir(options) + "/levels/samples/01_open_field.png";
+            return tandem::RunLevel(play);
+        }
     }
 }
