@@ -134,7 +134,15 @@ void OpenGamepads() {
 int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
     FrameClock clock;
     int refresh = run.window.refreshRate();
+    bool padsStarted = false;
     for (int frame = 1;; ++frame) {
+        // Gamepads start once the sound device has finished opening (SDL's start-up is not
+        // safe across threads) and the first frame is out; pads already plugged in are then
+        // announced like newly plugged ones.
+        if (!padsStarted && frame > 1 && (!run.audio || run.audio->openingDone())) {
+            OpenGamepads();
+            padsStarted = true;
+        }
         PumpEvents(run);
         engine.Frame(clock.Next());
         if (run.audio) run.audio->ReportFailure();
@@ -171,9 +179,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
-    // Every other SDL subsystem is started before the sound device begins opening on its own
-    // thread, while the window comes up.
-    OpenGamepads();
+    // The sound device opens on its own thread while the window comes up.
     auto audio = std::make_unique<SdlAudioDevice>();
     audio->OpenInBackground();
 

@@ -238,8 +238,10 @@ void GlRenderer::DrawFrame(Engine& engine) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scene.cameras.empty()) {  // otherwise each camera clears
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
     glEnable(GL_DEPTH_TEST);

@@ -33,6 +33,8 @@ class SdlAudioDevice : public AudioDevice {
     // Submit (or the device's end), as SDL's start-up is not safe across threads.
     void OpenInBackground();
 
+    // Whether opening has finished, well or not (true at once when opened in the foreground).
+    bool openingDone() const { return !opener_.joinable() || openerDone_.load(); }
     // Whether the device is open (false while opening in the background or after a failure).
     bool open() const { return device_.load() != 0; }
     int sampleRate() const { return rate_.load(); }
