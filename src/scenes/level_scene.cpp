@@ -55,7 +55,7 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 100;
     // The board is seen as its picture: rows run down the screen, columns to the right.
-    Vec3 offset{7, 14, 0};
+    Vec3 offset{10, 12, 0};
     o.transform().localRotation = engine::Quat::LookRotation(-offset, {-1, 0, 0});
     auto& controller = o.AddComponent<CameraController>();
     controller.gridGenerator = kit.gridObject;
