@@ -5,11 +5,11 @@
 
 #include "board/animate_grid_cell.hpp"
 #include "board/cell_recolorer.hpp"
+#include "board/cell_wiring.hpp"
 #include "board/door.hpp"
 #include "board/door_switch.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
-#include "board/cell_wiring.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "content/board_kit.hpp"
 #include "core/game_event.hpp"

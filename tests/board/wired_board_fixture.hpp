@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "board/cell_recolorer.hpp"
+#include "board/cell_wiring.hpp"
 #include "board/door.hpp"
 #include "board/door_switch.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
 #include "board/s_doors_list.hpp"
-#include "board/cell_wiring.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "board_fixture.hpp"
 #include "core/realtime_object.hpp"
