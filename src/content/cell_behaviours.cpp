@@ -12,6 +12,7 @@
 #include "board/goal_cell.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "content/board_kit.hpp"
+#include "content/cell_looks.hpp"
 #include "core/game_event.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -28,18 +29,6 @@ using engine::Ref;
 using engine::SceneObject;
 
 const std::vector<std::string> kAnyPawn = {std::string(kRedPawnTag), std::string(kBluePawnTag)};
-
-engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
-                                   engine::Vec3 at, engine::Vec3 scale,
-                                   Ref<engine::Material> material) {
-    SceneObject& child = e.CreateObject(name, &parent.transform());
-    child.transform().localPosition = at;
-    child.transform().localScale = scale;
-    auto& r = child.AddComponent<engine::MeshRenderer>();
-    r.mesh = mesh;
-    r.sharedMaterial = material;
-    return r;
-}
 
 // Cells a pawn can stand on show where the next moves would land.
 void AddGuideCell(BoardKit& kit, SceneObject& cell) {

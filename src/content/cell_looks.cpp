@@ -19,18 +19,6 @@ using engine::Vec3;
 // the object's origin so that it rests on the ground tile.
 constexpr float kGroundTop = 0.05f;
 
-engine::MeshRenderer& AddModel(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
-                               Vec3 localPosition, Vec3 scale,
-                               engine::Ref<engine::Material> material) {
-    SceneObject& model = e.CreateObject(name, &parent.transform());
-    model.transform().localPosition = localPosition;
-    model.transform().localScale = scale;
-    auto& renderer = model.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.sharedMaterial = material;
-    return renderer;
-}
-
 // A tile that is the cell's own ground, drawn on the object itself.
 engine::MeshRenderer& AddTile(SceneObject& o, engine::Ref<engine::Material> material) {
     auto& renderer = o.AddComponent<engine::MeshRenderer>();
@@ -43,7 +31,7 @@ engine::MeshRenderer& AddTile(SceneObject& o, engine::Ref<engine::Material> mate
 void AddBlock(Engine& e, SceneObject& o, float width, float height,
               engine::Ref<engine::Material> material) {
     float centre = kGroundTop + height / 2 - 1.0f;
-    AddModel(e, o, "model", MeshKind::Cube, {0, centre, 0}, {width, height, width}, material);
+    AddChildMesh(e, o, "model", MeshKind::Cube, {0, centre, 0}, {width, height, width}, material);
 }
 
 void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
@@ -82,6 +70,18 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
 }
 
 }  // namespace
+
+engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
+                                   Vec3 localPosition, Vec3 scale,
+                                   engine::Ref<engine::Material> material) {
+    SceneObject& model = e.CreateObject(name, &parent.transform());
+    model.transform().localPosition = localPosition;
+    model.transform().localScale = scale;
+    auto& renderer = model.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.sharedMaterial = material;
+    return renderer;
+}
 
 engine::Template& CreateCellTemplate(Engine& engine, BoardKit& kit, CellRole role,
                                      const std::string& name) {

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "content/cell_catalogue.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
+#include "engine/render/mesh.hpp"
 
 namespace engine {
 class Engine;
+class Material;
+class MeshRenderer;
+class SceneObject;
 class Template;
 }  // namespace engine
 
@@ -15,6 +21,12 @@ struct BoardKit;
 
 // The template of one cell type: its look (meshes and materials), its pool component and the
 // behaviour of its role, wired to the kit's shared assets.
+// A child of `parent` drawn as `mesh` with `material`, at a local position and scale.
+engine::MeshRenderer& AddChildMesh(engine::Engine& engine, engine::SceneObject& parent,
+                                   const char* name, engine::MeshKind mesh,
+                                   engine::Vec3 localPosition, engine::Vec3 scale,
+                                   engine::Ref<engine::Material> material);
+
 engine::Template& CreateCellTemplate(engine::Engine& engine, BoardKit& kit, CellRole role,
                                      const std::string& name);
 
