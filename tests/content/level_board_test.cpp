@@ -9,6 +9,7 @@
 
 #include "content/cell_catalogue.hpp"
 #include "content/level_board.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tandem {
 namespace {
@@ -23,12 +24,7 @@ CellCatalogue ShippedCatalogue() {
     return load.catalogue.value_or(CellCatalogue{});
 }
 
-struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("tandem-content-" + std::to_string(::getpid()));
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() { fs::remove_all(path); }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-};
+using testing_support::TempDir;
 
 // Writes a level drawn with the catalogue's symbols as a PNG.
 std::string WriteLevel(const TempDir& dir, const std::string& name,
@@ -39,7 +35,7 @@ std::string WriteLevel(const TempDir& dir, const std::string& name,
         for (char symbol : row)
             for (const auto& c : cells.cells)
                 if (c.symbol == symbol) pixels.insert(pixels.end(), c.rgba.begin(), c.rgba.end());
-    std::string path = dir / name;
+    std::string path = dir.File(name);
     EXPECT_EQ(pixels.size(), static_cast<size_t>(w * h * 4)) << "unknown symbol in " << name;
     stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4);
     return path;
@@ -109,14 +105,14 @@ TEST(LevelBoard, DecodesRowsFromTheTopAndColumnsFromTheLeft) {
 TEST(LevelBoard, BadFilesGetOneLineNamingTheFileAndTheProblem) {
     TempDir dir;
     CellCatalogue cells = ShippedCatalogue();
-    std::string text = dir / "notes.png";
+    std::string text = dir.File("notes.png");
     std::ofstream(text) << "not an image";
-    std::string huge = dir / "huge.png";
+    std::string huge = dir.File("huge.png");
     {
         std::vector<uint8_t> white(65 * 65 * 4, 255);
         stbi_write_png(huge.c_str(), 65, 65, 4, white.data(), 65 * 4);
     }
-    std::string truncated = dir / "truncated.png";
+    std::string truncated = dir.File("truncated.png");
     {
         std::string full = WriteLevel(dir, "full.png", {"R.B"}, cells);
         std::ifstream in(full, std::ios::binary);
@@ -128,21 +124,23 @@ TEST(LevelBoard, BadFilesGetOneLineNamingTheFileAndTheProblem) {
         std::string error;
     };
     std::vector<Case> cases = {
-        {dir / "missing.png", dir / "missing.png" + ": cannot be read (No such file or directory)"},
+        {dir.File("missing.png"),
+         dir.File("missing.png") + ": cannot be read (No such file or directory)"},
         {text, text + ": is not a PNG image"},
         {huge, huge + ": is 65 x 65 cells, larger than the largest board of 64 x 64"},
         {WriteLevel(dir, "nored.png", {"..B"}, cells),
-         dir / "nored.png" + ": has no red pawn (needs exactly one)"},
+         dir.File("nored.png") + ": has no red pawn (needs exactly one)"},
         {WriteLevel(dir, "twoblue.png", {"R.B", "..B"}, cells),
-         dir / "twoblue.png" + ": has 2 blue pawns (needs exactly one)"},
+         dir.File("twoblue.png") + ": has 2 blue pawns (needs exactly one)"},
         {WriteLevel(dir, "apart.png", {"R..B"}, cells),
-         dir / "apart.png" + ": the red pawn at (0, 0) and the blue pawn at (0, 3) are not bonded: "
-                             "they must stand two "
-                             "cells apart in a line or a knight's move apart"},
+         dir.File("apart.png") +
+             ": the red pawn at (0, 0) and the blue pawn at (0, 3) are not bonded: "
+             "they must stand two "
+             "cells apart in a line or a knight's move apart"},
         {WriteLevel(dir, "corner.png", {"R..", "...", "..B"}, cells),
-         dir / "corner.png" + ": the red pawn at (0, 0) and the blue pawn at (2, 2) are not "
-                              "bonded: they must stand two "
-                              "cells apart in a line or a knight's move apart"},
+         dir.File("corner.png") + ": the red pawn at (0, 0) and the blue pawn at (2, 2) are not "
+                                  "bonded: they must stand two "
+                                  "cells apart in a line or a knight's move apart"},
     };
     for (const auto& c : cases) {
         BoardLoad load = LoadLevelBoard(c.path, cells);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,12 +37,7 @@ ToolRun Tandem(const std::vector<std::string>& args) {
     return run;
 }
 
-struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("tandem-cli-" + std::to_string(::getpid()));
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-};
+using testing_support::TempDir;
 
 std::string WritePng(const TempDir& dir, const std::string& name, int w, int h,
                      const std::vector<uint8_t>& rgba) {

@@ -1,4 +1,5 @@
 #include "backend/sdl/clip_loader.hpp"
+#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tandem-clip-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
+// Each test's files go into a folder of its own.
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tandem-clip") {}
 };
 
 void Put(std::string& s, uint32_t v, int bytes) {

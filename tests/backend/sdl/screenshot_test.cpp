@@ -1,4 +1,5 @@
 #include "backend/sdl/screenshot.hpp"
+#include "support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tandem-shot-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
+// Each test's files go into a folder of its own.
+struct TempDir : testing_support::TempDir {
+    TempDir() : testing_support::TempDir("tandem-shot") {}
 };
 
 TEST(Screenshot, WritesThePictureAsAPngThatReadsBackTheSame) {
