@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-core
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0
 )
 
 missing=()
