@@ -141,10 +141,16 @@ struct DesktopEndToEnd : ::testing::Test {
                                          TANDEM_BINARY};
         command.insert(command.end(), args.begin(), args.end());
         Result r;
-        // xvfb-run -a picks a free display, but two runs starting at once can race for it.
+        // xvfb-run -a picks a free display, but two runs starting at once can race for it; and
+        // when its own clean-up fails it reports that (status 5) instead of the game's status.
+        // Both say nothing about the game: run again.
+        auto xvfbTrouble = [](const Result& r) {
+            return r.err.find("Xvfb failed to start") != std::string::npos ||
+                   r.err.find("problem while cleaning up temporary directory") != std::string::npos;
+        };
         for (int attempt = 0; attempt < 4; ++attempt) {
             r = RunProgram(command, dir, {}, env);
-            if (r.err.find("Xvfb failed to start") == std::string::npos) return r;
+            if (!xvfbTrouble(r)) return r;
             std::this_thread::sleep_for(std::chrono::milliseconds(200 + 300 * attempt));
         }
         skipped = true;
