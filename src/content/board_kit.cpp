@@ -61,7 +61,7 @@ void CreateMaterials(Engine& e, BoardKit& kit) {
         {"bond", {0.18f, 0.18f, 0.22f}, engine::shaders::kUnlit},
     };
     for (const Look& l : looks) kit.materials[l.name] = MakeMaterial(e, l.name, l.color, l.shader);
-    Material& button = *kit.materials["switch_button"];
+    Material& button = *kit.materials.at("switch_button");
     button.SetColor(engine::kEmissionColor, {1.0f, 0.75f, 0.1f});
     button.EnableKeyword(engine::kEmissionKeyword);
 }

@@ -33,8 +33,8 @@ const std::vector<std::string> kAnyPawn = {std::string(kRedPawnTag), std::string
 // Cells a pawn can stand on show where the next moves would land.
 void AddGuideCell(BoardKit& kit, SceneObject& cell) {
     auto& recolorer = cell.AddComponent<CellRecolorer>();
-    recolorer.RedPredicted = kit.materials["guide_red"];
-    recolorer.BluePredicted = kit.materials["guide_blue"];
+    recolorer.RedPredicted = kit.materials.at("guide_red");
+    recolorer.BluePredicted = kit.materials.at("guide_blue");
     recolorer.myMeshRenderer = cell.GetComponent<engine::MeshRenderer>();
     WireGuideCell(recolorer, kit.ClearPredictions);
 }
@@ -58,7 +58,7 @@ Ref<engine::AudioClip> GoalChime(Engine& e) {
 void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
     AddGuideCell(kit, cell);
     auto& blink = AddChildMesh(e, cell, "blink", MeshKind::Tile, {0, 0.06f, 0}, {0.8f, 0.2f, 0.8f},
-                               kit.materials[red ? "red_blink" : "blue_blink"]);
+                               kit.materials.at(red ? "red_blink" : "blue_blink"));
     auto& goal = cell.AddComponent<GoalCell>();
     goal.blinkObject = &blink.gameObject();
     goal.blinkMaterial = &blink.material();  // this goal's own copy: goals blink independently
@@ -94,7 +94,7 @@ void AddSwitch(Engine& e, BoardKit& kit, SceneObject& cell) {
     // The moving part rests at its own origin; its button sits on the tile and sinks when pressed.
     SceneObject& part = e.CreateObject("switch part", &cell.transform());
     AddChildMesh(e, part, "button", MeshKind::Cube, {0, 0.1f, 0}, {0.5f, 0.12f, 0.5f},
-                 kit.materials["switch_button"]);
+                 kit.materials.at("switch_button"));
     auto& doorSwitch = cell.AddComponent<DoorSwitch>();
     doorSwitch.doorsList = kit.doors;
     doorSwitch.switchObject = &part;
@@ -106,7 +106,7 @@ void AddSwitch(Engine& e, BoardKit& kit, SceneObject& cell) {
 void AddFragile(Engine& e, BoardKit& kit, SceneObject& cell) {
     AddGuideCell(kit, cell);
     auto& cracks = AddChildMesh(e, cell, "cracks", MeshKind::Tile, {0, 0.02f, 0},
-                                {0.7f, 0.2f, 0.7f}, kit.materials["wall"]);
+                                {0.7f, 0.2f, 0.7f}, kit.materials.at("wall"));
     cracks.gameObject().SetActive(false);
     auto& fragile = cell.AddComponent<FragileGround>();
     fragile.gridManagerObject = kit.gridObject;

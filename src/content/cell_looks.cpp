@@ -38,31 +38,31 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
     auto& m = kit.materials;
     switch (role) {
         case CellRole::Ground:
-            AddTile(o, m["ground"]);
+            AddTile(o, m.at("ground"));
             break;
         case CellRole::RedGoal:
-            AddTile(o, m["red_goal"]);
+            AddTile(o, m.at("red_goal"));
             break;
         case CellRole::BlueGoal:
-            AddTile(o, m["blue_goal"]);
+            AddTile(o, m.at("blue_goal"));
             break;
         case CellRole::Switch:
-            AddTile(o, m["switch"]);
+            AddTile(o, m.at("switch"));
             break;
         case CellRole::Fragile:
-            AddTile(o, m["fragile"]);
+            AddTile(o, m.at("fragile"));
             break;
         case CellRole::Door:
-            AddBlock(e, o, 0.9f, 0.9f, m["door"]);
+            AddBlock(e, o, 0.9f, 0.9f, m.at("door"));
             break;
         case CellRole::Wall:
-            AddBlock(e, o, 1.0f, 1.3f, m["wall"]);
+            AddBlock(e, o, 1.0f, 1.3f, m.at("wall"));
             break;
         case CellRole::RedPawn:
-            AddBlock(e, o, 0.8f, 0.8f, m["red_pawn"]);
+            AddBlock(e, o, 0.8f, 0.8f, m.at("red_pawn"));
             break;
         case CellRole::BluePawn:
-            AddBlock(e, o, 0.8f, 0.8f, m["blue_pawn"]);
+            AddBlock(e, o, 0.8f, 0.8f, m.at("blue_pawn"));
             break;
         case CellRole::Hole:
             break;

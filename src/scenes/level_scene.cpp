@@ -96,7 +96,7 @@ GridGenerator& BuildBoard(Engine& e, BoardKit& kit, const LevelSceneOptions& opt
 PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Pawns");
     auto& line = o.AddComponent<engine::LineRenderer>();
-    line.sharedMaterial = kit.materials["bond"];
+    line.sharedMaterial = kit.materials.at("bond");
     line.startWidth = line.endWidth = 0.12f;
     auto& player = o.AddComponent<PlayerObject>();
     player.line = &line;
