@@ -64,12 +64,8 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
     return true;
 }
 
-GLint GlProgram::Uniform(const char* name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) return it->second;
-    GLint location = glGetUniformLocation(program_, name);
-    uniforms_.emplace(name, location);
-    return location;
+GLint GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
 }
 
 }  // namespace engine

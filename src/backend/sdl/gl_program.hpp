@@ -2,12 +2,11 @@
 
 #include <epoxy/gl.h>
 
-#include <map>
 #include <string>
 
 namespace engine {
 
-// A linked OpenGL shader program and its uniform locations (looked up once, then cached).
+// A linked OpenGL shader program.
 class GlProgram {
   public:
     GlProgram() = default;
@@ -19,12 +18,13 @@ class GlProgram {
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource,
                std::string* error);
     void Use() const { glUseProgram(program_); }
-    GLint Uniform(const char* name);
+    // The location of a uniform (-1 when the program has none of that name). A driver call:
+    // look locations up once after building, not per draw.
+    GLint Uniform(const char* name) const;
     GLuint id() const { return program_; }
 
   private:
     GLuint program_ = 0;
-    std::map<std::string, GLint, std::less<>> uniforms_;
 };
 
 }  // namespace engine

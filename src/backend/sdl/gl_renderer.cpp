@@ -15,17 +15,16 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/render/surface_rules.hpp"
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int64_t kSweepEvery = 60;
 // A halo reaches this many times a glowing surface's radius, and is this bright at its centre
 // per unit of glow.
 constexpr float kHaloReach = 2.4f;
 constexpr float kHaloStrength = 1.2f;
-constexpr float kGlowEpsilon = 1.0f / 255;
 
 // One program draws everything, the 3-D view and the canvas alike, in one blend and depth
 // state: a software rasteriser compiles a shader variant per program and state on first use,
@@ -102,15 +101,6 @@ const Color* FindColor(const Material& m, std::string_view name) {
     return it == m.colors().end() ? nullptr : &it->second;
 }
 
-Color MainColor(const Material* m) {
-    const Color* c = m ? FindColor(*m, kMainColor) : nullptr;
-    return c ? *c : Color::White();
-}
-
-bool IsLit(const Material& m) {
-    return m.shader != shaders::kUnlit && m.shader != shaders::kBlink;
-}
-
 // Texture coordinates of the corners (lower left, upper left, upper right, lower right) of a
 // picture stored top row first, filling `u` x `v` of its texture.
 std::array<Vec2, 4> TopDownUv(float u = 1, float v = 1) {
@@ -142,14 +132,6 @@ void PremultipliedBlending() {
 
 }  // namespace
 
-Color GlowOf(const Material& m) {
-    Color c = MainColor(&m);
-    Color glow{std::max(0.0f, c.r - 1), std::max(0.0f, c.g - 1), std::max(0.0f, c.b - 1), 1};
-    if (IsLit(m)) glow = glow + m.EmissionColor();
-    glow.a = 1;
-    return glow;
-}
-
 struct GlRenderer::MeshDraw {
     const MeshRenderer* renderer = nullptr;
     const Material* material = nullptr;
@@ -174,6 +156,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string* error) {
     if (!program_.Build("scene", kVertexShader, kFragmentShader, error)) return false;
+    LookUpUniforms();
     UploadMeshes();
     glGenVertexArrays(1, &stripVao_);
     glGenBuffers(1, &stripVbo_);
@@ -185,6 +168,23 @@ bool GlRenderer::Init(std::string* error) {
     whiteTexture_ = UploadRgba(1, 1, white, true).id;  // sampled like every other texture
     ready_ = true;
     return true;
+}
+
+void GlRenderer::LookUpUniforms() {
+    u_.viewProjection = program_.Uniform("uViewProjection");
+    u_.model = program_.Uniform("uModel");
+    u_.normalMatrix = program_.Uniform("uNormalMatrix");
+    u_.texture = program_.Uniform("uTexture");
+    u_.color = program_.Uniform("uColor");
+    u_.lit = program_.Uniform("uLit");
+    u_.gradient = program_.Uniform("uGradient");
+    u_.halo = program_.Uniform("uHalo");
+    u_.startColor = program_.Uniform("uStartColor");
+    u_.endColor = program_.Uniform("uEndColor");
+    u_.emission = program_.Uniform("uEmission");
+    u_.ambient = program_.Uniform("uAmbient");
+    u_.sunDirection = program_.Uniform("uSunDirection");
+    u_.sunColor = program_.Uniform("uSunColor");
 }
 
 void GlRenderer::UploadMeshes() {
@@ -217,13 +217,13 @@ void GlRenderer::UploadMeshes() {
 void GlRenderer::ResetUniforms() {
     Mat4 identity;
     auto normal = NormalMatrix(identity);
-    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, identity.data());
-    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
-    glUniform1i(program_.Uniform("uLit"), 0);
-    glUniform1i(program_.Uniform("uGradient"), 0);
-    glUniform1i(program_.Uniform("uHalo"), 0);
-    glUniform3f(program_.Uniform("uEmission"), 0, 0, 0);
-    SetColor(program_.Uniform("uColor"), Color::White());
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, identity.data());
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
+    glUniform1i(u_.lit, 0);
+    glUniform1i(u_.gradient, 0);
+    glUniform1i(u_.halo, 0);
+    glUniform3f(u_.emission, 0, 0, 0);
+    SetColor(u_.color, Color::White());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 }
@@ -243,7 +243,7 @@ void GlRenderer::DrawFrame(Engine& engine) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     program_.Use();
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    glUniform1i(u_.texture, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     PremultipliedBlending();
@@ -281,25 +281,22 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int 
 }
 
 void GlRenderer::SetLight(const RenderScene& scene) {
-    const RenderSettings* settings = scene.settings;
-    Color ambient = settings ? settings->ambientLight() : Color{0.4f, 0.4f, 0.45f, 1};
-    Vec3 sunDirection = settings ? settings->sunDirection : Vec3{0.3f, -1.0f, 0.45f}.Normalized();
-    Color sun = settings ? settings->sunColor * settings->sunIntensity : Color::White();
-    glUniform3f(program_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(program_.Uniform("uSunDirection"), sunDirection.x, sunDirection.y, sunDirection.z);
-    glUniform3f(program_.Uniform("uSunColor"), sun.r, sun.g, sun.b);
+    RenderSettings::Light light = RenderSettings::LightOf(scene.settings);
+    glUniform3f(u_.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(u_.sunDirection, light.sunDirection.x, light.sunDirection.y, light.sunDirection.z);
+    glUniform3f(u_.sunColor, light.sun.r, light.sun.g, light.sun.b);
 }
 
 void GlRenderer::SetFlatUniforms(const Mat4& viewProjection, Color color) {
     ResetUniforms();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniform1i(program_.Uniform("uGradient"), 1);
-    SetColor(program_.Uniform("uColor"), color);
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, viewProjection.data());
+    glUniform1i(u_.gradient, 1);
+    SetColor(u_.color, color);
 }
 
 void GlRenderer::DrawStrip(const std::vector<GlVertex>& vertices, Color from, Color to) {
-    SetColor(program_.Uniform("uStartColor"), from);
-    SetColor(program_.Uniform("uEndColor"), to);
+    SetColor(u_.startColor, from);
+    SetColor(u_.endColor, to);
     glBindVertexArray(stripVao_);
     glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
@@ -344,13 +341,13 @@ void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vec
         d.renderer = r;
         d.material = r->sharedMaterial ? r->sharedMaterial.get() : &kWhite;
         d.model = LocalToWorldMatrix(r->transform());
-        d.transparent = d.material->transparent || d.material->shader == shaders::kBlink;
+        d.transparent = DrawsBlended(*d.material);
         Vec3 at = d.model.MultiplyPoint3x4(Vec3::Zero());
         d.depth = view.orthographic ? Dot(at - view.eye, view.forward) : Distance(at, view.eye);
         (d.transparent ? blended : opaque).push_back(d);
 
         Color glow = GlowOf(*d.material);
-        if (std::max({glow.r, glow.g, glow.b}) > kGlowEpsilon) {
+        if (Glows(glow)) {
             Vec3 s = r->transform().lossyScale();
             float radius = 0.5f * std::max({std::fabs(s.x), std::fabs(s.z),
                                             r->mesh == MeshKind::Tile ? 0.0f : std::fabs(s.y)});
@@ -361,8 +358,7 @@ void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vec
     std::stable_sort(blended.begin(), blended.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
     ResetUniforms();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       view.viewProjection.data());
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
     glEnable(GL_CULL_FACE);
     for (const MeshDraw& d : opaque) DrawMesh(d);
     for (const MeshDraw& d : blended) DrawMesh(d);
@@ -370,21 +366,15 @@ void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vec
 
 void GlRenderer::DrawMesh(const MeshDraw& d) {
     const Material& m = *d.material;
-    Color color = MainColor(&m);
-    if (!d.transparent) color.a = 1;
-    if (m.shader == shaders::kBlink) {
-        auto f = m.floats().find(kFrequency);
-        float hz = f == m.floats().end() ? 0 : f->second;
-        color.a *= 0.5f + 0.5f * std::sin(2 * kPi * hz * time_);
-    }
+    Color color = SurfaceColor(m, time_);
     bool lit = IsLit(m);
     Color emission = lit ? m.EmissionColor() : Color::Black();
-    SetColor(program_.Uniform("uColor"), color);
-    glUniform3f(program_.Uniform("uEmission"), emission.r, emission.g, emission.b);
-    glUniform1i(program_.Uniform("uLit"), lit ? 1 : 0);
-    glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, d.model.data());
+    SetColor(u_.color, color);
+    glUniform3f(u_.emission, emission.r, emission.g, emission.b);
+    glUniform1i(u_.lit, lit ? 1 : 0);
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.data());
     auto normal = NormalMatrix(d.model);
-    glUniformMatrix3fv(program_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
     const GpuMesh& mesh = meshes_[static_cast<int>(d.renderer->mesh)];
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
@@ -419,7 +409,7 @@ void GlRenderer::DrawLines(const RenderScene& scene, const View& view) {
             corner(edges[i][0], i), corner(edges[i][1], i), corner(edges[i + 1][1], i + 1);
             corner(edges[i][0], i), corner(edges[i + 1][1], i + 1), corner(edges[i + 1][0], i + 1);
         }
-        SetFlatUniforms(view.viewProjection, MainColor(line->sharedMaterial.get()));
+        SetFlatUniforms(view.viewProjection, MainColorOf(line->sharedMaterial.get()));
         DrawStrip(vertices, line->startColor, line->endColor);
     }
 }
@@ -428,9 +418,8 @@ void GlRenderer::DrawHalos(const std::vector<Halo>& halos, const View& view) {
     if (halos.empty()) return;
     glDisable(GL_CULL_FACE);
     ResetUniforms();
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE,
-                       view.viewProjection.data());
-    glUniform1i(program_.Uniform("uHalo"), 1);
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    glUniform1i(u_.halo, 1);
     const GpuMesh& quad = meshes_[static_cast<int>(MeshKind::Quad)];
     glBindVertexArray(quad.vao);
     for (const Halo& h : halos) {
@@ -447,11 +436,11 @@ void GlRenderer::DrawHalos(const std::vector<Halo>& halos, const View& view) {
             model(2, col) = columns[col].z;
         }
         model(0, 3) = at.x, model(1, 3) = at.y, model(2, 3) = at.z;
-        glUniformMatrix4fv(program_.Uniform("uModel"), 1, GL_FALSE, model.data());
-        SetColor(program_.Uniform("uColor"), h.glow * kHaloStrength);
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, model.data());
+        SetColor(u_.color, h.glow * kHaloStrength);
         glDrawElements(GL_TRIANGLES, quad.count, GL_UNSIGNED_INT, nullptr);
     }
-    glUniform1i(program_.Uniform("uHalo"), 0);
+    glUniform1i(u_.halo, 0);
 }
 
 void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
@@ -463,7 +452,7 @@ void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
     glDisable(GL_CULL_FACE);
     ResetUniforms();
     Mat4 screen = Mat4::Orthographic(0, float(width), 0, float(height), -1, 1);
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, screen.data());
+    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, screen.data());
     glBindVertexArray(stripVao_);
     glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
     uiTexture_ = whiteTexture_;

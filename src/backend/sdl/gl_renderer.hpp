@@ -22,10 +22,6 @@ class Material;
 struct CanvasDrawItem;
 class TtfFonts;
 
-// How much a surface glows: the part of its colour above white (a brightness boost) plus its
-// emission when "_EMISSION" is on. Black for surfaces that do not glow.
-Color GlowOf(const Material& material);
-
 // Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, the sky's
 // vertical gradient, lit meshes (opaque first, then blended ones from far to near), the lines
 // as ribbons turned towards the camera, and a soft halo over every surface that glows. Then the
@@ -74,7 +70,14 @@ class GlRenderer : public Renderer {
         bool orthographic = false;
     };
 
-    bool BuildPrograms(std::string* error);
+    // Locations of the program's uniforms, looked up once after linking.
+    struct Uniforms {
+        GLint viewProjection = -1, model = -1, normalMatrix = -1, texture = -1, color = -1;
+        GLint lit = -1, gradient = -1, halo = -1, startColor = -1, endColor = -1;
+        GLint emission = -1, ambient = -1, sunDirection = -1, sunColor = -1;
+    };
+
+    void LookUpUniforms();
     void UploadMeshes();
 
     void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height);
@@ -102,6 +105,7 @@ class GlRenderer : public Renderer {
     bool ready_ = false;
 
     GlProgram program_;
+    Uniforms u_;
     std::array<GpuMesh, 3> meshes_{};
     GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn
     GLuint whiteTexture_ = 0;

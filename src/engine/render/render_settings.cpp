@@ -12,6 +12,15 @@ void RenderSettings::UpdateEnvironmentLighting() {
     Recompute();
 }
 
+RenderSettings::Light RenderSettings::light() const {
+    return {ambientLight(), sunDirection, sunColor * sunIntensity};
+}
+
+RenderSettings::Light RenderSettings::LightOf(const RenderSettings* settings) {
+    static const RenderSettings kDefaults;
+    return (settings ? *settings : kDefaults).light();
+}
+
 void RenderSettings::Recompute() {
     Material* sky = skybox_.get();
     Color sum{0, 0, 0, 0};

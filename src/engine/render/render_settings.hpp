@@ -19,7 +19,9 @@ class Engine;
 // while the sky's colours are being blended: ask for an update when a change should show.
 class RenderSettings : public Subsystem {
   public:
-    explicit RenderSettings(Engine& /*engine*/) { Recompute(); }
+    // Settings as a new scene has them (what a backend draws with while nothing asked for any).
+    RenderSettings() { Recompute(); }
+    explicit RenderSettings(Engine& /*engine*/) : RenderSettings() {}
 
     Material* skybox() const { return skybox_.get(); }
     void SetSkybox(Ref<Material> sky);
@@ -34,6 +36,17 @@ class RenderSettings : public Subsystem {
     void UpdateEnvironmentLighting();
     int environmentUpdateCount() const { return updates_; }
     Color ambientLight() const { return skyLit_ ? ambient_ : ambientWithoutSky; }
+
+    // The light surfaces receive now: ambient, the sun's direction and its colour times its
+    // intensity.
+    struct Light {
+        Color ambient;
+        Vec3 sunDirection;
+        Color sun;
+    };
+    Light light() const;
+    // The light of `settings`, or of new settings when there are none.
+    static Light LightOf(const RenderSettings* settings);
 
   private:
     void Recompute();
