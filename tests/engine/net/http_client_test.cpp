@@ -1,0 +1,131 @@
+#include "engine/net/http_client.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.hpp"
+#include "support/loopback_http_server.hpp"
+
+namespace engine {
+namespace {
+
+using testing_support::HttpReply;
+using testing_support::LoopbackHttpServer;
+
+// Runs frames (with a little real time between them) until the request is done or `limit`
+// real seconds have passed; returns the number of frames run.
+int RunUntilDone(Engine& engine, const HttpRequest& request, double limit = 5) {
+    auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!request.done() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+               limit) {
+        engine.Frame(1.0f / 60);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return frames;
+}
+
+TEST(HttpClient, FetchesTheBodyOfASuccessfulReply) {
+    LoopbackHttpServer server([](const std::string& path) {
+        return HttpReply{200, "{\"path\":\"" + path + "\"}"};
+    });
+    Engine engine;
+    auto request = engine.Get<HttpClient>().Get(server.Url("/api/ip"));
+    EXPECT_FALSE(request->done());  // never answered within the call
+    RunUntilDone(engine, *request);
+    ASSERT_TRUE(request->done());
+    EXPECT_FALSE(request->failed()) << request->error();
+    EXPECT_EQ(request->status(), 200);
+    EXPECT_EQ(request->body(), "{\"path\":\"/api/ip\"}");
+    EXPECT_EQ(engine.Get<HttpClient>().inFlight(), 0u);
+}
+
+struct FailureCase {
+    const char* name;
+    HttpReply reply;
+    HttpLimits limits;
+    const char* errorPart;
+};
+
+TEST(HttpClient, EveryUnusableReplyEndsAsAFailureWithNoBody) {
+    HttpLimits quick;
+    quick.totalTimeoutMs = 300;
+    const FailureCase cases[] = {
+        {"server error page", {500, "<html>oops</html>", "text/html"}, {}, "HTTP status 500"},
+        {"not found", {404, "{\"day_of_year\":45}"}, {}, "HTTP status 404"},
+        {"body over the cap, announced",
+         {200, std::string(10 * 1024 * 1024, 'x')},
+         {},
+         "larger than 65536 bytes"},
+        {"body over the cap, unannounced",
+         {200, std::string(200 * 1024, 'x'), "application/json", false, false},
+         {},
+         "larger than 65536 bytes"},
+        {"never answers", {200, "", "", true}, quick, "imed out"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server([&](const std::string&) { return c.reply; });
+        Engine engine;
+        auto request = engine.Get<HttpClient>().Get(server.Url("/api/ip"), c.limits);
+        RunUntilDone(engine, *request);
+        ASSERT_TRUE(request->done());
+        EXPECT_TRUE(request->failed());
+        EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << request->error();
+        EXPECT_TRUE(request->body().empty());
+    }
+}
+
+TEST(HttpClient, RefusedConnectionsAndForeignSchemesFail) {
+    Engine engine;
+    auto refused = engine.Get<HttpClient>().Get(LoopbackHttpServer::RefusingUrl());
+    RunUntilDone(engine, *refused);
+    EXPECT_TRUE(refused->failed());
+
+    for (const char* url :
+         {"file:///etc/passwd", "ftp://127.0.0.1/x", "", "http://", "javascript:alert(1)"}) {
+        SCOPED_TRACE(url);
+        auto request = engine.Get<HttpClient>().Get(url);
+        EXPECT_TRUE(request->failed());  // at once, nothing was sent
+        EXPECT_NE(request->error().find("refused address"), std::string::npos);
+    }
+}
+
+TEST(HttpClient, DroppingARequestInFlightReleasesIt) {
+    LoopbackHttpServer server([](const std::string&) { return HttpReply{200, "", "", true}; });
+    Engine engine;
+    HttpClient& client = engine.Get<HttpClient>();
+    auto request = client.Get(server.Url("/api/ip"));
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(client.inFlight(), 1u);
+    request.reset();
+    EXPECT_EQ(client.inFlight(), 0u);
+    engine.Frame(1.0f / 60);  // polling after the release touches nothing freed
+}
+
+TEST(HttpClient, ARequestOutlivingTheClientEndsAsFailed) {
+    LoopbackHttpServer server([](const std::string&) { return HttpReply{200, "", "", true}; });
+    std::shared_ptr<HttpRequest> request;
+    {
+        Engine engine;
+        request = engine.Get<HttpClient>().Get(server.Url("/api/ip"));
+        engine.Frame(1.0f / 60);
+    }
+    EXPECT_TRUE(request->failed());
+}
+
+TEST(HttpClient, KnowsHttpAddresses) {
+    EXPECT_TRUE(IsHttpAddress("http://a"));
+    EXPECT_TRUE(IsHttpAddress("HTTPS://a/b?c"));
+    EXPECT_FALSE(IsHttpAddress("https://"));
+    EXPECT_FALSE(IsHttpAddress("httpx://a"));
+    EXPECT_FALSE(IsHttpAddress(" http://a"));
+    EXPECT_FALSE(IsHttpAddress("mailto:a@b"));
+}
+
+}  // namespace
+}  // namespace engine
