@@ -481,9 +481,9 @@ void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
     float ppu = item.pixelsPerUnit();
     if (ppu <= 0) return;
     const Font* font = item.text->font.get();
-    bool rtl = item.text->rightToLeft;
     for (const TextLayoutLine& line : item.textLayout->lines) {
         for (const TextLayoutRun& run : line.runs) {
+            bool rtl = run.rightToLeft;
             Color color = item.RunColor(run);
             if (color.a <= 0) continue;
             int pixels = static_cast<int>(std::lround(run.size * ppu));

@@ -12,6 +12,8 @@ class SdlTextShaper : public TextShaper {
   public:
     TextMetrics Measure(std::string_view utf8, const Font* font, float size,
                         bool rightToLeft) const override;
+    // FriBidi's levels for the line (the Unicode bidirectional algorithm, brackets included).
+    std::vector<uint8_t> BidiLevels(std::string_view utf8, bool rightToLeft) const override;
     TtfFonts& fonts() const { return fonts_; }
 
   private:

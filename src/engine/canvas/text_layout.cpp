@@ -113,10 +113,12 @@ class Layouter {
             else
                 line.runs.push_back({std::move(p.text), p.color, p.size, 0, 0});
         }
+        ToVisualOrder(line.runs);
         TextMetrics base = Measure("", s_.fontSize);
         if (line.runs.empty()) line.height = base.height, line.ascent = base.ascent;
         for (TextLayoutRun& r : line.runs) {
-            TextMetrics m = Measure(r.text, r.size);
+            TextMetrics m =
+                shaper_ ? shaper_->Measure(r.text, s_.font, r.size, r.rightToLeft) : TextMetrics{};
             r.width = m.width;
             line.width += m.width;
             line.height = std::max(line.height, m.height);
@@ -140,14 +142,60 @@ class Layouter {
             line.baseline = top + line.ascent;
             top += line.height;
             float x = (s_.box.x - line.width) * fx;
-            if (s_.rightToLeft) {
-                float cursor = x + line.width;
-                for (auto& r : line.runs) r.x = (cursor -= r.width);
-                std::reverse(line.runs.begin(), line.runs.end());
-            } else {
-                for (auto& r : line.runs) r.x = x, x += r.width;
+            for (auto& r : line.runs) r.x = x, x += r.width;
+        }
+    }
+
+    // Splits a line's runs (in reading order) where the direction changes and puts the pieces
+    // in visual order from left to right: the pieces of each level are reversed from the
+    // highest level down to the lowest odd one. Without levels from the shaper, the line runs
+    // in its base direction as a whole.
+    void ToVisualOrder(std::vector<TextLayoutRun>& runs) const {
+        std::string all;
+        for (const TextLayoutRun& r : runs) all += r.text;
+        std::vector<uint8_t> levels =
+            shaper_ ? shaper_->BidiLevels(all, s_.rightToLeft) : std::vector<uint8_t>{};
+        if (levels.size() != all.size()) {
+            for (TextLayoutRun& r : runs) r.rightToLeft = s_.rightToLeft;
+            if (s_.rightToLeft) std::reverse(runs.begin(), runs.end());
+            return;
+        }
+        std::vector<TextLayoutRun> pieces;
+        std::vector<uint8_t> pieceLevels;
+        size_t offset = 0;
+        for (const TextLayoutRun& r : runs) {
+            size_t start = 0;
+            for (size_t i = 1; i <= r.text.size(); ++i) {
+                if (i < r.text.size() && levels[offset + i] == levels[offset + start]) continue;
+                TextLayoutRun piece = r;
+                piece.text = r.text.substr(start, i - start);
+                piece.rightToLeft = levels[offset + start] % 2 == 1;
+                pieces.push_back(std::move(piece));
+                pieceLevels.push_back(levels[offset + start]);
+                start = i;
+            }
+            offset += r.text.size();
+        }
+        if (!pieceLevels.empty()) {
+            uint8_t highest = *std::max_element(pieceLevels.begin(), pieceLevels.end());
+            uint8_t lowestOdd = 255;
+            for (uint8_t l : pieceLevels)
+                if (l % 2 == 1) lowestOdd = std::min(lowestOdd, l);
+            for (int level = highest; level >= lowestOdd && level > 0; --level) {
+                for (size_t i = 0; i < pieces.size();) {
+                    if (pieceLevels[i] < level) {
+                        ++i;
+                        continue;
+                    }
+                    size_t end = i;
+                    while (end < pieces.size() && pieceLevels[end] >= level) ++end;
+                    std::reverse(pieces.begin() + long(i), pieces.begin() + long(end));
+                    std::reverse(pieceLevels.begin() + long(i), pieceLevels.begin() + long(end));
+                    i = end;
+                }
             }
         }
+        runs = std::move(pieces);
     }
 
     const TextLayoutSettings& s_;

@@ -32,19 +32,21 @@ constexpr float AnchorFraction(TextAnchor anchor, bool horizontal) {
     return (horizontal ? i % 3 : i / 3) * 0.5f;
 }
 
-// One styled stretch placed on a line. Coordinates are canvas units from the rectangle's upper
-// left corner, x to the right.
+// One styled stretch of one direction placed on a line. Coordinates are canvas units from the
+// rectangle's upper left corner, x to the right.
 struct TextLayoutRun {
     std::string text;
     Color color;  // the element's colour or the run's own markup colour (before tints and alpha)
     float size = 0;
     float x = 0;
     float width = 0;
+    bool rightToLeft = false;  // shaped right to left
 };
 
-// A line: its runs in drawing order from left to right (for right-to-left text the first run
-// of the line is the rightmost one), its box and baseline, measured downwards from the
-// rectangle's top edge.
+// A line: its runs in visual order from left to right, its box and baseline, measured
+// downwards from the rectangle's top edge. In right-to-left text the line's first run is the
+// rightmost one; with a bidirectional pass, numbers and Latin words inside it are runs of their
+// own, shaped left to right, in the places the Unicode rules give them.
 struct TextLayoutLine {
     std::vector<TextLayoutRun> runs;
     float width = 0;

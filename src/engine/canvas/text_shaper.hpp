@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/subsystem.hpp"
 
@@ -24,6 +26,12 @@ class TextShaper : public Subsystem {
     // `size` canvas units, shaped left to right or right to left.
     virtual TextMetrics Measure(std::string_view utf8, const Font* font, float size,
                                 bool rightToLeft) const = 0;
+    // The bidirectional embedding level of every byte of one line of text (even: left to right,
+    // odd: right to left), for a line whose base direction is right to left or not. Empty when
+    // the shaper has no bidirectional pass: the whole line then runs in its base direction.
+    virtual std::vector<uint8_t> BidiLevels(std::string_view /*utf8*/, bool /*rightToLeft*/) const {
+        return {};
+    }
 };
 
 }  // namespace engine
