@@ -235,7 +235,10 @@ void GlRenderer::DrawFrame(Engine& engine) {
     time_ = static_cast<float>(engine.time().time());
 
     RenderScene scene = CollectRenderScene(engine);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The 3-D view goes through the multisampled picture (its edges need it); the canvas is
+    // drawn straight into the window over the resolved picture.
+    bool multisampled = !scene.cameras.empty() && multisample_.Bind(size.width, size.height);
+    if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
     if (scene.cameras.empty()) {  // otherwise each camera clears
@@ -248,6 +251,7 @@ void GlRenderer::DrawFrame(Engine& engine) {
     glDepthFunc(GL_LEQUAL);
     PremultipliedBlending();
     for (const Camera* camera : scene.cameras) DrawCamera(*camera, scene, size.width, size.height);
+    if (multisampled) multisample_.ResolveToWindow();
     DrawCanvas(engine, size.width, size.height);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

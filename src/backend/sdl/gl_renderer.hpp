@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/sdl/gl_multisample_target.hpp"
 #include "backend/sdl/gl_program.hpp"
 #include "backend/sdl/gl_texture_cache.hpp"
 #include "engine/input/input_source.hpp"
@@ -24,7 +25,8 @@ class TtfFonts;
 
 // Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, the sky's
 // vertical gradient, lit meshes (opaque first, then blended ones from far to near), the lines
-// as ribbons turned towards the camera, and a soft halo over every surface that glows. Then the
+// as ribbons turned towards the camera, and a soft halo over every surface that glows, all into
+// a multisampled picture that is then resolved into the window (smooth edges). Then the
 // canvases on top, bottom first, with their text shaped and cached as textures.
 //
 // Everything is drawn by one program in one state: depth test and writes on (the canvas is
@@ -105,6 +107,7 @@ class GlRenderer : public Renderer {
     bool ready_ = false;
 
     GlProgram program_;
+    GlMultisampleTarget multisample_{4};
     Uniforms u_;
     std::array<GpuMesh, 3> meshes_{};
     GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn

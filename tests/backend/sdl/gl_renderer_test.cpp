@@ -219,6 +219,20 @@ TEST_F(GlRendererTest, ColoursAboveWhiteAndEmissionGlowBeyondTheSurface) {
     EXPECT_GT(At(beside, kH / 2)[2], 40);
 }
 
+TEST_F(GlRendererTest, SlantedEdgesAreSmoothedByMultisampling) {
+    OrthoCamera();
+    MeshRenderer& square =
+        Mesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, Mat("White", shaders::kUnlit, {1, 1, 1}));
+    square.transform().localRotation = Quat::Euler({0, 0, 30});
+    Draw();
+    // Pixels the edge crosses take a share of white: shades between black and white.
+    int between = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) between += At(x, y)[0] > 20 && At(x, y)[0] < 235;
+    EXPECT_GT(between, 40);
+    EXPECT_EQ(At(kW / 2, kH / 2), (Rgb{255, 255, 255})) << "the inside stays solid";
+}
+
 TEST_F(GlRendererTest, BlinkingSurfacesPulseAtTheirFrequency) {
     OrthoCamera();
     Material& blink = Mat("Blink", shaders::kBlink, {1, 1, 1});
