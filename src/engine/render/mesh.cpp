@@ -1,7 +1,16 @@
 #include "engine/render/mesh.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 namespace {
+
+// Rounding of the shapes' edges, in scene units of the unscaled mesh, and how many steps each
+// rounded edge is cut into.
+constexpr float kCubeRounding = 0.09f;
+constexpr float kTileRounding = 0.035f;
+constexpr int kRoundingSteps = 3;
 
 // Appends one rectangular face: centre `c`, half-axes `u` and `v` across it, outward normal
 // `n`. The two triangles are ordered so that Cross(b - a, c - a) points into the shape: the
@@ -22,26 +31,74 @@ void AddFace(MeshData& mesh, Vec3 c, Vec3 u, Vec3 v, Vec3 n) {
     }
 }
 
-MeshData Box(Vec3 size) {
-    Vec3 h = size * 0.5f;
-    MeshData mesh;
-    AddFace(mesh, {h.x, 0, 0}, {0, 0, h.z}, {0, h.y, 0}, {1, 0, 0});
-    AddFace(mesh, {-h.x, 0, 0}, {0, 0, -h.z}, {0, h.y, 0}, {-1, 0, 0});
-    AddFace(mesh, {0, h.y, 0}, {h.x, 0, 0}, {0, 0, h.z}, {0, 1, 0});
-    AddFace(mesh, {0, -h.y, 0}, {h.x, 0, 0}, {0, 0, -h.z}, {0, -1, 0});
-    AddFace(mesh, {0, 0, h.z}, {-h.x, 0, 0}, {0, h.y, 0}, {0, 0, 1});
-    AddFace(mesh, {0, 0, -h.z}, {h.x, 0, 0}, {0, h.y, 0}, {0, 0, -1});
-    return mesh;
+// Where a face's grid lines fall from -1 to 1 along one of its axes: dense inside the rounded
+// bands at both ends (`band` of the half-extent), one span across the flat middle.
+std::vector<float> GridLines(float band) {
+    std::vector<float> lines;
+    for (int i = 0; i <= kRoundingSteps; ++i) lines.push_back(-1 + band * i / kRoundingSteps);
+    for (int i = kRoundingSteps; i >= 0; --i) lines.push_back(1 - band * i / kRoundingSteps);
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
 }
+
+// A box of half-size `h` whose edges and corners are rounded with radius `r`: every point of
+// the sharp box's surface is pulled onto the rounded one (the inner box grown by r), and its
+// normal points away from the inner box, so the light runs smoothly over the rounding.
+struct RoundedBox {
+    Vec3 h;
+    float r;
+
+    Vertex At(Vec3 onBox, Vec2 uv) const {
+        Vec3 inner = h - Vec3{r, r, r};
+        Vec3 q{std::clamp(onBox.x, -inner.x, inner.x), std::clamp(onBox.y, -inner.y, inner.y),
+               std::clamp(onBox.z, -inner.z, inner.z)};
+        Vec3 n = (onBox - q).Normalized();
+        return {q + n * r, n, uv};
+    }
+
+    // One face as a grid: centre direction `n`, axes `u` and `v` (unit, across the face).
+    void AddFace(MeshData& mesh, Vec3 n, Vec3 u, Vec3 v) const {
+        float nh = std::fabs(Dot(h, n)), uh = std::fabs(Dot(h, u)), vh = std::fabs(Dot(h, v));
+        std::vector<float> us = GridLines(r / uh), vs = GridLines(r / vh);
+        auto base = static_cast<uint32_t>(mesh.vertices.size());
+        for (float b : vs)
+            for (float a : us)
+                mesh.vertices.push_back(
+                    At(n * nh + u * (a * uh) + v * (b * vh), {(a + 1) / 2, (b + 1) / 2}));
+        bool inward = Dot(Cross(u, v), n) < 0;
+        auto columns = static_cast<uint32_t>(us.size());
+        for (uint32_t j = 0; j + 1 < vs.size(); ++j) {
+            for (uint32_t i = 0; i + 1 < columns; ++i) {
+                uint32_t a = base + j * columns + i, b = a + 1, c = a + columns + 1,
+                         d = a + columns;
+                if (inward)
+                    mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+                else
+                    mesh.indices.insert(mesh.indices.end(), {a, c, b, a, d, c});
+            }
+        }
+    }
+
+    MeshData Build() const {
+        MeshData mesh;
+        AddFace(mesh, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+        AddFace(mesh, {-1, 0, 0}, {0, 0, -1}, {0, 1, 0});
+        AddFace(mesh, {0, 1, 0}, {1, 0, 0}, {0, 0, 1});
+        AddFace(mesh, {0, -1, 0}, {1, 0, 0}, {0, 0, -1});
+        AddFace(mesh, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0});
+        AddFace(mesh, {0, 0, -1}, {1, 0, 0}, {0, 1, 0});
+        return mesh;
+    }
+};
 
 }  // namespace
 
 MeshData BuildMesh(MeshKind kind) {
     switch (kind) {
         case MeshKind::Cube:
-            return Box({1, 1, 1});
+            return RoundedBox{{0.5f, 0.5f, 0.5f}, kCubeRounding}.Build();
         case MeshKind::Tile:
-            return Box({1, kTileHeight, 1});
+            return RoundedBox{{0.5f, kTileHeight / 2, 0.5f}, kTileRounding}.Build();
         case MeshKind::Quad: {
             MeshData mesh;
             AddFace(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The primitive shapes a MeshRenderer can draw. All are centred on the object's origin and are
-// sized by its transform's scale.
+// sized by its transform's scale. The solid ones have rounded edges and corners with smooth
+// normals, so light catches their edges like a bevel.
 enum class MeshKind {
     Cube,  // 1 x 1 x 1
     Tile,  // 1 wide (X), kTileHeight high (Y), 1 deep (Z): a flat slab for floors and markers

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -144,9 +146,12 @@ TEST_F(CameraTest, FrontFacesWindCounterClockwiseOnScreen) {
                 const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
                 const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
                 Vec3 toCamera =
-                    pose.orthographic ? -cam.transform().forward() : pose.position - a.position;
-                float facing = Dot(a.normal, toCamera);
-                if (std::fabs(facing) < 1e-3f) continue;  // edge-on
+                    (pose.orthographic ? -cam.transform().forward() : pose.position - a.position)
+                        .Normalized();
+                // Rounded edges have smooth normals: judge a triangle by their mean, and leave
+                // out those nearly edge-on, where a rounding step may turn either way.
+                float facing = Dot((a.normal + b.normal + c.normal).Normalized(), toCamera);
+                if (std::fabs(facing) < 0.3f) continue;
                 float area = ScreenArea(cam.WorldToScreenPoint(a.position, kScreen),
                                         cam.WorldToScreenPoint(b.position, kScreen),
                                         cam.WorldToScreenPoint(c.position, kScreen));
@@ -164,17 +169,29 @@ TEST_F(CameraTest, FrontFacesWindCounterClockwiseOnScreen) {
 TEST(MeshTest, ShapesAndSizes) {
     struct Case {
         MeshKind kind;
-        Vec3 extent;  // half size along each axis
-        size_t triangles;
+        Vec3 extent;       // half size along each axis
+        size_t flatFaces;  // vertices whose normal is one of the six axes
     };
     const std::vector<Case> cases = {
-        {MeshKind::Cube, {0.5f, 0.5f, 0.5f}, 12},
-        {MeshKind::Tile, {0.5f, kTileHeight / 2, 0.5f}, 12},
-        {MeshKind::Quad, {0.5f, 0.5f, 0}, 2},
+        {MeshKind::Cube, {0.5f, 0.5f, 0.5f}, 6},
+        {MeshKind::Tile, {0.5f, kTileHeight / 2, 0.5f}, 6},
+        {MeshKind::Quad, {0.5f, 0.5f, 0}, 1},
     };
     for (const Case& c : cases) {
         MeshData mesh = BuildMesh(c.kind);
-        EXPECT_EQ(mesh.indices.size(), c.triangles * 3);
+        // Each face keeps a flat middle; the rounded edges between them turn their normals.
+        std::set<std::array<int, 3>> axes;
+        size_t turned = 0;
+        for (const Vertex& v : mesh.vertices) {
+            Vec3 n = v.normal;
+            bool onAxis = std::fabs(std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z) - 1) < 1e-5f;
+            if (onAxis)
+                axes.insert({int(std::lround(n.x)), int(std::lround(n.y)), int(std::lround(n.z))});
+            else
+                ++turned;
+        }
+        EXPECT_EQ(axes.size(), c.flatFaces);
+        EXPECT_EQ(turned > 0, c.kind != MeshKind::Quad) << "solid shapes have rounded edges";
         Vec3 hi{-1e9f, -1e9f, -1e9f}, lo{1e9f, 1e9f, 1e9f};
         for (const Vertex& v : mesh.vertices) {
             hi = {std::fmax(hi.x, v.position.x), std::fmax(hi.y, v.position.y),
