@@ -1,0 +1,32 @@
+#include "colors/color_text_label.hpp"
+
+#include <algorithm>
+
+#include "colors/s_color_label.hpp"
+#include "engine/canvas/text.hpp"
+
+namespace tandem {
+
+float ColorTextLabel::GetMax(std::span<const float> nums) {
+    if (nums.empty()) return 0;
+    return *std::max_element(nums.begin(), nums.end());
+}
+
+engine::Color ColorTextLabel::TextColorOn(engine::Color background) const {
+    const float channels[] = {background.r, background.g, background.b};
+    return GetMax(channels) > 0.5f ? onBright : onDark;
+}
+
+void ColorTextLabel::Recolor(engine::Color newColor) {
+    if (engine::Text* text = myText.get()) text->color = TextColorOn(newColor);
+}
+
+void ColorTextLabel::EnableColor() {
+    if (S_ColorLabel* label = colorLabel.get()) label->Add(*this);
+}
+
+void ColorTextLabel::DisableColor() {
+    if (S_ColorLabel* label = colorLabel.get()) label->Remove(*this);
+}
+
+}  // namespace tandem

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "colors/recolorable.hpp"
+#include "engine/ref.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace tandem {
+
+class S_ColorLabel;
+
+// A text that stays readable on a background of the label's colour: `onBright` when the
+// background's brightest channel is above one half, `onDark` otherwise.
+class ColorTextLabel : public Recolorable {
+  public:
+    engine::Ref<S_ColorLabel> colorLabel;
+    engine::Ref<engine::Text> myText;
+    engine::Color onBright = engine::Color::Black();
+    engine::Color onDark = engine::Color::White();
+
+    // The largest element; 0 for none.
+    static float GetMax(std::span<const float> nums);
+    // The text colour for a background colour.
+    engine::Color TextColorOn(engine::Color background) const;
+
+    void Recolor(engine::Color newColor) override;
+    void EnableColor();
+    void DisableColor();
+};
+
+}  // namespace tandem

@@ -1,0 +1,35 @@
+#include "colors/recolor_material.hpp"
+
+#include "colors/s_color_label.hpp"
+#include "colors/s_color_palette.hpp"
+#include "engine/render/material.hpp"
+
+namespace tandem {
+
+void ManualRecolorMaterial(engine::Material& material, const std::vector<ColorMatLabel>& colors,
+                           const S_ColorPalette& newPalette) {
+    for (const ColorMatLabel& c : colors) {
+        S_ColorLabel* label = c.colorLabel.get();
+        material.SetColor(c.colorName,
+                          label ? newPalette.GetColor(*label) : engine::Color::Black());
+    }
+}
+
+void RecolorMaterial::ManualRecolor(const S_ColorPalette& newPalette) {
+    if (engine::Material* material = targetMaterial.get())
+        ManualRecolorMaterial(*material, colors, newPalette);
+}
+
+void RecolorMaterial::OnEnable() {
+    if (doItManually) return;
+    engine::Material* material = targetMaterial.get();
+    if (!material) return;
+    for (ColorMatLabel& c : colors) c.EnableColor(*material);
+}
+
+void RecolorMaterial::OnDisable() {
+    if (doItManually) return;
+    for (ColorMatLabel& c : colors) c.DisableColor();
+}
+
+}  // namespace tandem

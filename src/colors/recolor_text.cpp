@@ -1,0 +1,13 @@
+#include "colors/recolor_text.hpp"
+
+#include "engine/canvas/text.hpp"
+#include "engine/scene_object.hpp"
+
+namespace tandem {
+
+void RecolorText::Awake() {
+    if (!myColorTextLabel.myText)
+        myColorTextLabel.myText = gameObject().GetComponent<engine::Text>();
+}
+
+}  // namespace tandem

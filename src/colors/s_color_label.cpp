@@ -1,0 +1,41 @@
+#include "colors/s_color_label.hpp"
+
+#include <algorithm>
+
+#include "colors/recolorable.hpp"
+
+namespace tandem {
+
+void S_ColorLabel::TargetAddedHandlers::Remove(const void* owner) {
+    for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+        if (it->owner != owner) continue;
+        handlers_.erase(std::next(it).base());
+        return;
+    }
+}
+
+void S_ColorLabel::TargetAddedHandlers::Invoke(Recolorable& target) const {
+    auto handlers = handlers_;
+    for (const Entry& e : handlers) e.handler(target);
+}
+
+void S_ColorLabel::Add(Recolorable& newTarget) {
+    // Targets that went away without unregistering are dropped on the way.
+    std::erase_if(recolorTargets_, [](const engine::Ref<Recolorable>& t) { return !t; });
+    for (const auto& t : recolorTargets_)
+        if (t.get() == &newTarget) return;
+    recolorTargets_.push_back(&newTarget);
+    if (!newTargetAdded.empty()) newTargetAdded.Invoke(newTarget);
+}
+
+void S_ColorLabel::Remove(Recolorable& newTarget) {
+    std::erase_if(recolorTargets_,
+                  [&](const engine::Ref<Recolorable>& t) { return !t || t.get() == &newTarget; });
+}
+
+void S_ColorLabel::Recolor(engine::Color newColor) {
+    for (const auto& t : recolorTargets_)
+        if (Recolorable* target = t.get()) target->Recolor(newColor);
+}
+
+}  // namespace tandem

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "colors/color_mat_label.hpp"
+#include "colors/color_text_label.hpp"
+#include "colors/color_var_label.hpp"
+#include "colors/s_color_label.hpp"
+#include "colors/s_color_palette.hpp"
+#include "core/s_color.hpp"
+#include "engine/assets.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/render/material.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Color;
+
+TEST(MaterialArithmetic, TableOfPaletteColourAdjustmentsAndResult) {
+    struct Case {
+        Color palette;
+        float white, black;
+        int hdr;
+        Color drawn;
+    };
+    const Case cases[] = {
+        // The worked example: 0.2 -> 0.4 -> 0.3 -> 0.9 and so on; 0.9 + 0.2 clamps to 1 first.
+        {{0.2f, 0.5f, 0.9f, 1}, 0.2f, 0.1f, 2, {0.9f, 1.8f, 2.7f, 1}},
+        {{0.2f, 0.5f, 0.9f, 0.4f}, 0, 0, 0, {0.2f, 0.5f, 0.9f, 0.4f}},  // untouched, alpha kept
+        {{0.6f, 0.3f, 1.0f, 1}, 0, 0, 1, {1.2f, 0.6f, 2.0f, 1}},        // 1 doubles
+        {{0.3f, 0.3f, 0.3f, 0.5f}, 1, 0, 0, {1, 1, 1, 0.5f}},           // white, alpha kept
+        {{0.3f, 0.8f, 0.1f, 1}, 1, 1, 0, {0, 0, 0, 1}},                 // black whatever white
+        {{0.3f, 0.8f, 0.1f, 1}, 0, 1, 3, {0, 0, 0, 1}},
+        {{0.1f, 0.1f, 0.1f, 1}, 0, 0.3f, 0, {0, 0, 0, 1}},  // clamps at 0
+    };
+    for (const Case& c : cases) {
+        Color got = ColorMatLabel::Adjust(c.palette, c.white, c.black, c.hdr);
+        EXPECT_TRUE(engine::Near(got, c.drawn, 1e-5f))
+            << got.r << " " << got.g << " " << got.b << " " << got.a;
+    }
+}
+
+TEST(TextRule, BrightOrDarkAtTheThreshold) {
+    ColorTextLabel label;
+    label.onBright = {0.1f, 0.1f, 0.1f, 1};
+    label.onDark = {0.9f, 0.9f, 0.9f, 1};
+    EXPECT_EQ(label.TextColorOn({0.5f, 0.5f, 0.5f, 1}), label.onDark);
+    EXPECT_EQ(label.TextColorOn({0.51f, 0, 0, 1}), label.onBright);
+    EXPECT_EQ(label.TextColorOn({0, 0, 0.9f, 0}), label.onBright);  // alpha plays no part
+    EXPECT_EQ(ColorTextLabel::GetMax({}), 0);
+}
+
+// Two labels, a material target, a text target and a colour variable.
+struct Palettes : ::testing::Test {
+    engine::Assets assets;
+    S_ColorLabel& ground = assets.Create<S_ColorLabel>("ground");
+    S_ColorLabel& panel = assets.Create<S_ColorLabel>("panel");
+    engine::Material& material = assets.Create<engine::Material>("material");
+
+    S_ColorPalette& MakePalette(const std::string& name, Color g, Color p) {
+        auto& palette = assets.Create<S_ColorPalette>(name);
+        palette.colors.push_back({"ground", &ground, g});
+        palette.colors.push_back({"panel", &panel, p});
+        return palette;
+    }
+};
+
+TEST_F(Palettes, ActivationRecolorsRegisteredTargetsAndHooksLaterOnes) {
+    ColorMatLabel early;
+    early.colorLabel = &ground;
+    early.addWhite = 0.5f;
+    early.EnableColor(material);
+    auto& a = MakePalette("A", {0.2f, 0.2f, 0.2f, 1}, {0.9f, 0.9f, 0.9f, 1});
+    a.Recolor();
+    EXPECT_EQ(material.color(), (Color{0.7f, 0.7f, 0.7f, 1}));
+
+    // Registered later, with no activation after: takes the palette's colour at once.
+    engine::Text text;
+    ColorTextLabel late;
+    late.colorLabel = &panel;
+    late.myText = &text;
+    late.EnableColor();
+    EXPECT_EQ(text.color, late.onBright);
+    SColor& variable = assets.Create<SColor>("variable");
+    ColorVarLabel var;
+    var.colorLabel = &ground;
+    var.myColorVariable = &variable;
+    var.EnableColor();
+    EXPECT_EQ(variable.color, (Color{0.2f, 0.2f, 0.2f, 1}));
+
+    // Registering twice changes nothing; a removed target no longer follows.
+    late.EnableColor();
+    EXPECT_EQ(panel.recolorTargets().size(), 1u);
+    var.DisableColor();
+    MakePalette("B", {1, 0, 0, 1}, {0, 0, 0, 1}).Recolor();
+    EXPECT_EQ(variable.color, (Color{0.2f, 0.2f, 0.2f, 1}));
+    EXPECT_EQ(text.color, late.onDark);
+    EXPECT_EQ(material.color(), (Color{1, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(Palettes, HooksAccumulateAndTheLastAddedWinsForNewTargets) {
+    auto& a = MakePalette("A", {0.1f, 0.1f, 0.1f, 1}, {});
+    auto& b = MakePalette("B", {0.6f, 0.6f, 0.6f, 1}, {});
+    a.Recolor();
+    b.Recolor();
+    a.Recolor();
+    EXPECT_EQ(ground.newTargetAdded.size(), 3u);  // A, B, A
+    SColor& v = assets.Create<SColor>("v");
+    ColorVarLabel target;
+    target.colorLabel = &ground;
+    target.myColorVariable = &v;
+    target.EnableColor();
+    EXPECT_EQ(v.color, (Color{0.1f, 0.1f, 0.1f, 1}));
+
+    // Turning A off removes its latest hook: B's colour is then the last one a new target sees.
+    a.TurnOff();
+    target.DisableColor();
+    target.EnableColor();
+    EXPECT_EQ(v.color, (Color{0.6f, 0.6f, 0.6f, 1}));
+}
+
+TEST_F(Palettes, AfterTurnOffANewTargetKeepsItsOwnColour) {
+    auto& a = MakePalette("A", {0.1f, 0.1f, 0.1f, 1}, {});
+    a.Recolor();
+    a.TurnOff();
+    material.SetColor({0.3f, 0.4f, 0.5f, 1});
+    ColorMatLabel target;
+    target.colorLabel = &ground;
+    target.EnableColor(material);
+    EXPECT_EQ(material.color(), (Color{0.3f, 0.4f, 0.5f, 1}));
+    // An empty palette changes nothing either.
+    assets.Create<S_ColorPalette>("Empty").Recolor();
+    EXPECT_EQ(material.color(), (Color{0.3f, 0.4f, 0.5f, 1}));
+}
+
+TEST_F(Palettes, GetColorIsBlackForALabelThePaletteLacks) {
+    auto& p = assets.Create<S_ColorPalette>("P");
+    p.colors.push_back({"ground", &ground, {0.2f, 0.3f, 0.4f, 1}});
+    EXPECT_EQ(p.GetColor(ground), (Color{0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(p.GetColor(panel), Color::Black());
+}
+
+}  // namespace
+}  // namespace tandem
