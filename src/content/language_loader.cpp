@@ -6,7 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "content/level_file.hpp"
 #include "engine/canvas/font.hpp"
+#include "engine/canvas/sprite.hpp"
 #include "engine/log.hpp"
 
 namespace tandem {
@@ -31,7 +33,7 @@ std::string Quoted(const std::string& name) {
 // Reads every field of a language object into `file`; returns a problem text or "".
 std::string ReadFields(const json& doc, LanguageFile& file) {
     if (!doc.is_object()) return "must hold one JSON object";
-    std::set<std::string> known{"rightToLeft", "fontAsset"};
+    std::set<std::string> known{"rightToLeft", "fontAsset", "languageIcon"};
     for (const LanguageStringField& field : LanguageStringFields()) {
         known.insert(field.name);
         auto it = doc.find(field.name);
@@ -51,6 +53,11 @@ std::string ReadFields(const json& doc, LanguageFile& file) {
     if (!font->is_string()) return "field \"fontAsset\" must be a string (a font file, or \"\")";
     file.fontPath = font->get<std::string>();
 
+    if (auto icon = doc.find("languageIcon"); icon != doc.end()) {
+        if (!icon->is_string()) return "field \"languageIcon\" must be a string (a PNG file)";
+        file.iconPath = icon->get<std::string>();
+    }
+
     for (const auto& [key, value] : doc.items())
         if (!known.count(key)) return "unknown field " + Quoted(key);
     return "";
@@ -61,12 +68,28 @@ std::string AssetNameOf(const std::string& path) {
     return fs::path(path).stem().string();
 }
 
-// The font file as the backend should open it: relative paths start at the language file's
-// folder.
-std::string ResolveFontPath(const LanguageFile& file) {
-    fs::path font(file.fontPath);
-    if (font.is_absolute()) return font.string();
-    return (fs::path(file.path).parent_path() / font).lexically_normal().string();
+// A file named in a language file as the game should open it: relative paths start at the
+// language file's folder.
+std::string ResolvePath(const LanguageFile& file, const std::string& written) {
+    fs::path path(written);
+    if (path.is_absolute()) return path.string();
+    return (fs::path(file.path).parent_path() / path).lexically_normal().string();
+}
+
+// The language's icon as a Sprite asset; a file that cannot be read leaves the language without
+// one, with a warning naming it.
+void LoadIcon(engine::Assets& assets, const LanguageFile& file, Language& language) {
+    if (file.iconPath.empty()) return;
+    std::string path = ResolvePath(file, file.iconPath);
+    ImageLoad icon = LoadPng(path);
+    if (!icon.image) {
+        engine::Log::Warning(file.path + ": field \"languageIcon\": " + icon.error +
+                             "; the language has no icon");
+        return;
+    }
+    auto& sprite = assets.Create<engine::Sprite>(AssetNameOf(file.path) + "_icon");
+    sprite.SetPixels(icon.image->width, icon.image->height, std::move(icon.image->pixels));
+    language.languageIcon = sprite;
 }
 
 // The Font asset for `path`: an existing one with that file, else a new one named after it.
@@ -85,8 +108,9 @@ Language& Register(engine::Assets& assets, const LanguageFile& file) {
     for (const LanguageStringField& field : LanguageStringFields())
         language.*field.member = file.language.*field.member;
     language.rightToLeft = file.language.rightToLeft;
+    LoadIcon(assets, file, language);
     if (file.fontPath.empty()) return language;
-    std::string fontPath = ResolveFontPath(file);
+    std::string fontPath = ResolvePath(file, file.fontPath);
     std::error_code ec;
     if (!fs::is_regular_file(fontPath, ec)) {
         engine::Log::Warning(file.path + ": field \"fontAsset\": no font file at " + fontPath +

@@ -15,6 +15,7 @@ struct LanguageFile {
     std::string path;
     Language language;
     std::string fontPath;
+    std::string iconPath;  // the language's icon (a PNG), as written; empty: none
 };
 
 struct LanguageFileLoad {
@@ -30,8 +31,9 @@ struct LanguagesLoad {
 
 // Parses the text of one language file: a JSON object with every string field of Language under
 // its field name, "rightToLeft" (true or false) and "fontAsset" (a font file, absolute or
-// relative to the language file's folder; "" for none). A missing, mistyped or unknown field is
-// an error naming the file and the field.
+// relative to the language file's folder; "" for none) and, optionally, "languageIcon" (a PNG
+// file, relative to the language file's folder, shown on the language selector). A missing,
+// mistyped or unknown field is an error naming the file and the field.
 LanguageFileLoad ParseLanguageFile(const std::string& text, const std::string& path);
 LanguageFileLoad ReadLanguageFile(const std::string& path);
 
@@ -40,7 +42,8 @@ LanguageFileLoad ReadLanguageFile(const std::string& path);
 // font file (shared by languages that name the same file), and the SLanguageList asset `listName`
 // holding the languages in the listed order. Nothing is registered when any file is bad. A font
 // file that does not exist is not an error: the language gets no font (texts keep theirs) and a
-// warning naming the file is logged.
+// warning naming the file is logged. An icon that cannot be read is a warning too (the language
+// has no icon); a readable one becomes the Sprite asset "<language asset>_icon".
 LanguagesLoad LoadLanguages(engine::Assets& assets, const std::string& directory,
                             const std::string& listName = "LanguageList");
 

@@ -11,8 +11,8 @@ class Engine;
 
 namespace tandem {
 
-// Learns the calendar day from the world-time service (GET <address>/api/ip, a JSON reply with
-// "day_of_year" and "datetime"). The address is a setting; with none, nothing is asked.
+// Learns the calendar day from the world-time service (a GET whose path is /api/ip, a JSON reply
+// with "day_of_year" and "datetime"). The address is a setting; with none, nothing is asked.
 class DateTimeChecker {
   public:
     // The parsed reply.
@@ -26,12 +26,10 @@ class DateTimeChecker {
     };
     using OnGetDayOfYear = std::function<void(int dayOfYear, int year)>;
 
-    // The service's address (scheme, host and port, optionally a path prefix), from the game's
-    // settings or the command line. Empty: the date is never asked for.
+    // The request's address ("https://host/api/ip"), from the game's settings or the command
+    // line. Empty: the date is never asked for.
     static void SetServiceAddress(std::string address);
-    static const std::string& ServiceAddress();
-    // The request's address: the service address with the path /api/ip.
-    static std::string TIME_API_URL();
+    static const std::string& TIME_API_URL();
 
     // Asks the service for the date; `onGetDayOfYear` runs on a later frame with the day and
     // the year when a well-formed answer comes. A network error is logged and nothing more.

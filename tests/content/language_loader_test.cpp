@@ -199,3 +199,41 @@ TEST_F(LanguageLoaderTest, ANameClashWithAnExistingAssetIsAnError) {
 
 }  // namespace
 }  // namespace tandem
+
+namespace tandem {
+namespace {
+
+TEST_F(LanguageLoaderTest, TheIconIsReadFromTheLanguageFileAndABadOneOnlyWarns) {
+    fs::create_directories(dir / "icons");
+    fs::copy_file(std::string(TANDEM_SOURCE_DIR) + "/content/images/restart.png",
+                  dir / "icons" / "en.png");
+    json english = ValidLanguage("en");
+    english["languageIcon"] = "icons/en.png";  // relative to the language folder
+    json hebrew = ValidLanguage("he");
+    hebrew["languageIcon"] = "icons/missing.png";
+    json arabic = ValidLanguage("ar");  // no icon at all
+    Write("en.json", english);
+    std::string hebrewPath = Write("he.json", hebrew);
+    Write("ar.json", arabic);
+    Write("languages.json", R"(["en.json", "he.json", "ar.json"])");
+
+    engine::LogCapture log;
+    LanguagesLoad load = LoadLanguages(assets, dir.string());
+    ASSERT_NE(load.list, nullptr) << load.error;
+    ASSERT_TRUE(load.list->Items[0]->languageIcon);
+    EXPECT_TRUE(load.list->Items[0]->languageIcon->hasPixels());
+    EXPECT_FALSE(load.list->Items[1]->languageIcon);
+    EXPECT_FALSE(load.list->Items[2]->languageIcon);
+    ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(
+        log.Texts(engine::LogLevel::Warning)[0].rfind(hebrewPath + ": field \"languageIcon\": ", 0),
+        0u);
+
+    json wrong = ValidLanguage("en");
+    wrong["languageIcon"] = 3;
+    LanguageFileLoad bad = ParseLanguageFile(wrong.dump(), "x.json");
+    EXPECT_EQ(bad.error, "x.json: field \"languageIcon\" must be a string (a PNG file)");
+}
+
+}  // namespace
+}  // namespace tandem

@@ -103,7 +103,7 @@ TEST(DateTimeChecker, AsksTheServiceAndAnswersOnALaterFrame) {
     LoopbackHttpServer server([](const std::string&) {
         return HttpReply{200, R"({"day_of_year":45,"datetime":"2022-02-14T10:00:00"})"};
     });
-    DateServiceRun run(server.Url() + "/");
+    DateServiceRun run(server.Url("/api/ip"));
     run.Ask();
     EXPECT_TRUE(run.answers.empty());
     run.RunUntilAnswered();
@@ -127,7 +127,7 @@ TEST(DateTimeChecker, BadAnswersGrantNothingAndFramesKeepComing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackHttpServer server([&](const std::string&) { return c.reply; });
-        DateServiceRun run(server.Url());
+        DateServiceRun run(server.Url("/api/ip"));
         engine::LogCapture log;
         run.Ask();
         run.RunUntilAnswered();
@@ -149,7 +149,7 @@ TEST(DateTimeChecker, ARefusedConnectionIsAnOrdinaryLogLine) {
 
 TEST(DateTimeChecker, LeavingTheSceneEndsTheRequestWithoutAnswer) {
     LoopbackHttpServer server([](const std::string&) { return HttpReply{200, "", "", true}; });
-    DateServiceRun run(server.Url());
+    DateServiceRun run(server.Url("/api/ip"));
     run.Ask();
     for (int i = 0; i < 30; ++i) run.engine.Frame(1.0f / 60);  // waits, frames keep coming
     ASSERT_NE(WebRequests::runner(), nullptr);
