@@ -28,14 +28,8 @@ void DateTimeChecker::SetServiceAddress(std::string address) {
     address_ = std::move(address);
 }
 
-const std::string& DateTimeChecker::ServiceAddress() {
+const std::string& DateTimeChecker::TIME_API_URL() {
     return address_;
-}
-
-std::string DateTimeChecker::TIME_API_URL() {
-    std::string base = address_;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/api/ip";
 }
 
 void DateTimeChecker::GetDayOfYear(engine::Engine& engine, OnGetDayOfYear onGetDayOfYear) {
