@@ -1,0 +1,172 @@
+#include "ui/screens/splash_screen.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/scene_object.hpp"
+#include "localization/localization_manager.hpp"
+#include "ui/screens/screen_tweens.hpp"
+
+namespace tandem {
+
+bool SplashScreen::splashScreenDone = false;
+
+namespace {
+
+void SetShown(engine::Component* component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void SplashScreen::Start() {
+    if (splashScreenDone) {
+        endOfSplashScreen.Invoke();
+        return;
+    }
+    if (engine::CanvasGroup* group = myCanvasGroup.get()) {
+        group->alpha = 1;
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
+    SetShown(UI_Image.get(), false);
+    SetShown(UI_Text.get(), false);
+    LocalizationManager* manager = LocalizationManager::Instance(engine());
+    currentLanguageRef_ = manager ? manager->GetLanguage() : nullptr;
+    splashScreenDone = true;
+    if (elements.empty()) {
+        EndSplashScreen();
+        return;
+    }
+    elementsCounter_ = -1;
+    TransitionHoldTime();
+}
+
+engine::Routine SplashScreen::HoldTimeLoop(float holdTime, std::function<void()> afterWait) {
+    co_await engine::Wait::Seconds(holdTime);
+    afterWait();
+}
+
+void SplashScreen::TransitionHoldTime() {
+    if (elementsCounter_ < static_cast<int>(elements.size()) || holdAfterLast)
+        StartRoutine(HoldTimeLoop(timeBetweenElements, [this] { AnimateNext(); }));
+    else
+        EndSplashScreen();
+}
+
+void SplashScreen::AnimateNext() {
+    ++elementsCounter_;
+    if (elementsCounter_ < static_cast<int>(elements.size()))
+        AnimateIn();
+    else
+        EndSplashScreen();
+}
+
+void SplashScreen::ShowText(const SplashScreenElement& element) {
+    engine::Text* text = UI_Text.get();
+    if (!text) return;
+    if (Language* language = currentLanguageRef_.get()) {
+        language->ChangeFonts({text});
+        if (element.text) text->text = element.text->GetCorrespondingText(language->languageABR);
+    } else if (element.text) {
+        text->text = element.text->fallbackText;
+    }
+}
+
+void SplashScreen::FadeChangingGroupIn() {
+    engine::CanvasGroup* group = myChangingCanvasGroup.get();
+    if (!group) {
+        ElementHoldTime();
+        return;
+    }
+    group->alpha = 0;
+    fade_ = FadeGroup(*group, 1, fadeTime).OnComplete([this] { ElementHoldTime(); });
+}
+
+void SplashScreen::AnimateIn() {
+    const SplashScreenElement& element = elements[size_t(elementsCounter_)];
+    switch (element.type) {
+        case SplashScreenElementType::Image:
+            SetShown(UI_Image.get(), true);
+            SetShown(UI_Text.get(), false);
+            if (UI_Image) UI_Image->sprite = element.image;
+            FadeChangingGroupIn();
+            break;
+        case SplashScreenElementType::Text:
+            SetShown(UI_Image.get(), false);
+            SetShown(UI_Text.get(), true);
+            ShowText(element);
+            FadeChangingGroupIn();
+            break;
+        case SplashScreenElementType::ImageAndText:
+            SetShown(UI_Image.get(), true);
+            SetShown(UI_Text.get(), true);
+            ShowText(element);
+            if (UI_Image) UI_Image->sprite = element.image;
+            FadeChangingGroupIn();
+            break;
+        case SplashScreenElementType::Audio: {
+            engine::AudioSource* source = myAudioSource.get();
+            if (!source) {
+                ElementHoldTime();
+                break;
+            }
+            source->SetVolume(0);
+            source->clip = element.audio;
+            source->Play();
+            fade_ = FadeVolume(*source, element.audioVolume, fadeTime).OnComplete([this] {
+                ElementHoldTime();
+            });
+            break;
+        }
+    }
+}
+
+void SplashScreen::ElementHoldTime() {
+    const SplashScreenElement& element = elements[size_t(elementsCounter_)];
+    StartRoutine(HoldTimeLoop(element.holdTime, [this] { AnimateOut(); }));
+}
+
+void SplashScreen::AnimateOut() {
+    const SplashScreenElement& element = elements[size_t(elementsCounter_)];
+    if (element.type == SplashScreenElementType::Audio) {
+        engine::AudioSource* source = myAudioSource.get();
+        if (!source) {
+            TransitionHoldTime();
+            return;
+        }
+        // The sound fades from where it is and then stops: no jump to full volume first, no
+        // source left playing unheard.
+        engine::Ref<engine::AudioSource> playing(source);
+        fade_ = FadeVolume(*source, 0, fadeTime).OnComplete([this, playing] {
+            if (playing) playing->Stop();
+            TransitionHoldTime();
+        });
+        return;
+    }
+    engine::CanvasGroup* group = myChangingCanvasGroup.get();
+    if (!group) {
+        TransitionHoldTime();
+        return;
+    }
+    group->alpha = 1;
+    fade_ = FadeGroup(*group, 0, fadeTime).OnComplete([this] { TransitionHoldTime(); });
+}
+
+void SplashScreen::EndSplashScreen() {
+    endOfSplashScreen.Invoke();
+    engine::CanvasGroup* group = myCanvasGroup.get();
+    if (!group) {
+        gameObject().SetActive(false);
+        return;
+    }
+    engine::Ref<engine::CanvasGroup> splash(group);
+    engine::Ref<SplashScreen> self(this);
+    fade_ = FadeGroup(*group, 0, fadeTime).OnComplete([splash, self] {
+        if (splash) {
+            splash->interactable = false;
+            splash->blocksRaycasts = false;
+        }
+        if (self) self->gameObject().SetActive(false);
+    });
+}
+
+}  // namespace tandem

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/sprite.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/response.hpp"
+#include "engine/tween/tween_handle.hpp"
+#include "localization/language.hpp"
+#include "localization/localized_text_object.hpp"
+
+namespace tandem {
+
+enum class SplashScreenElementType { Image = 0, Text = 1, Audio = 2, ImageAndText = 3 };
+
+// One step of the splash: a picture, a localised line, both, or a sound.
+struct SplashScreenElement {
+    SplashScreenElementType type = SplashScreenElementType::Image;
+    float holdTime = 0;
+    engine::Ref<engine::Sprite> image;
+    engine::Ref<LocalizedTextObject> text;
+    engine::Ref<engine::AudioClip> audio;
+    float audioVolume = 1;
+};
+
+// The start-up sequence: each element fades in, rests and fades out, with a pause before each
+// and after the last; then the end response runs and the splash fades away. It plays once per
+// run: a later start goes straight to the end response.
+class SplashScreen : public engine::Component {
+  public:
+    engine::Ref<engine::CanvasGroup> myCanvasGroup;
+    engine::Ref<engine::CanvasGroup> myChangingCanvasGroup;
+    engine::Ref<engine::Image> UI_Image;
+    engine::Ref<engine::Text> UI_Text;
+    engine::Ref<engine::AudioSource> myAudioSource;
+    float fadeTime = 0.6f;
+    float timeBetweenElements = 0.8f;
+    bool holdAfterLast = false;
+    engine::Response<> endOfSplashScreen;
+    std::vector<SplashScreenElement> elements;
+
+    // The splash has begun once in this run.
+    static bool splashScreenDone;
+
+    void TransitionHoldTime();
+    void AnimateNext();
+    void AnimateIn();
+    void ElementHoldTime();
+    void AnimateOut();
+    void EndSplashScreen();
+
+    int elementsCounter() const { return elementsCounter_; }
+
+  protected:
+    void Start() override;
+
+  private:
+    engine::Routine HoldTimeLoop(float holdTime, std::function<void()> afterWait);
+    void ShowText(const SplashScreenElement& element);
+    void FadeChangingGroupIn();
+
+    engine::Ref<Language> currentLanguageRef_;  // the language when the splash began
+    int elementsCounter_ = -1;
+    engine::TweenHandle fade_;
+};
+
+}  // namespace tandem
