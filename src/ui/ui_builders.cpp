@@ -1,10 +1,15 @@
 #include "ui/ui_builders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/horizontal_layout_group.hpp"
 #include "engine/canvas/layout_element.hpp"
 #include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/sprite.hpp"
 
 namespace tandem {
 
@@ -57,7 +62,47 @@ engine::Button& MakeButton(engine::Engine& engine, const std::string& name, engi
     return button;
 }
 
+// A white shape with a soft one-pixel edge: the rounded square |x|^4 + |y|^4 <= 1 (a disc for
+// power 2), drawn once per run and shared by every scene.
+engine::Sprite& CoverSprite(engine::Engine& engine, const std::string& name, float power) {
+    if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
+    constexpr int kSize = 256;
+    std::vector<uint8_t> rgba(size_t(kSize) * kSize * 4, 255);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float u = (x + 0.5f) / kSize * 2 - 1, v = (y + 0.5f) / kSize * 2 - 1;
+            float r =
+                std::pow(std::pow(std::abs(u), power) + std::pow(std::abs(v), power), 1 / power);
+            float alpha = std::clamp((1 - r) * kSize * 0.5f, 0.0f, 1.0f);
+            rgba[(size_t(y) * kSize + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
+        }
+    }
+    auto& sprite = engine.assets().Create<engine::Sprite>(name);
+    sprite.SetPixels(kSize, kSize, std::move(rgba));
+    return sprite;
+}
+
 }  // namespace
+
+UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
+    engine::Engine::ConstructionScope scope(engine);
+    engine::SceneObject& root = engine.CreateObject("SceneTransitions");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>().sortingOrder = 1000;
+    auto& transitions = root.AddComponent<UI_SceneTransitions>();
+    // 1000 units across: scaled by 4.5 it covers the diagonal of any window up to 4:1.
+    engine::RectTransform& cover = MakeRect(engine, "Cover", root.transform(), {1000, 1000});
+    transitions.transitionImage = AddImage(cover, Color(0.16f, 0.18f, 0.26f, 1));
+    transitions.transitionSprites = {
+        {CoverSprite(engine, "transition_disc", 2), false},
+        {CoverSprite(engine, "transition_rounded_square", 4), true},
+    };
+    transitions.targetScale = 4.5f;
+    transitions.transitionTime = 0.8f;
+    transitions.inTransitionEasing = engine::Ease::InQuad;
+    transitions.outTransitionEasing = engine::Ease::InOutQuad;
+    return transitions;
+}
 
 UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas) {
     engine::Engine::ConstructionScope scope(engine);

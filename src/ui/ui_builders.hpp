@@ -4,6 +4,7 @@
 #include "engine/transform.hpp"
 #include "ui/ui_dialogue_box.hpp"
 #include "ui/ui_non_interative_message.hpp"
+#include "ui/ui_scene_transitions.hpp"
 
 namespace tandem {
 
@@ -19,5 +20,11 @@ UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canv
 // myTimer are wired; ButtonClickEvent is left to the scene.
 UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
                                                    engine::Transform& canvas);
+
+// Builds the scene-change cover on a canvas of its own, drawn above every other canvas: a
+// full-screen image that starts covering the screen and blocks the pointer while shown, with two
+// pictures (a disc, and a rounded square turned at random). The component uncovers the scene when
+// it first starts.
+UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine);
 
 }  // namespace tandem

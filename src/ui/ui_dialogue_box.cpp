@@ -36,6 +36,7 @@ void UI_DialogueBox::Awake() {
 void UI_DialogueBox::Message(const std::string& message, Action confirmReadAction, bool showIcon) {
     Prepare(showIcon, false);
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    ArmButtons();
     if (messageText) messageText->text = message;
     if (confirmReadAction && confirmButton)
         confirmButton->onClick.AddListener(std::move(confirmReadAction));
@@ -48,6 +49,7 @@ void UI_DialogueBox::Question(const std::string& message, Action confirmReadActi
     Prepare(showIcon, true);
     if (confirmButton) confirmButton->onClick.RemoveAllListeners();
     if (cancelButton) cancelButton->onClick.RemoveAllListeners();
+    ArmButtons();
     if (messageText) messageText->text = message;
     if (confirmReadAction && confirmButton)
         confirmButton->onClick.AddListener(std::move(confirmReadAction));
@@ -79,6 +81,26 @@ void UI_DialogueBox::ApplyLanguage() {
     }
 }
 
+void UI_DialogueBox::ArmButtons() {
+    engine::Ref<UI_DialogueBox> self(this);
+    for (engine::Button* button : {confirmButton.get(), cancelButton.get()}) {
+        if (!button) continue;
+        button->interactable = true;
+        // The first press of either button disarms both before any action runs: a double tap
+        // during the fade-in must not run the action twice.
+        button->onClick.AddListener([self] {
+            if (!self) return;
+            for (engine::Button* b : {self->confirmButton.get(), self->cancelButton.get()})
+                if (b) b->interactable = false;
+        });
+    }
+}
+
+bool UI_DialogueBox::Disarmed() const {
+    const engine::Button* confirm = confirmButton.get();
+    return confirm && confirm->gameObject().activeSelf() && !confirm->interactable;
+}
+
 void UI_DialogueBox::AddCloseListeners(engine::Button& button) {
     engine::Ref<UI_DialogueBox> self(this);
     button.onClick.AddListener([self] {
@@ -108,7 +130,14 @@ void UI_DialogueBox::ShowWindow() {
     group->alpha = 0;
     group->gameObject().SetActive(true);
     if (tween.IsPlaying()) tween.Kill();
-    tween = FadeTo(1);
+    // A press during the fade-in disarmed the buttons and its hide was ignored: the window
+    // leaves once it has fully appeared, instead of staying with no button to press.
+    engine::Ref<UI_DialogueBox> self(this);
+    tween = FadeTo(1).OnComplete([self] {
+        if (!self || !self->Disarmed()) return;
+        self->tween.reset();
+        self->HideWindow();
+    });
     group->interactable = true;
     group->blocksRaycasts = true;
 }

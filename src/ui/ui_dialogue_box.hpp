@@ -24,6 +24,9 @@ class S_ColorPalette;
 // States: hidden (window object inactive) -> fading in -> shown -> fading out -> hidden. Showing
 // restarts the fade-in from any state; hiding is ignored while any fade still plays, so a button
 // pressed during the fade-in runs its action and raises the event but leaves the window shown.
+// Each message takes one press: the first press of either button makes both non-interactive
+// before its action runs, and the next message arms them again; a window pressed during its
+// fade-in hides as soon as the fade-in ends.
 class UI_DialogueBox : public engine::Component {
   public:
     using Action = std::function<void()>;
@@ -59,6 +62,10 @@ class UI_DialogueBox : public engine::Component {
     // Icon, current language (font, direction, button order) and the buttons' shown state.
     void Prepare(bool showIcon, bool question);
     void ApplyLanguage();
+    // Makes both buttons pressable again, with a first listener that disarms them both.
+    void ArmButtons();
+    // A button of the message shown has been pressed.
+    bool Disarmed() const;
     // What every press runs after the caller's action: the event, then the hide.
     void AddCloseListeners(engine::Button& button);
     // A fade of the window's opacity to `alpha` over fadeDuration.

@@ -112,15 +112,30 @@ TEST_F(DialogueBoxTest, SecondMessageDuringFadeOutRestartsWithNewTextAndActions)
     EXPECT_EQ(calls, (Calls{"second", "click"})) << "the old action no longer runs";
 }
 
-TEST_F(DialogueBoxTest, PressDuringFadeInRunsTheActionButKeepsTheWindow) {
+TEST_F(DialogueBoxTest, PressDuringFadeInRunsTheActionOnceThenHidesAfterTheFade) {
     box.Message("hello", Recorder("confirm"), false);
     runner.AdvanceSeconds(box.fadeDuration / 2);
     box.confirmButton->Press();
-    EXPECT_EQ(calls, (Calls{"confirm", "click"}));
-    EXPECT_TRUE(window().interactable) << "the hide is ignored while the fade plays";
+    box.confirmButton->Press();  // a double tap
+    box.cancelButton->Press();
+    EXPECT_EQ(calls, (Calls{"confirm", "click"})) << "one press per message";
+    EXPECT_TRUE(windowActive()) << "the fade-in plays on";
     Fade();
-    EXPECT_TRUE(windowActive());
-    EXPECT_FLOAT_EQ(window().alpha, 1);
+    Fade();
+    EXPECT_FALSE(windowActive()) << "hidden once it has appeared";
+}
+
+TEST_F(DialogueBoxTest, EachMessageArmsItsButtonsAgainSoChainedMessagesWork) {
+    // A reward message whose confirm shows the next one.
+    box.Message(
+        "first", [this] { box.Message("second", Recorder("second"), false); }, false);
+    box.confirmButton->Press();
+    EXPECT_EQ(calls, (Calls{"click"}));
+    EXPECT_EQ(box.messageText->text, "second");
+    box.confirmButton->Press();
+    EXPECT_EQ(calls, (Calls{"click", "second", "click"})) << "the second message takes its press";
+    box.confirmButton->Press();
+    EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsFontAndDirection) {
