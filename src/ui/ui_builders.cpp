@@ -10,57 +10,18 @@
 #include "engine/canvas/layout_element.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/canvas/sprite.hpp"
+#include "ui/ui_kit.hpp"
 
 namespace tandem {
 
 namespace {
 
 using engine::Color;
-using engine::Vec2;
-
-engine::RectTransform& MakeRect(engine::Engine& engine, const std::string& name,
-                                engine::Transform& parent, Vec2 size, Vec2 anchor = {0.5f, 0.5f},
-                                Vec2 position = {0, 0}) {
-    engine::SceneObject& object = engine.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = anchor;
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::RectTransform& MakeStretched(engine::Engine& engine, const std::string& name,
-                                     engine::Transform& parent) {
-    engine::RectTransform& rect = MakeRect(engine, name, parent, {0, 0});
-    rect.SetAnchors({0, 0}, {1, 1});
-    return rect;
-}
-
-engine::Text& AddText(engine::RectTransform& rect, const std::string& text, float size) {
-    auto& label = rect.gameObject().AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.alignment = engine::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
-
-engine::Image& AddImage(engine::RectTransform& rect, Color color) {
-    auto& image = rect.gameObject().AddComponent<engine::Image>();
-    image.color = color;
-    return image;
-}
-
-engine::Button& MakeButton(engine::Engine& engine, const std::string& name, engine::Transform& row,
-                           const std::string& label, Color color) {
-    engine::RectTransform& rect = MakeRect(engine, name, row, {300, 140});
-    engine::Image& face = AddImage(rect, color);
-    auto& button = rect.gameObject().AddComponent<engine::Button>();
-    button.targetGraphic = face;
-    AddText(MakeStretched(engine, "Label", rect.transform()), label, 72);
-    return button;
-}
+using ui_kit::AddImage;
+using ui_kit::AddText;
+using ui_kit::MakeButton;
+using ui_kit::MakeRect;
+using ui_kit::MakeStretched;
 
 // A white shape with a soft one-pixel edge: the rounded square |x|^4 + |y|^4 <= 1 (a disc for
 // power 2), drawn once per run and shared by every scene.

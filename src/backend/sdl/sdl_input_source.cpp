@@ -48,13 +48,26 @@ Key KeyFromSdl(int code) {
 }
 
 // The red pawn answers to the right hand, the blue pawn to the left: shoulders turn forward,
-// triggers backward, like E / D and Q / A on the keyboard.
+// triggers backward, like E / D and Q / A on the keyboard. The D-pad, A and B work the menus
+// like the arrow keys, Enter and Escape.
 Key KeyFromPadButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return Key::E;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             return Key::Q;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::DownArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::RightArrow;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Escape;
         default:
             return Key::None;
     }

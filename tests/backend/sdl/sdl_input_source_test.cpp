@@ -73,8 +73,20 @@ TEST(SdlInput, GamepadShouldersAndTriggersAreTheFourMoveKeys) {
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), Key::D);
     EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Key::Q);
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), Key::A);
-    EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_A), Key::None);
+    EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_X), Key::None);
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_LEFTX), Key::None);
+}
+
+TEST(SdlInput, TheDpadAAndBWorkTheMenusLikeArrowsEnterAndEscape) {
+    const std::pair<SDL_GameControllerButton, Key> cases[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::UpArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::DownArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::LeftArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::RightArrow},
+        {SDL_CONTROLLER_BUTTON_A, Key::Enter},
+        {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+    };
+    for (auto [button, key] : cases) EXPECT_EQ(KeyFromPadButton(button), key) << KeyName(key);
 }
 
 TEST(SdlInput, KeyRepeatsAndUnknownKeysAreIgnored) {
@@ -206,7 +218,7 @@ TEST_F(GamepadTest, ShouldersAndTriggersPressTheMoveKeys) {
     Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
     Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
     Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-    Button(SDL_CONTROLLER_BUTTON_A, true);
+    Button(SDL_CONTROLLER_BUTTON_X, true);
     EXPECT_EQ(Keys(), (std::vector<Down>{{kDown, Key::E}, {kUp, Key::E}, {kDown, Key::Q}}));
 
     // Triggers press past half their travel and release below a third, without chatter.
