@@ -1,38 +1,170 @@
 #include "app/command_line.hpp"
 
 #include <charconv>
+#include <functional>
+#include <limits>
+
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 namespace {
 
-bool ParseNumber(const std::string& text, auto& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+// A word of the command line as a message quotes it.
+std::string Quoted(const std::string& word) {
+    return "\"" + engine::PrintableText(word) + "\"";
+}
+
+// A command: the first plain word of the line, when it names one.
+struct CommandSpec {
+    const char* word;
+    Options::Command command;
+    const char* arguments;  // what follows the word, for the usage and help texts
+    const char* help;
+};
+
+const CommandSpec kCommands[] = {
+    {"solve", Options::Command::Solve, "FILE.png", "print the optimum and a shortest move list"},
+    {"replay", Options::Command::Replay, "FILE.png MOVE...",
+     "play moves headless, print each result and the grid"},
+};
+
+// An option: its name, the word its value stands for in the help ("" for a switch), its help
+// line, and how a value is stored (returns the problem, or "").
+struct OptionSpec {
+    std::string name;
+    std::string value;
+    std::string help;
+    std::function<std::string(Options&, const std::string&)> apply;
+};
+
+OptionSpec Switch(std::string name, std::string help, bool Options::*field) {
+    return {std::move(name), "", std::move(help), [field](Options& o, const std::string&) {
+                o.*field = true;
+                return std::string();
+            }};
+}
+
+OptionSpec CommandSwitch(std::string name, std::string help, Options::Command command) {
+    return {std::move(name), "", std::move(help), [command](Options& o, const std::string&) {
+                o.command = command;
+                return std::string();
+            }};
+}
+
+OptionSpec Text(std::string name, std::string value, std::string help,
+                std::optional<std::string> Options::*field) {
+    return {std::move(name), std::move(value), std::move(help),
+            [field](Options& o, const std::string& v) {
+                o.*field = v;
+                return std::string();
+            }};
+}
+
+// A whole number from `min` to `max`, written in plain decimal digits and nothing else.
+template <class T>
+std::optional<T> WholeNumber(const std::string& text, T min, T max) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+template <class T>
+OptionSpec Number(std::string name, std::string value, std::string help,
+                  std::optional<T> Options::*field, T min, T max) {
+    std::string range =
+        max == std::numeric_limits<T>::max()
+            ? "a whole number of " + std::to_string(min) + " or more"
+            : "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return {name, std::move(value), std::move(help), [=](Options& o, const std::string& v) {
+                std::optional<T> n = WholeNumber<T>(v, min, max);
+                if (!n) return name + " needs " + range + ", not " + Quoted(v);
+                o.*field = *n;
+                return std::string();
+            }};
+}
+
+OptionSpec Choice(std::string name, std::string value, std::string help,
+                  std::optional<std::string> Options::*field, std::vector<std::string> choices) {
+    std::string list;
+    for (const std::string& c : choices) list += (list.empty() ? "" : ", ") + c;
+    return {name, std::move(value), std::move(help) + " (" + list + ")",
+            [=](Options& o, const std::string& v) {
+                for (const std::string& c : choices) {
+                    if (c != v) continue;
+                    o.*field = v;
+                    return std::string();
+                }
+                return name + ": there is no " + name.substr(2) + " named " + Quoted(v) +
+                       " (there are: " + list + ")";
+            }};
+}
+
+const std::vector<OptionSpec>& OptionSpecs() {
+    static const std::vector<OptionSpec> specs = {
+        Switch("--headless", "run without a window or sound device", &Options::headless),
+        Number<int>("--frames", "N", "run N frames, then exit", &Options::frames, 0, 100'000'000),
+        Text("--screenshot", "FILE", "write the last frame as a PNG", &Options::screenshot),
+        Text("--script", "FILE", "drive the run with timed key and touch actions",
+             &Options::script),
+        Text("--level", "FILE.png", "play one level image", &Options::level),
+        Choice("--scene", "NAME", "start in a named scene", &Options::scene, {"showcase"}),
+        Text("--save", "FILE", "keep progress and options in FILE", &Options::save),
+        Text("--content", "DIR", "read the game's content from DIR", &Options::content),
+        Number<unsigned long long>("--seed", "N", "seed the random choices", &Options::seed, 0,
+                                   std::numeric_limits<unsigned long long>::max()),
+        Switch("--fullscreen", "start in fullscreen (F11 toggles)", &Options::fullscreen),
+        CommandSwitch("--help", "show this text", Options::Command::Help),
+        CommandSwitch("--version", "show the version", Options::Command::Version),
+    };
+    return specs;
+}
+
+const OptionSpec* FindOption(const std::string& name) {
+    if (name == "-h") return FindOption("--help");
+    for (const OptionSpec& spec : OptionSpecs())
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+const CommandSpec* FindCommand(const std::string& word) {
+    for (const CommandSpec& c : kCommands)
+        if (word == c.word) return &c;
+    return nullptr;
+}
+
+bool LooksLikeOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-';
 }
 
 }  // namespace
 
+std::string UsageLine() {
+    std::string line = "usage: tandem [";
+    for (const CommandSpec& c : kCommands) line += std::string(c.word) + " " + c.arguments + " | ";
+    return line + "--level FILE.png] [options]  (tandem --help tells more)";
+}
+
 std::string HelpText() {
-    return R"(usage: tandem [options]                 play (the first sample level, for now)
-       tandem --level FILE.png [options] play one level image
-       tandem solve FILE.png             print the optimum and a shortest move list
-       tandem replay FILE.png MOVE...    play moves headless, print each result and the grid
-
-moves: R+ red forward, R- red backward, B+ blue forward, B- blue backward
-
-options:
-  --headless          run without a window or sound device
-  --frames N          run N frames, then exit
-  --screenshot FILE   write the last frame as a PNG
-  --script FILE       drive the run with timed key and touch actions
-  --scene NAME        start in a named scene (showcase)
-  --save FILE         keep progress and options in FILE
-  --content DIR       read the game's content from DIR
-  --seed N            seed the random choices
-  --fullscreen        start in fullscreen (F11 toggles)
-  --help              show this text
-  --version           show the version
-)";
+    std::string text =
+        "usage: tandem [options]                 play (the first sample level, for now)\n";
+    auto column = [](std::string left, size_t width) {
+        left.resize(std::max(left.size() + 1, width), ' ');
+        return left;
+    };
+    text += "       " + column("tandem --level FILE.png [options]", 34) + "play one level image\n";
+    for (const CommandSpec& c : kCommands)
+        text += "       " + column(std::string("tandem ") + c.word + " " + c.arguments, 34) +
+                c.help + "\n";
+    text += "\nmoves: R+ red forward, R- red backward, B+ blue forward, B- blue backward\n";
+    text += "\noptions:\n";
+    for (const OptionSpec& o : OptionSpecs())
+        text += "  " + column(o.name + (o.value.empty() ? "" : " " + o.value), 20) + o.help + "\n";
+    text +=
+        "\nexit status: 0 done, 1 unsolvable (solve), 2 bad input or option,\n"
+        "             3 gave up at a limit\n";
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -42,50 +174,39 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = std::move(message);
         return result;
     };
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string* {
-            return i + 1 < args.size() ? &args[++i] : nullptr;
-        };
-        if (a == "--help" || a == "-h") {
-            o.command = Options::Command::Help;
-        } else if (a == "--version") {
-            o.command = Options::Command::Version;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--frames") {
-            const std::string* v = value();
-            int n = 0;
-            if (!v || !ParseNumber(*v, n) || n < 0) return fail("--frames needs a whole number");
-            o.frames = n;
-        } else if (a == "--seed") {
-            const std::string* v = value();
-            unsigned long long n = 0;
-            if (!v || !ParseNumber(*v, n)) return fail("--seed needs a whole number");
-            o.seed = n;
-        } else if (a == "--screenshot" || a == "--save" || a == "--content" || a == "--level" ||
-                   a == "--scene" || a == "--script") {
-            const std::string* v = value();
-            if (!v) return fail(a + " needs a value");
-            if (a == "--screenshot") o.screenshot = *v;
-            if (a == "--save") o.save = *v;
-            if (a == "--content") o.content = *v;
-            if (a == "--level") o.level = *v;
-            if (a == "--scene") o.scene = *v;
-            if (a == "--script") o.script = *v;
-        } else if (a.starts_with("--")) {
-            return fail("unknown option " + a);
-        } else if (o.arguments.empty() && o.command == Options::Command::Play &&
-                   (a == "solve" || a == "replay")) {
-            o.command = a == "solve" ? Options::Command::Solve : Options::Command::Replay;
-        } else {
-            o.arguments.push_back(a);
+        const std::string& word = args[i];
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            continue;
         }
+        if (optionsEnded || !LooksLikeOption(word)) {
+            const CommandSpec* command = FindCommand(word);
+            if (!optionsEnded && command && o.arguments.empty() &&
+                o.command == Options::Command::Play)
+                o.command = command->command;
+            else
+                o.arguments.push_back(word);
+            continue;
+        }
+        size_t equals = word.find('=');
+        std::string name = word.substr(0, equals);
+        const OptionSpec* spec = FindOption(name);
+        if (!spec) return fail("unknown option " + Quoted(name));
+        std::string value;
+        if (equals != std::string::npos) {
+            if (spec->value.empty()) return fail(name + " takes no value");
+            value = word.substr(equals + 1);
+        } else if (!spec->value.empty()) {
+            if (i + 1 >= args.size() || FindOption(args[i + 1].substr(0, args[i + 1].find('='))))
+                return fail(name + " needs " + spec->value);
+            value = args[++i];
+        }
+        if (std::string problem = spec->apply(o, value); !problem.empty()) return fail(problem);
     }
     if (o.command == Options::Command::Play && !o.arguments.empty())
-        return fail("unexpected argument " + o.arguments.front());
+        return fail("unexpected argument " + Quoted(o.arguments.front()));
     return result;
 }
 

@@ -26,10 +26,15 @@ struct Options {
 
 struct ParseResult {
     Options options;
-    std::string error;  // empty when the line was understood
+    std::string error;  // one line naming the word at fault; empty when the line was understood
 };
 
+// Reads the words after the program name. Options may come anywhere, as `--name value` or
+// `--name=value`; `--` ends the options. Numbers are read strictly (whole, in range, nothing
+// after them); an unknown option, a missing value or a stray word is an error.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The one-line synopsis printed after a command-line error.
+std::string UsageLine();
 std::string HelpText();
 
 }  // namespace tandem

@@ -8,10 +8,12 @@ class Engine;
 
 namespace tandem {
 
-// Exit codes of the tools: 0 done (solved), 1 unsolvable, 2 bad input.
+// Exit codes of every run: 0 done (solved), 1 unsolvable (solve only), 2 bad input or option,
+// 3 gave up at a limit.
 constexpr int kExitOk = 0;
 constexpr int kExitUnsolvable = 1;
 constexpr int kExitBadInput = 2;
+constexpr int kExitGaveUp = 3;
 
 // The content folder the run reads (--content, else the one the game was built with).
 std::string ContentDir(const Options& options);

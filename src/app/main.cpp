@@ -4,6 +4,7 @@
 
 #include "app/command_line.hpp"
 #include "app/commands.hpp"
+#include "engine/input/input_script.hpp"
 
 // --- desktop backend wiring (backend engineer; the lead may reshape it) ---
 #ifdef TANDEM_HAVE_DESKTOP
@@ -36,10 +37,20 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     tandem::ParseResult parsed = tandem::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tandem: %s (see tandem --help)\n", parsed.error.c_str());
-        return 2;
+        std::fprintf(stderr, "tandem: %s\n%s\n", parsed.error.c_str(), tandem::UsageLine().c_str());
+        return tandem::kExitBadInput;
     }
     const tandem::Options& options = parsed.options;
+    // A script is checked before anything starts, so windowed and headless runs refuse the
+    // same scripts alike.
+    if (options.script) {
+        engine::InputScriptParse script =
+            engine::LoadInputScript(*options.script, engine::RunScriptCommands());
+        if (!script.ok()) {
+            std::fprintf(stderr, "tandem: %s\n", script.error.c_str());
+            return tandem::kExitBadInput;
+        }
+    }
     switch (options.command) {
         case tandem::Options::Command::Help:
             std::fputs(tandem::HelpText().c_str(), stdout);

@@ -6,6 +6,7 @@
 #include "content/level_solver.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/printable_text.hpp"
 #include "scenes/level_replay.hpp"
 
 namespace tandem {
@@ -22,8 +23,9 @@ int RunReplay(const Options& options) {
     for (size_t i = 1; i < options.arguments.size(); ++i) {
         auto token = ParseToken(options.arguments[i]);
         if (!token) {
-            std::fprintf(stderr, "tandem replay: unknown move \"%s\" (moves are R+ R- B+ B-)\n",
-                         options.arguments[i].c_str());
+            std::fprintf(stderr,
+                         "tandem replay: move %zu, \"%s\", is not a move (moves are R+ R- B+ B-)\n",
+                         i, engine::PrintableText(options.arguments[i]).c_str());
             return kExitBadInput;
         }
         moves.push_back(*token);

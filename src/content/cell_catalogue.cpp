@@ -1,9 +1,10 @@
 #include "content/cell_catalogue.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "content/json_file.hpp"
+#include "engine/file_reader.hpp"
 
 namespace tandem {
 namespace {
@@ -99,8 +100,10 @@ CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& pat
     auto fail = [&](const std::string& problem) {
         return CatalogueLoad{std::nullopt, path + ": " + problem};
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("is not valid JSON");
+    JsonRead read = ParseJson(text, path);
+    if (!read.json) return {std::nullopt, read.error};
+    const json& doc = *read.json;
+    if (!doc.is_object()) return fail("must hold one JSON object");
     auto cells = doc.find("cells");
     if (cells == doc.end() || !cells->is_array()) return fail("field \"cells\" must be a list");
     CellCatalogue catalogue;
@@ -121,11 +124,10 @@ CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& pat
 }
 
 CatalogueLoad LoadCellCatalogue(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return {std::nullopt, path + ": cannot be read"};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseCellCatalogue(ss.str(), path);
+    engine::FileRead file =
+        engine::ReadCheckedFile(path, {"a content file", kMaxJsonFileBytes, "", ""});
+    if (!file.bytes) return {std::nullopt, file.error};
+    return ParseCellCatalogue(*file.bytes, path);
 }
 
 }  // namespace tandem

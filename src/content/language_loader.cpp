@@ -1,14 +1,14 @@
 #include "content/language_loader.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "content/json_file.hpp"
 #include "content/level_file.hpp"
 #include "engine/canvas/font.hpp"
 #include "engine/canvas/sprite.hpp"
+#include "engine/file_reader.hpp"
 #include "engine/log.hpp"
 
 namespace tandem {
@@ -17,13 +17,13 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-bool ReadText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return !in.bad();
+// Reads a content file whole; returns the problem ("PATH: ...") or "".
+std::string ReadText(const std::string& path, std::string& out) {
+    engine::FileRead file =
+        engine::ReadCheckedFile(path, {"a content file", kMaxJsonFileBytes, "", ""});
+    if (!file.bytes) return file.error;
+    out = std::move(*file.bytes);
+    return "";
 }
 
 std::string Quoted(const std::string& name) {
@@ -124,9 +124,10 @@ Language& Register(engine::Assets& assets, const LanguageFile& file) {
 // Reads the list of language files; returns a problem text (with the list's path) or "".
 std::string ReadFileList(const std::string& listPath, std::vector<std::string>& names) {
     std::string text;
-    if (!ReadText(listPath, text)) return listPath + ": cannot be read";
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return listPath + ": is not valid JSON";
+    if (std::string problem = ReadText(listPath, text); !problem.empty()) return problem;
+    JsonRead read = ParseJson(text, listPath);
+    if (!read.json) return read.error;
+    const json& doc = *read.json;
     if (!doc.is_array() || doc.empty())
         return listPath + ": must be a non-empty list of language file names";
     std::set<std::string> seen;
@@ -146,12 +147,12 @@ std::string ReadFileList(const std::string& listPath, std::vector<std::string>& 
 LanguageFileLoad ParseLanguageFile(const std::string& text, const std::string& path) {
     LanguageFileLoad load;
     load.file.path = path;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        load.error = path + ": is not valid JSON";
+    JsonRead read = ParseJson(text, path);
+    if (!read.json) {
+        load.error = read.error;
         return load;
     }
-    if (std::string problem = ReadFields(doc, load.file); !problem.empty()) {
+    if (std::string problem = ReadFields(*read.json, load.file); !problem.empty()) {
         load.error = path + ": " + problem;
         return load;
     }
@@ -161,10 +162,10 @@ LanguageFileLoad ParseLanguageFile(const std::string& text, const std::string& p
 
 LanguageFileLoad ReadLanguageFile(const std::string& path) {
     std::string text;
-    if (!ReadText(path, text)) {
+    if (std::string problem = ReadText(path, text); !problem.empty()) {
         LanguageFileLoad load;
         load.file.path = path;
-        load.error = path + ": cannot be read";
+        load.error = problem;
         return load;
     }
     return ParseLanguageFile(text, path);

@@ -1,69 +1,183 @@
 #include "content/level_file.hpp"
 
+// The PNG decoder is compiled here, private to this file and for PNG only, so that no other
+// image format is ever decoded and the sanitizer and fuzz builds see inside the decoder too.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+#define STBI_MAX_DIMENSIONS (1 << 16)
 #include <stb/stb_image.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+
+#include "engine/file_reader.hpp"
 
 namespace tandem {
 namespace {
 
-constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// What a kind of picture may be: its file size, its sides, its pixel count, and whether 16-bit
+// channels must come out exactly (a level's colours are matched exactly, a picture's are not).
+struct PngKind {
+    engine::FileRules file;
+    int maxSide;
+    size_t maxPixels;
+    const char* sideLimit;  // words the size refusal: "cells, larger than the largest board of"
+    bool exactChannels;
+};
+
+const PngKind kLevelKind{{"a level image", 1'000'000, kPngSignature, "is not a PNG image"},
+                         kMaxLevelSide,
+                         static_cast<size_t>(kMaxLevelSide) * kMaxLevelSide,
+                         "cells, larger than the largest board of",
+                         true};
+const PngKind kPictureKind{{"a picture", 32'000'000, kPngSignature, "is not a PNG image"},
+                           kMaxPictureSide,
+                           kMaxPicturePixels,
+                           "pixels, larger than the largest picture of",
+                           false};
 
 ImageLoad Fail(const std::string& path, const std::string& problem) {
     return {std::nullopt, path + ": " + problem};
 }
 
-}  // namespace
+uint32_t BigEndian32(std::string_view b, size_t at) {
+    auto u = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])); };
+    return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
 
-namespace {
+struct PngHeader {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+};
 
-// `limit` words the size refusal: "cells, larger than the largest board of".
-ImageLoad ReadPng(const std::string& path, int maxSide, const char* limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path, std::string("cannot be read (") + std::strerror(errno) + ")");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) return Fail(path, "cannot be read");
-    if (bytes.size() < kPngSignature.size() ||
-        !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()))
-        return Fail(path, "is not a PNG image");
+// Reads the header chunk that opens every PNG; returns the problem, or "" when it is sound.
+std::string ReadHeader(std::string_view bytes, PngHeader& header) {
+    constexpr size_t kHeaderEnd = 8 + 8 + 13 + 4;  // signature, length and type, fields, CRC
+    if (bytes.size() < kHeaderEnd || BigEndian32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR")
+        return "is not a readable PNG image (its header is missing or damaged)";
+    header.width = BigEndian32(bytes, 16);
+    header.height = BigEndian32(bytes, 20);
+    header.bitDepth = static_cast<uint8_t>(bytes[24]);
+    header.colourType = static_cast<uint8_t>(bytes[25]);
+    if (header.width == 0 || header.height == 0) return "has no pixels";
+    if (header.width > 0x7fffffffu || header.height > 0x7fffffffu)
+        return "is not a readable PNG image (its size is out of range)";
+    auto depthIs = [&](std::initializer_list<int> depths) {
+        for (int d : depths)
+            if (header.bitDepth == d) return true;
+        return false;
+    };
+    bool depthOk = false;
+    switch (header.colourType) {
+        case 0:
+            depthOk = depthIs({1, 2, 4, 8, 16});
+            break;  // grey
+        case 3:
+            depthOk = depthIs({1, 2, 4, 8});
+            break;  // palette
+        case 2:     // RGB
+        case 4:     // grey and alpha
+        case 6:
+            depthOk = depthIs({8, 16});
+            break;  // RGBA
+        default:
+            return "is not a readable PNG image (colour type " + std::to_string(header.colourType) +
+                   " does not exist)";
+    }
+    if (!depthOk)
+        return "is not a readable PNG image (" + std::to_string(header.bitDepth) +
+               "-bit channels do not exist for colour type " + std::to_string(header.colourType) +
+               ")";
+    if (bytes[26] != 0 || bytes[27] != 0 || (bytes[28] != 0 && bytes[28] != 1))
+        return "is not a readable PNG image (unknown compression, filter or interlace method)";
+    return "";
+}
 
+std::string DecodeFailure() {
+    return std::string("is not a readable PNG image (") + stbi_failure_reason() + ")";
+}
+
+// 16-bit channels as 8-bit ones, refused unless every value is an exact 8-bit one (v * 257).
+ImageLoad DecodeExact16(std::string_view bytes, const std::string& path, RgbaImage& image) {
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
-        return Fail(path,
-                    std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
-    if (w > maxSide || h > maxSide)
-        return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) + " " + limit +
-                              " " + std::to_string(maxSide) + " x " + std::to_string(maxSide));
-    if (w <= 0 || h <= 0) return Fail(path, "has no pixels");
-
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4),
+    std::unique_ptr<stbi_us, void (*)(void*)> data(
+        stbi_load_16_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                 static_cast<int>(bytes.size()), &w, &h, &channels, 4),
         stbi_image_free);
-    if (!data)
-        return Fail(path,
-                    std::string("is not a readable PNG image (") + stbi_failure_reason() + ")");
-
-    RgbaImage image;
-    image.width = w;
-    image.height = h;
-    image.pixels.assign(data.get(), data.get() + static_cast<size_t>(w) * h * 4);
+    if (!data) return Fail(path, DecodeFailure());
+    size_t count = static_cast<size_t>(w) * h * 4;
+    image.pixels.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        uint16_t v = data.get()[i];
+        if (v % 257 != 0)
+            return Fail(
+                path, "has 16-bit colours with no exact 8-bit value (save it with 8-bit channels)");
+        image.pixels[i] = static_cast<uint8_t>(v / 257);
+    }
     return {std::move(image), ""};
 }
 
+ImageLoad Decode(std::string_view bytes, const std::string& path, const PngKind& kind) {
+    if (!bytes.starts_with(kPngSignature)) return Fail(path, "is not a PNG image");
+    PngHeader header;
+    if (std::string problem = ReadHeader(bytes, header); !problem.empty())
+        return Fail(path, problem);
+    const uint32_t w = header.width, h = header.height;
+    const auto side = static_cast<uint32_t>(kind.maxSide);
+    if (w > side || h > side)
+        return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) + " " +
+                              kind.sideLimit + " " + std::to_string(side) + " x " +
+                              std::to_string(side));
+    if (static_cast<uint64_t>(w) * h > kind.maxPixels)
+        return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
+                              " pixels, more than the " + std::to_string(kind.maxPixels) +
+                              " pixels a picture may have");
+
+    RgbaImage image;
+    image.width = static_cast<int>(w);
+    image.height = static_cast<int>(h);
+    if (header.bitDepth == 16 && kind.exactChannels) return DecodeExact16(bytes, path, image);
+    int dw = 0, dh = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &dw, &dh, &channels, 4),
+        stbi_image_free);
+    if (!data) return Fail(path, DecodeFailure());
+    if (dw != image.width || dh != image.height) return Fail(path, "is not a readable PNG image");
+    image.pixels.assign(data.get(), data.get() + static_cast<size_t>(dw) * dh * 4);
+    return {std::move(image), ""};
+}
+
+ImageLoad Read(const std::string& path, const PngKind& kind) {
+    engine::FileRead file = engine::ReadCheckedFile(path, kind.file);
+    if (!file.bytes) return {std::nullopt, file.error};
+    return Decode(*file.bytes, path, kind);
+}
+
 }  // namespace
 
+ImageLoad DecodeLevelPng(std::string_view bytes, const std::string& path) {
+    return Decode(bytes, path, kLevelKind);
+}
+
+ImageLoad DecodePng(std::string_view bytes, const std::string& path) {
+    return Decode(bytes, path, kPictureKind);
+}
+
 ImageLoad LoadLevelPng(const std::string& path) {
-    return ReadPng(path, kMaxLevelSide, "cells, larger than the largest board of");
+    return Read(path, kLevelKind);
 }
 
 ImageLoad LoadPng(const std::string& path) {
-    return ReadPng(path, 1 << 14, "pixels, larger than the largest picture of");
+    return Read(path, kPictureKind);
 }
 
 }  // namespace tandem

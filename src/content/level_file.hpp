@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tandem {
@@ -25,14 +26,23 @@ struct ImageLoad {
     std::string error;  // "FILE: problem" when image is empty
 };
 
-// Largest board a level image may describe.
+// Largest board a level image may describe (one pixel a cell).
 constexpr int kMaxLevelSide = 64;
+// Largest pictures (icons and other UI images): a side, and all their pixels.
+constexpr int kMaxPictureSide = 8192;
+constexpr size_t kMaxPicturePixels = 4096 * 4096;
 
-// Reads a PNG as raw 8-bit RGBA with no colour correction. Refuses files that are not PNG,
-// cannot be read, or are larger than kMaxLevelSide on a side.
+// Reads a PNG as raw 8-bit RGBA with no colour correction. Grey, palette and low-bit images are
+// expanded exactly; 16-bit ones are read only when every value has an exact 8-bit equal. Before
+// anything is decoded, refuses what is not an ordinary file of at most 1 MB that starts with
+// the PNG signature, and a header that is damaged or larger than kMaxLevelSide on a side.
 ImageLoad LoadLevelPng(const std::string& path);
+// The same from bytes in memory; `path` names them in messages.
+ImageLoad DecodeLevelPng(std::string_view bytes, const std::string& path);
 
-// The same for pictures of any size (icons and other UI images).
+// The same for pictures (at most 32 MB, kMaxPictureSide a side, kMaxPicturePixels pixels);
+// 16-bit channels are rounded down to 8 bits.
 ImageLoad LoadPng(const std::string& path);
+ImageLoad DecodePng(std::string_view bytes, const std::string& path);
 
 }  // namespace tandem

@@ -1,9 +1,8 @@
 #include "content/text_loader.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "content/json_file.hpp"
 #include "engine/assets.hpp"
 #include "localization/language.hpp"
 #include "localization/localized_text_object.hpp"
@@ -16,12 +15,10 @@ TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, cons
     auto fail = [&](const std::string& problem) {
         return TextLoad{nullptr, path + ": " + problem};
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("is not a JSON object");
+    JsonRead read = ReadJsonFile(path);
+    if (!read.json) return {nullptr, read.error};
+    const nlohmann::json& doc = *read.json;
+    if (!doc.is_object()) return fail("is not a JSON object");
     auto fallback = doc.find("fallbackText");
     if (fallback == doc.end() || !fallback->is_string())
         return fail("field \"fallbackText\" must be a string");

@@ -115,7 +115,7 @@ TEST_F(LanguageLoaderTest, MalformedFilesGiveClearErrors) {
         EXPECT_EQ(load.error, path + ": " + c.problem);
     }
     EXPECT_EQ(ReadLanguageFile((dir / "absent.json").string()).error,
-              (dir / "absent.json").string() + ": cannot be read");
+              (dir / "absent.json").string() + ": cannot be read (No such file or directory)");
 }
 
 TEST_F(LanguageLoaderTest, ListOrderAndSharedFonts) {
@@ -172,7 +172,8 @@ TEST_F(LanguageLoaderTest, ABadListOrFileRegistersNothing) {
         {"[\"en.json\", 4]", listPath + ": entry 1 must be a file name"},
         {"[\"en.json\", \"en.json\"]", listPath + ": entry 1: \"en.json\" is listed twice"},
         {"[\"en.json\", \"broken.json\"]", (dir / "broken.json").string() + ": is not valid JSON"},
-        {"[\"en.json\", \"missing.json\"]", (dir / "missing.json").string() + ": cannot be read"},
+        {"[\"en.json\", \"missing.json\"]",
+         (dir / "missing.json").string() + ": cannot be read (No such file or directory)"},
         {"[\"en.json\", \"en2.json\"]", (dir / "en2.json").string() +
                                             ": field \"languageABR\": \"en\" is used by another "
                                             "language file"},
@@ -185,7 +186,8 @@ TEST_F(LanguageLoaderTest, ABadListOrFileRegistersNothing) {
         EXPECT_EQ(assets.size(), 0u) << "nothing is registered from a bad set of files";
     }
     fs::remove(dir / "languages.json");
-    EXPECT_EQ(LoadLanguages(assets, dir.string()).error, listPath + ": cannot be read");
+    EXPECT_EQ(LoadLanguages(assets, dir.string()).error,
+              listPath + ": cannot be read (No such file or directory)");
 }
 
 TEST_F(LanguageLoaderTest, ANameClashWithAnExistingAssetIsAnError) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.hpp"
@@ -61,6 +62,8 @@ TEST(CommandLineTools, BadLevelFilesGetOneLineAndExitCodeTwo) {
         {text, ": is not a PNG image"},
         {huge, ": is 65 x 2 cells, larger than the largest board of 64 x 64"},
         {nopawns, ": has no red pawn (needs exactly one)"},
+        {dir.path.string(), ": is a folder, not a file"},
+        {"/dev/zero", ": is not an ordinary file (it is a device, pipe or socket)"},
     };
     for (const auto& c : cases) {
         for (std::vector<std::string> args : {std::vector<std::string>{"solve", c.file},
@@ -70,6 +73,50 @@ TEST(CommandLineTools, BadLevelFilesGetOneLineAndExitCodeTwo) {
             EXPECT_EQ(run.exitCode, 2) << args[0] << " " << c.file;
             EXPECT_EQ(run.out, "tandem: " + c.file + c.problem + "\n") << args[0];
         }
+    }
+}
+
+// Every refusal of the command line is one line naming the word at fault, then the usage line.
+TEST(CommandLineTools, BadOptionsAreRefusedWithTheUsageLine) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--frames", "-1"}, "--frames needs a whole number from 0 to 100000000, not \"-1\""},
+        {{"--frames", "abc"}, "--frames needs a whole number from 0 to 100000000, not \"abc\""},
+        {{"--frames=1e99"}, "--frames needs a whole number from 0 to 100000000, not \"1e99\""},
+        {{"--seed", "99999999999999999999"},
+         "--seed needs a whole number of 0 or more, not \"99999999999999999999\""},
+        {{"--frames"}, "--frames needs N"},
+        {{"--screenshot", "--headless"}, "--screenshot needs FILE"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"-x"}, "unknown option \"-x\""},
+        {{"--scene", "no-such-scene", "--headless"},
+         "--scene: there is no scene named \"no-such-scene\" (there are: showcase)"},
+        {{"stray"}, "unexpected argument \"stray\""},
+    };
+    for (const auto& [args, problem] : cases) {
+        ToolRun run = Tandem(args);
+        EXPECT_EQ(run.exitCode, 2) << args[0];
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "tandem: " + problem) << args[0];
+        EXPECT_NE(run.out.find("\nusage: tandem ["), std::string::npos) << run.out;
+    }
+}
+
+// Headless and windowed runs refuse the same scripts, before the run starts.
+TEST(CommandLineTools, BadScriptsAreRefusedHeadlessToo) {
+    TempDir dir;
+    std::string script = dir.File("s.txt");
+    std::ofstream(script) << "wait seconds 1e300\n";
+    std::string level = kSamples + "/01_open_field.png";
+    const std::pair<std::string, std::string> cases[] = {
+        {script, script + ":1: seconds \"1e300\" is beyond 86400"},
+        {dir.File("none.txt"),
+         dir.File("none.txt") + ": cannot be read (No such file or directory)"},
+        {dir.path.string(), dir.path.string() + ": is a folder, not a file"},
+    };
+    for (const auto& [file, error] : cases) {
+        ToolRun run = Tandem({"--level", level, "--headless", "--frames", "1", "--script", file});
+        EXPECT_EQ(run.exitCode, 2) << file;
+        EXPECT_EQ(run.out, "tandem: " + error + "\n");
     }
 }
 
@@ -102,7 +149,7 @@ TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {
               "goals red=0 blue=0\n");
     ToolRun bad = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R*"});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_EQ(bad.out, "tandem replay: unknown move \"R*\" (moves are R+ R- B+ B-)\n");
+    EXPECT_EQ(bad.out, "tandem replay: move 1, \"R*\", is not a move (moves are R+ R- B+ B-)\n");
 }
 
 }  // namespace

@@ -107,11 +107,10 @@ void SaveToPictures(const Window& window) {
 
 // Commands the desktop adds to input scripts.
 void RegisterScriptCommands(InputScriptPlayer& player, RunState& run) {
+    const ScriptCommands& checks = RunScriptCommands();
     player.RegisterCommand(
         "screenshot", [&run](const std::vector<std::string>& args) { run.scriptShot = args[0]; },
-        [](const std::vector<std::string>& args) {
-            return args.size() == 1 ? std::string() : std::string("screenshot needs one FILE");
-        });
+        checks.at("screenshot"));
     // "quit" closes the window the way its close button does, through SDL's quit event.
     player.RegisterCommand(
         "quit",
@@ -120,9 +119,7 @@ void RegisterScriptCommands(InputScriptPlayer& player, RunState& run) {
             quit.type = SDL_QUIT;
             SDL_PushEvent(&quit);
         },
-        [](const std::vector<std::string>& args) {
-            return args.empty() ? std::string() : std::string("quit takes no arguments");
-        });
+        checks.at("quit"));
 }
 
 void OpenGamepads() {
@@ -220,7 +217,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         if (std::string problem = player.Load(*options.script); !problem.empty()) {
             PrintError(problem);
             engine.Shutdown();
-            return 1;
+            return 2;
         }
     }
     if (options.start) options.start(engine);

@@ -30,7 +30,7 @@ inline constexpr const char* kNoDisplayMessage =
 // F12 saves a screenshot into the user's pictures folder. Ends with Engine::Shutdown, every
 // object disabled and destroyed in order while the window still exists. Returns the process's
 // exit status: 0 on success; 1, with one line on stderr, when there is no display, the window or
-// renderer cannot start, the script is unsound or the screenshot cannot be written.
+// renderer cannot start or the screenshot cannot be written; 2 when the script is unsound.
 int RunDesktop(Engine& engine, const DesktopOptions& options);
 
 }  // namespace engine

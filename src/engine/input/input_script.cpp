@@ -1,12 +1,10 @@
 #include "engine/input/input_script.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/file_reader.hpp"
+#include "engine/printable_text.hpp"
 
 namespace engine {
 namespace {
@@ -32,28 +30,38 @@ struct Problem {
     std::string text;
 };
 
+// Largest values a script may give: a wait, a frame count, a coordinate, a finger.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr int kMaxWaitFrames = 100'000'000;
+constexpr double kMaxCoordinate = 1'000'000;
+constexpr int kMaxFinger = 1000;
+
 std::string Quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    return "\"" + PrintableText(s) + "\"";
 }
 
 void Expect(const Words& w, size_t count, std::string_view usage) {
     if (w.size() != count) throw Problem{"expected " + Quoted(usage)};
 }
 
-double Number(const std::string& word, std::string_view what) {
+// A number from -limit to limit.
+double Number(const std::string& word, std::string_view what, double limit) {
     double value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
         throw Problem{std::string(what) + " " + Quoted(word) + " is not a number"};
+    if (std::fabs(value) > limit)
+        throw Problem{std::string(what) + " " + Quoted(word) + " is beyond " +
+                      std::to_string(static_cast<long long>(limit))};
     return value;
 }
 
-int WholeNumber(const std::string& word, std::string_view what) {
+int WholeNumber(const std::string& word, std::string_view what, int max) {
     int value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || value < 0)
-        throw Problem{std::string(what) + " " + Quoted(word) +
-                      " is not a whole number of 0 or more"};
+    if (ec != std::errc() || end != word.data() + word.size() || value < 0 || value > max)
+        throw Problem{std::string(what) + " " + Quoted(word) + " is not a whole number from 0 to " +
+                      std::to_string(max)};
     return value;
 }
 
@@ -63,7 +71,8 @@ Key KeyWord(const std::string& word) {
 }
 
 Vec2 Position(const std::string& x, const std::string& y) {
-    return {static_cast<float>(Number(x, "x")), static_cast<float>(Number(y, "y"))};
+    return {static_cast<float>(Number(x, "x", kMaxCoordinate)),
+            static_cast<float>(Number(y, "y", kMaxCoordinate))};
 }
 
 ScriptAction KeyAction(const Words& w) {
@@ -90,7 +99,7 @@ ScriptAction TouchAction(const Words& w) {
     if (w.size() != 4 && w.size() != 5)
         throw Problem{"expected \"touch " + w[1] + " X Y [FINGER]\""};
     a.position = Position(w[2], w[3]);
-    if (w.size() == 5) a.finger = WholeNumber(w[4], "finger");
+    if (w.size() == 5) a.finger = WholeNumber(w[4], "finger", kMaxFinger);
     return a;
 }
 
@@ -107,10 +116,10 @@ ScriptAction WaitAction(const Words& w) {
     ScriptAction a;
     if (w[1] == "frames") {
         a.kind = ScriptAction::Kind::WaitFrames;
-        a.frames = WholeNumber(w[2], "frame count");
+        a.frames = WholeNumber(w[2], "frame count", kMaxWaitFrames);
     } else if (w[1] == "seconds") {
         a.kind = ScriptAction::Kind::WaitSeconds;
-        a.seconds = Number(w[2], "seconds");
+        a.seconds = Number(w[2], "seconds", kMaxWaitSeconds);
         if (a.seconds < 0) throw Problem{"seconds " + Quoted(w[2]) + " is negative"};
     } else {
         throw Problem{"unknown wait " + Quoted(w[1]) + " (frames or seconds)"};
@@ -139,6 +148,20 @@ ScriptAction ParseLine(const Words& w, const ScriptCommands& custom) {
 
 }  // namespace
 
+const ScriptCommands& RunScriptCommands() {
+    static const ScriptCommands commands = {
+        {"screenshot",
+         [](const Words& args) {
+             return args.size() == 1 ? std::string() : std::string("screenshot needs one FILE");
+         }},
+        {"quit",
+         [](const Words& args) {
+             return args.empty() ? std::string() : std::string("quit takes no arguments");
+         }},
+    };
+    return commands;
+}
+
 InputScriptParse ParseInputScript(std::string_view text, std::string_view file,
                                   const ScriptCommands& custom) {
     InputScriptParse result;
@@ -166,29 +189,14 @@ InputScriptParse ParseInputScript(std::string_view text, std::string_view file,
 }
 
 InputScriptParse LoadInputScript(const std::string& path, const ScriptCommands& custom) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    FileRead file = ReadCheckedFile(path, {"an input script", kMaxInputScriptBytes, "", ""});
+    if (!file.bytes) {
         InputScriptParse failed;
         failed.script.file = path;
-        failed.error = path + ": is a folder, not a script";
+        failed.error = file.error;
         return failed;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        InputScriptParse failed;
-        failed.script.file = path;
-        failed.error = path + ": cannot read the script (" + std::strerror(errno) + ")";
-        return failed;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        InputScriptParse failed;
-        failed.script.file = path;
-        failed.error = path + ": cannot read the script";
-        return failed;
-    }
-    return ParseInputScript(text.str(), path, custom);
+    return ParseInputScript(*file.bytes, path, custom);
 }
 
 }  // namespace engine

@@ -76,10 +76,20 @@ struct InputScriptParse {
     bool ok() const { return error.empty(); }
 };
 
-// Parses a whole script; stops at the first problem.
+// The commands every run adds to its scripts, with their checks: `screenshot FILE` (write the
+// frame as a PNG once it is drawn) and `quit` (end the run as closing the window does). A run
+// checks a script against these before it starts, windowed or headless alike.
+const ScriptCommands& RunScriptCommands();
+
+// Largest script file.
+constexpr size_t kMaxInputScriptBytes = 4'000'000;
+
+// Parses a whole script; stops at the first problem. Numbers are strict: waits from 0 to a day
+// or 100 000 000 frames, coordinates within a million pixels, fingers 0 to 1000.
 InputScriptParse ParseInputScript(std::string_view text, std::string_view file,
                                   const ScriptCommands& custom = {});
-// Reads and parses a script file. An unreadable file is an error naming it.
+// Reads and parses a script file. A file that cannot be read, is not an ordinary file or is
+// larger than kMaxInputScriptBytes is an error naming it.
 InputScriptParse LoadInputScript(const std::string& path, const ScriptCommands& custom = {});
 
 }  // namespace engine

@@ -308,7 +308,7 @@ TEST_F(DesktopEndToEnd, BadScriptsAndUnwritableScreenshotsFailWithTheirName) {
     bool skipped = false;
     Result bad = RunInXvfb({"--scene", "showcase", "--script", script.string()}, skipped);
     if (skipped) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)";
-    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find(script.string() + ":2:"), std::string::npos) << bad.err;
 
     fs::path shot = dir / "missing-folder" / "shot.png";

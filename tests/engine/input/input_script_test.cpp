@@ -28,12 +28,23 @@ TEST(InputScriptParse, ErrorsNameTheFileLineAndProblem) {
         {"key", "demo.txt:1: expected \"key KEY\""},
         {"touch down 10", "demo.txt:1: expected \"touch down X Y [FINGER]\""},
         {"touch sideways 1 2", "demo.txt:1: unknown touch action \"sideways\" (down, move or up)"},
-        {"touch up 1 2 -1", "demo.txt:1: finger \"-1\" is not a whole number of 0 or more"},
+        {"touch up 1 2 -1", "demo.txt:1: finger \"-1\" is not a whole number from 0 to 1000"},
         {"click 1 2 3", "demo.txt:1: expected \"click X Y\""},
         {"click 1 nan", "demo.txt:1: y \"nan\" is not a number"},
         {"click 1x 2", "demo.txt:1: x \"1x\" is not a number"},
-        {"wait frames -1", "demo.txt:1: frame count \"-1\" is not a whole number of 0 or more"},
+        {"wait frames -1",
+         "demo.txt:1: frame count \"-1\" is not a whole number from 0 to 100000000"},
+        {"wait frames 99999999999",
+         "demo.txt:1: frame count \"99999999999\" is not a whole number from 0 to 100000000"},
         {"wait seconds -0.5", "demo.txt:1: seconds \"-0.5\" is negative"},
+        {"wait seconds 1e300", "demo.txt:1: seconds \"1e300\" is beyond 86400"},
+        {"wait seconds inf", "demo.txt:1: seconds \"inf\" is not a number"},
+        {"click 1e39 0", "demo.txt:1: x \"1e39\" is beyond 1000000"},
+        // Binary bytes are echoed as escapes, and a long word is cut short.
+        {"\x01\xff\x7f", "demo.txt:1: unknown command \"\\x01\\xff\\x7f\""},
+        {"key AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         "demo.txt:1: unknown key "
+         "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...\""},
         {"wait minutes 2", "demo.txt:1: unknown wait \"minutes\" (frames or seconds)"},
         {"wait 3", "demo.txt:1: expected \"wait frames N\" or \"wait seconds S\""},
         {"screenshot a.png", "demo.txt:1: unknown command \"screenshot\""},
@@ -64,12 +75,14 @@ TEST(InputScriptParse, ReadsEveryActionWithItsLine) {
     EXPECT_EQ(a[4].line, 6);
 }
 
-TEST(InputScriptParse, UnreadableFileIsNamed) {
-    std::string path = "/nonexistent-folder/script.txt";
-    InputScriptParse parsed = LoadInputScript(path);
-    EXPECT_EQ(parsed.error.rfind(path + ": cannot read the script", 0), 0u) << parsed.error;
-    InputScriptParse folder = LoadInputScript("/tmp");
-    EXPECT_EQ(folder.error, "/tmp: is a folder, not a script");
+TEST(InputScriptParse, FilesThatAreNotScriptsAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent-folder/script.txt", ": cannot be read (No such file or directory)"},
+        {"/tmp", ": is a folder, not a file"},
+        {"/dev/zero", ": is not an ordinary file (it is a device, pipe or socket)"},
+    };
+    for (const auto& [path, problem] : cases)
+        EXPECT_EQ(LoadInputScript(path).error, std::string(path) + problem);
 }
 
 struct ScriptPlayerTest : ::testing::Test {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// `text` made safe to quote in a one-line message: control bytes and bytes that are not valid
+// UTF-8 become \xNN, and anything past `maxBytes` of the input is cut off with "...". Messages
+// echo words from files and command lines a player may have got wrong, binary files included.
+std::string PrintableText(std::string_view text, size_t maxBytes = 64);
+
+}  // namespace engine
