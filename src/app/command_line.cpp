@@ -26,6 +26,9 @@ const CommandSpec kCommands[] = {
     {"solve", Options::Command::Solve, "FILE.png", "print the optimum and a shortest move list"},
     {"replay", Options::Command::Replay, "FILE.png MOVE...",
      "play moves headless, print each result and the grid"},
+    {"generate", Options::Command::Generate, "--size WxH --optimum MIN-MAX",
+     "draft random levels (also --features, --count, --seed, --out)"},
+    {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)"},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help
@@ -115,6 +118,11 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Number<unsigned long long>("--seed", "N", "seed the random choices", &Options::seed, 0,
                                    std::numeric_limits<unsigned long long>::max()),
         Switch("--fullscreen", "start in fullscreen (F11 toggles)", &Options::fullscreen),
+        Text("--size", "WxH", "generate: board width x height", &Options::size),
+        Text("--features", "LIST", "generate: doors,switches,fragile,walls", &Options::features),
+        Text("--optimum", "MIN-MAX", "generate: the range of optima kept", &Options::optimum),
+        Number<int>("--count", "N", "generate: how many boards", &Options::count, 1, 10'000),
+        Text("--out", "DIR", "generate: write each board as DIR/NAME.png", &Options::out),
         CommandSwitch("--help", "show this text", Options::Command::Help),
         CommandSwitch("--version", "show the version", Options::Command::Version),
     };

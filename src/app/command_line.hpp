@@ -8,7 +8,7 @@ namespace tandem {
 
 // What the command line asked for.
 struct Options {
-    enum class Command { Play, Help, Version, Solve, Replay };
+    enum class Command { Play, Help, Version, Solve, Replay, Generate, Check };
     Command command = Command::Play;
     std::vector<std::string> arguments;  // positional words after the command
 
@@ -22,6 +22,13 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
+
+    // tandem generate: --size WxH, --features LIST, --optimum MIN-MAX, --count N, --out DIR.
+    std::optional<std::string> size;
+    std::optional<std::string> features;
+    std::optional<std::string> optimum;
+    std::optional<int> count;
+    std::optional<std::string> out;
 };
 
 struct ParseResult {

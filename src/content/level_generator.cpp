@@ -1,0 +1,284 @@
+#include "content/level_generator.hpp"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "content/level_solver.hpp"
+
+namespace tandem {
+namespace {
+
+constexpr BoardFeature kAllFeatures[] = {BoardFeature::Doors, BoardFeature::Switches,
+                                         BoardFeature::Fragile, BoardFeature::Walls};
+
+// The twelve cells of a pawn's ring, relative to the other pawn.
+constexpr std::array<std::array<int, 2>, 12> kRing = {{{-2, -1},
+                                                       {-2, 0},
+                                                       {-2, 1},
+                                                       {-1, 2},
+                                                       {0, 2},
+                                                       {1, 2},
+                                                       {2, 1},
+                                                       {2, 0},
+                                                       {2, -1},
+                                                       {1, -2},
+                                                       {0, -2},
+                                                       {-1, -2}}};
+
+struct Solved {
+    bool solvable = false;
+    int optimum = 0;
+    uint64_t states = 0;
+};
+
+Solved Solve(const LevelBoard& board) {
+    Solution s = SolveLevel(board);
+    return {s.solvable, static_cast<int>(s.moves.size()), s.statesVisited};
+}
+
+void SetRole(LevelBoard& board, size_t i, CellRole role, const CellCatalogue& catalogue) {
+    const CellSpec* spec = catalogue.FindRole(role);
+    board.roles[i] = role;
+    board.ids[i] = spec ? spec->gridID : 0;
+}
+
+// Deterministic draws from one seed: the engine's sequence is fixed by the standard, and the
+// ranges are taken by remainder so no library-specific distribution enters.
+class Draw {
+  public:
+    explicit Draw(uint64_t seed) : engine_(seed) {}
+    int Below(int n) { return static_cast<int>(engine_() % static_cast<uint64_t>(n)); }
+    int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+bool Wants(const std::vector<BoardFeature>& features, BoardFeature f) {
+    return std::find(features.begin(), features.end(), f) != features.end();
+}
+
+// Holes on plain ground, most often laid out symmetrically (turned half around or mirrored left
+// to right), which reads as a designed board rather than as scattered gaps.
+void ScatterHoles(LevelBoard& b, int count, Draw& draw, const CellCatalogue& catalogue) {
+    enum { Free, HalfTurn, Mirror } layout = static_cast<decltype(Free)>(draw.Below(3));
+    size_t n = b.roles.size();
+    for (int placed = 0, tries = 0; placed < count && tries < 100; ++tries) {
+        int x = draw.Below(b.rows), y = draw.Below(b.columns);
+        int px = layout == HalfTurn ? b.rows - 1 - x : x;
+        int py = layout == Free ? y : b.columns - 1 - y;
+        size_t i = static_cast<size_t>(x) * b.columns + y;
+        size_t j = layout == Free ? i : static_cast<size_t>(px) * b.columns + py;
+        if (i >= n || b.roles[i] != CellRole::Ground || b.roles[j] != CellRole::Ground) continue;
+        SetRole(b, i, CellRole::Hole, catalogue);
+        SetRole(b, j, CellRole::Hole, catalogue);
+        placed += i == j ? 1 : 2;
+    }
+}
+
+// One random board of the asked size with the asked features, or none when the pawns or goals
+// found no room.
+std::optional<LevelBoard> RandomBoard(const GeneratorRequest& r, const CellCatalogue& catalogue,
+                                      Draw& draw) {
+    LevelBoard b;
+    b.rows = r.rows;
+    b.columns = r.columns;
+    size_t n = static_cast<size_t>(r.rows) * r.columns;
+    b.ids.assign(n, 0);
+    b.roles.assign(n, CellRole::Ground);
+    for (size_t i = 0; i < n; ++i) SetRole(b, i, CellRole::Ground, catalogue);
+
+    // A bonded pair of cells (pawn starts or goals) on free ground.
+    auto placePair = [&](CellRole first, CellRole second) {
+        for (int tries = 0; tries < 20; ++tries) {
+            int x = draw.Below(r.rows), y = draw.Below(r.columns);
+            auto [dx, dy] = kRing[draw.Below(12)];
+            int x2 = x + dx, y2 = y + dy;
+            if (x2 < 0 || y2 < 0 || x2 >= r.rows || y2 >= r.columns) continue;
+            size_t a = static_cast<size_t>(x) * r.columns + y;
+            size_t c = static_cast<size_t>(x2) * r.columns + y2;
+            if (b.roles[a] != CellRole::Ground || b.roles[c] != CellRole::Ground) continue;
+            SetRole(b, a, first, catalogue);
+            SetRole(b, c, second, catalogue);
+            return true;
+        }
+        return false;
+    };
+    ScatterHoles(b, static_cast<int>(n) * draw.Between(10, 40) / 100, draw, catalogue);
+    if (!placePair(CellRole::RedPawn, CellRole::BluePawn)) return std::nullopt;
+    if (!placePair(CellRole::RedGoal, CellRole::BlueGoal)) return std::nullopt;
+
+    auto scatter = [&](CellRole role, int count) {
+        for (int placed = 0, tries = 0; placed < count && tries < 50; ++tries) {
+            size_t i = static_cast<size_t>(draw.Below(static_cast<int>(n)));
+            if (b.roles[i] != CellRole::Ground) continue;
+            SetRole(b, i, role, catalogue);
+            ++placed;
+        }
+    };
+    if (Wants(r.features, BoardFeature::Doors)) scatter(CellRole::Door, draw.Between(1, 3));
+    if (Wants(r.features, BoardFeature::Switches)) scatter(CellRole::Switch, 1);
+    if (Wants(r.features, BoardFeature::Fragile)) scatter(CellRole::Fragile, draw.Between(1, 4));
+    if (Wants(r.features, BoardFeature::Walls)) scatter(CellRole::Wall, draw.Between(1, 3));
+    return b;
+}
+
+// The board's drawing turned a quarter to the right, or mirrored left to right.
+LevelBoard Turned(const LevelBoard& b) {
+    LevelBoard t = b;
+    t.rows = b.columns;
+    t.columns = b.rows;
+    for (int x = 0; x < b.rows; ++x)
+        for (int y = 0; y < b.columns; ++y) {
+            size_t from = static_cast<size_t>(x) * b.columns + y;
+            size_t to = static_cast<size_t>(y) * t.columns + (b.rows - 1 - x);
+            t.ids[to] = b.ids[from];
+            t.roles[to] = b.roles[from];
+        }
+    return t;
+}
+
+LevelBoard Mirrored(const LevelBoard& b) {
+    LevelBoard m = b;
+    for (int x = 0; x < b.rows; ++x)
+        for (int y = 0; y < b.columns; ++y) {
+            size_t from = static_cast<size_t>(x) * b.columns + y;
+            size_t to = static_cast<size_t>(x) * b.columns + (b.columns - 1 - y);
+            m.ids[to] = b.ids[from];
+            m.roles[to] = b.roles[from];
+        }
+    return m;
+}
+
+std::string RawKey(const LevelBoard& b) {
+    std::string key = std::to_string(b.rows) + "x" + std::to_string(b.columns) + ":";
+    for (CellRole role : b.roles) key.push_back(static_cast<char>('a' + static_cast<int>(role)));
+    return key;
+}
+
+}  // namespace
+
+const char* FeatureName(BoardFeature feature) {
+    switch (feature) {
+        case BoardFeature::Doors:
+            return "doors";
+        case BoardFeature::Switches:
+            return "switches";
+        case BoardFeature::Fragile:
+            return "fragile";
+        default:
+            return "walls";
+    }
+}
+
+std::optional<std::vector<BoardFeature>> ParseFeatures(const std::string& text,
+                                                       std::string& error) {
+    std::vector<BoardFeature> features;
+    std::stringstream words(text);
+    std::string word;
+    while (std::getline(words, word, ',')) {
+        auto known = std::find_if(std::begin(kAllFeatures), std::end(kAllFeatures),
+                                  [&](BoardFeature f) { return word == FeatureName(f); });
+        if (known == std::end(kAllFeatures)) {
+            error = "unknown feature \"" + word + "\" (known: doors, switches, fragile, walls)";
+            return std::nullopt;
+        }
+        if (Wants(features, *known)) {
+            error = "feature \"" + word + "\" is named twice";
+            return std::nullopt;
+        }
+        features.push_back(*known);
+    }
+    return features;
+}
+
+LevelBoard WithoutFeature(const LevelBoard& board, BoardFeature feature,
+                          const CellCatalogue& catalogue) {
+    CellRole from = feature == BoardFeature::Doors      ? CellRole::Door
+                    : feature == BoardFeature::Switches ? CellRole::Switch
+                    : feature == BoardFeature::Fragile  ? CellRole::Fragile
+                                                        : CellRole::Wall;
+    CellRole to = feature == BoardFeature::Walls ? CellRole::Hole : CellRole::Ground;
+    LevelBoard out = board;
+    for (size_t i = 0; i < out.roles.size(); ++i)
+        if (out.roles[i] == from) SetRole(out, i, to, catalogue);
+    return out;
+}
+
+bool NeedsFeature(const LevelBoard& board, int optimum, BoardFeature feature,
+                  const CellCatalogue& catalogue) {
+    Solved without = Solve(WithoutFeature(board, feature, catalogue));
+    return !without.solvable || without.optimum != optimum;
+}
+
+std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
+                                           const CellCatalogue& catalogue) {
+    std::vector<GeneratedLevel> kept;
+    std::set<std::string> seen;
+    Draw draw(request.seed);
+    const long long attempts = static_cast<long long>(request.attemptsPerBoard) * request.count;
+    for (long long a = 0; a < attempts && static_cast<int>(kept.size()) < request.count; ++a) {
+        std::optional<LevelBoard> board = RandomBoard(request, catalogue, draw);
+        if (!board) continue;
+        Solved solved = Solve(*board);
+        if (!solved.solvable || solved.optimum < request.minOptimum ||
+            solved.optimum > request.maxOptimum)
+            continue;
+        bool needsAll = std::all_of(
+            request.features.begin(), request.features.end(),
+            [&](BoardFeature f) { return NeedsFeature(*board, solved.optimum, f, catalogue); });
+        if (!needsAll) continue;
+        if (!seen.insert(SymmetryKey(*board)).second) continue;
+        kept.push_back({std::move(*board), solved.optimum, solved.states});
+    }
+    return kept;
+}
+
+std::string BoardDrawing(const LevelBoard& board, const CellCatalogue& catalogue) {
+    std::string text;
+    for (int x = 0; x < board.rows; ++x) {
+        for (int y = 0; y < board.columns; ++y) {
+            const CellSpec* spec = catalogue.FindRole(board.role(x, y));
+            text.push_back(spec ? spec->symbol : '?');
+        }
+        text.push_back('\n');
+    }
+    return text;
+}
+
+std::string SymmetryKey(const LevelBoard& board) {
+    std::string best;
+    LevelBoard b = board;
+    for (int turn = 0; turn < 4; ++turn) {
+        for (const LevelBoard& v : {b, Mirrored(b)}) {
+            std::string key = RawKey(v);
+            if (best.empty() || key < best) best = key;
+        }
+        b = Turned(b);
+    }
+    return best;
+}
+
+std::string WriteLevelPng(const LevelBoard& board, const CellCatalogue& catalogue,
+                          const std::string& path) {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(board.roles.size() * 4);
+    for (CellRole role : board.roles) {
+        const CellSpec* spec = catalogue.FindRole(role);
+        std::array<uint8_t, 4> rgba = spec ? spec->rgba : std::array<uint8_t, 4>{0, 0, 0, 255};
+        pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+    }
+    if (!stbi_write_png(path.c_str(), board.columns, board.rows, 4, pixels.data(),
+                        board.columns * 4))
+        return path + ": cannot be written";
+    return "";
+}
+
+}  // namespace tandem
