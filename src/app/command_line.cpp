@@ -26,9 +26,8 @@ const CommandSpec kCommands[] = {
     {"solve", Options::Command::Solve, "FILE.png", "print the optimum and a shortest move list"},
     {"replay", Options::Command::Replay, "FILE.png MOVE...",
      "play moves headless, print each result and the grid"},
-    {"generate", Options::Command::Generate, "--size WxH --optimum MIN-MAX",
-     "draft random levels (also --features, --count, --seed, --out)"},
-    {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)"},
+    {"generate", Options::Command::Generate, "--size WxH ...",
+     "draft random levels (the generate options below)"},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help

@@ -22,7 +22,6 @@ int RunSolve(const Options& options);
 int RunLevel(const Options& options);
 int RunReplay(const Options& options);
 int RunGenerate(const Options& options);
-int RunCheck(const Options& options);
 
 // Puts the headless backend's pieces into `engine` (text measured with fixed metrics).
 void InstallHeadlessBackend(engine::Engine& engine);

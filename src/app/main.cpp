@@ -64,8 +64,6 @@ int main(int argc, char** argv) {
             return tandem::RunReplay(options);
         case tandem::Options::Command::Generate:
             return tandem::RunGenerate(options);
-        case tandem::Options::Command::Check:
-            return tandem::RunCheck(options);
 #ifdef TANDEM_HAVE_DESKTOP
         case tandem::Options::Command::Play:
             if (options.scene == std::string("showcase") && !options.headless)
