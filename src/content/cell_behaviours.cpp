@@ -93,7 +93,7 @@ void AddSwitch(Engine& e, BoardKit& kit, SceneObject& cell) {
     AddGuideCell(kit, cell);
     // The moving part rests at its own origin; its button sits on the tile and sinks when pressed.
     SceneObject& part = e.CreateObject("switch part", &cell.transform());
-    AddChildMesh(e, part, "button", MeshKind::Cube, {0, 0.1f, 0}, {0.5f, 0.12f, 0.5f},
+    AddChildMesh(e, part, "button", MeshKind::Cylinder, {0, 0.1f, 0}, {0.5f, 0.12f, 0.5f},
                  kit.materials.at("switch_button"));
     auto& doorSwitch = cell.AddComponent<DoorSwitch>();
     doorSwitch.doorsList = kit.doors;

@@ -34,6 +34,30 @@ void AddBlock(Engine& e, SceneObject& o, float width, float height,
     AddChildMesh(e, o, "model", MeshKind::Cube, {0, centre, 0}, {width, height, width}, material);
 }
 
+// The soft shadow a pawn casts on the ground under it: one material for every pawn, made once.
+engine::Ref<engine::Material> ShadowMaterial(Engine& e) {
+    if (auto* m = e.assets().Find<engine::Material>("material_pawn_shadow")) return m;
+    auto& m = e.assets().Create<engine::Material>("material_pawn_shadow", engine::shaders::kShadow);
+    m.SetColor({0, 0, 0, 0.5f});
+    return &m;
+}
+
+// A pawn: its block and, lying just above the ground, a shadow a little wider than it.
+void AddPawnLook(Engine& e, SceneObject& o, engine::Ref<engine::Material> material) {
+    AddBlock(e, o, 0.8f, 0.8f, material);
+    auto& shadow = AddChildMesh(e, o, "shadow", MeshKind::Quad, {0, kGroundTop + 0.004f - 1.0f, 0},
+                                {1.35f, 1.35f, 1}, ShadowMaterial(e));
+    shadow.transform().localRotation = engine::Quat::Euler({90, 0, 0});  // facing up
+}
+
+// A goal: its tile, framed in the colour of the pawn it waits for.
+void AddGoalLook(Engine& e, SceneObject& o, engine::Ref<engine::Material> tile,
+                 engine::Ref<engine::Material> frame) {
+    AddTile(o, tile);
+    AddChildMesh(e, o, "frame", MeshKind::Frame, {0, engine::kTileHeight * 0.35f, 0},
+                 {0.86f, 0.6f, 0.86f}, frame);
+}
+
 void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
     auto& m = kit.materials;
     switch (role) {
@@ -41,10 +65,10 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
             AddTile(o, m.at("ground"));
             break;
         case CellRole::RedGoal:
-            AddTile(o, m.at("red_goal"));
+            AddGoalLook(e, o, m.at("red_goal"), m.at("red_pawn"));
             break;
         case CellRole::BlueGoal:
-            AddTile(o, m.at("blue_goal"));
+            AddGoalLook(e, o, m.at("blue_goal"), m.at("blue_pawn"));
             break;
         case CellRole::Switch:
             AddTile(o, m.at("switch"));
@@ -59,10 +83,10 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
             AddBlock(e, o, 1.0f, 1.3f, m.at("wall"));
             break;
         case CellRole::RedPawn:
-            AddBlock(e, o, 0.8f, 0.8f, m.at("red_pawn"));
+            AddPawnLook(e, o, m.at("red_pawn"));
             break;
         case CellRole::BluePawn:
-            AddBlock(e, o, 0.8f, 0.8f, m.at("blue_pawn"));
+            AddPawnLook(e, o, m.at("blue_pawn"));
             break;
         case CellRole::Hole:
             break;

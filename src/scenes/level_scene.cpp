@@ -75,6 +75,8 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     // Soft light: tops of tiles show their own colour, sides fall into shade.
     settings.ambientIntensity = 0.5f;
     settings.sunIntensity = 0.55f;
+    // The sun stands behind the camera's shoulder, so the sides that face the player are lit.
+    settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
     settings.SetSkybox(&sky);
 }
 
@@ -97,8 +99,10 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Pawns");
     auto& line = o.AddComponent<engine::LineRenderer>();
     line.sharedMaterial = kit.materials.at("bond");
-    line.startWidth = line.endWidth = 0.12f;
+    line.startWidth = line.endWidth = 0.17f;
     auto& player = o.AddComponent<PlayerObject>();
+    // The bond joins the middles of the two blocks, which hang below their objects' origins.
+    player.YOffset = -0.4f;
     player.line = &line;
     player.gridManager = kit.gridObject;
     player.redRealTime = kit.redPawn;

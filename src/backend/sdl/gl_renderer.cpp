@@ -12,6 +12,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/line_ribbon.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
@@ -50,8 +51,10 @@ void main() {
 
 // Surfaces: the colour times the texture and the vertex colour (white for meshes); lit ones
 // take the colour up to white lit by the sun and the ambient light, plus the emission.
-// Gradients (sky bands, lines) run from the start to the end colour along u. Halos add their
-// colour, fading out from the centre of their quad. Output is premultiplied by alpha.
+// Gradients (sky bands, lines) run from the start to the end colour along u; lines are shaded
+// across v like a tube (the colour itself along the middle, a sheen to one side). Halos add their
+// colour, fading out from the centre of their quad; shadows darken what is below by their alpha,
+// fading out from a rounded square at the centre of their quad. Output is premultiplied by alpha.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
@@ -61,6 +64,8 @@ uniform vec4 uColor;
 uniform bool uLit;
 uniform bool uGradient;
 uniform bool uHalo;
+uniform bool uTube;
+uniform bool uShadow;
 uniform vec4 uStartColor;
 uniform vec4 uEndColor;
 uniform vec3 uEmission;
@@ -74,9 +79,21 @@ void main() {
         fragColor = vec4(uColor.rgb * fade * fade, 0.0);
         return;
     }
+    if (uShadow) {
+        vec2 beyond = max(abs(vUv * 2.0 - 1.0) - 0.4, 0.0) / 0.6;
+        float fade = 1.0 - smoothstep(0.0, 1.0, length(beyond));
+        fragColor = vec4(0.0, 0.0, 0.0, clamp(uColor.a, 0.0, 1.0) * fade);
+        return;
+    }
     vec4 base = uGradient ? uColor * mix(uStartColor, uEndColor, vUv.x) : uColor;
     base *= texture(uTexture, vUv) * vColor;
     vec3 rgb = base.rgb;
+    if (uTube) {
+        float across = vUv.y * 2.0 - 1.0;
+        float bulge = sqrt(max(1.0 - across * across, 0.0));
+        float sheen = max(1.0 - abs(across + 0.45) / 0.25, 0.0);
+        rgb = rgb * (0.45 + 0.55 * bulge) + vec3(0.25) * sheen * sheen;
+    }
     if (uLit) {
         float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
         rgb = clamp(rgb, 0.0, 1.0) * (uAmbient + uSunColor * diffuse) + uEmission;
@@ -179,6 +196,8 @@ void GlRenderer::LookUpUniforms() {
     u_.lit = program_.Uniform("uLit");
     u_.gradient = program_.Uniform("uGradient");
     u_.halo = program_.Uniform("uHalo");
+    u_.tube = program_.Uniform("uTube");
+    u_.shadow = program_.Uniform("uShadow");
     u_.startColor = program_.Uniform("uStartColor");
     u_.endColor = program_.Uniform("uEndColor");
     u_.emission = program_.Uniform("uEmission");
@@ -188,9 +207,8 @@ void GlRenderer::LookUpUniforms() {
 }
 
 void GlRenderer::UploadMeshes() {
-    const MeshKind kinds[3] = {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad};
-    for (int k = 0; k < 3; ++k) {
-        MeshData data = BuildMesh(kinds[k]);
+    for (int k = 0; k < kMeshKindCount; ++k) {
+        MeshData data = BuildMesh(static_cast<MeshKind>(k));
         std::vector<GlVertex> vertices;
         for (const Vertex& v : data.vertices)
             vertices.push_back({{v.position.x, v.position.y, v.position.z},
@@ -222,6 +240,8 @@ void GlRenderer::ResetUniforms() {
     glUniform1i(u_.lit, 0);
     glUniform1i(u_.gradient, 0);
     glUniform1i(u_.halo, 0);
+    glUniform1i(u_.tube, 0);
+    glUniform1i(u_.shadow, 0);
     glUniform3f(u_.emission, 0, 0, 0);
     SetColor(u_.color, Color::White());
     glActiveTexture(GL_TEXTURE0);
@@ -376,6 +396,7 @@ void GlRenderer::DrawMesh(const MeshDraw& d) {
     SetColor(u_.color, color);
     glUniform3f(u_.emission, emission.r, emission.g, emission.b);
     glUniform1i(u_.lit, lit ? 1 : 0);
+    glUniform1i(u_.shadow, m.shader == shaders::kShadow ? 1 : 0);
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.data());
     auto normal = NormalMatrix(d.model);
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
@@ -387,34 +408,19 @@ void GlRenderer::DrawMesh(const MeshDraw& d) {
 void GlRenderer::DrawLines(const RenderScene& scene, const View& view) {
     if (scene.lines.empty()) return;
     glDisable(GL_CULL_FACE);  // a ribbon may face either way
+    LineViewpoint viewpoint{view.orthographic, view.forward, view.eye, view.right};
     std::vector<GlVertex> vertices;
     for (const LineRenderer* line : scene.lines) {
-        std::vector<Vec3> points = line->WorldPositions();
-        if (points.size() < 2) continue;
-        // Distance along the line, for width and colour.
-        std::vector<float> along(points.size(), 0);
-        for (size_t i = 1; i < points.size(); ++i)
-            along[i] = along[i - 1] + Distance(points[i], points[i - 1]);
-        float total = along.back() > 0 ? along.back() : 1;
-        std::vector<std::array<Vec3, 2>> edges(points.size());
-        for (size_t i = 0; i < points.size(); ++i) {
-            Vec3 tangent = points[std::min(i + 1, points.size() - 1)] - points[i ? i - 1 : 0];
-            Vec3 toCamera = view.orthographic ? -view.forward : (view.eye - points[i]).Normalized();
-            Vec3 side = Cross(tangent, toCamera).Normalized();
-            if (side.Length() < 0.5f) side = view.right;
-            float half = line->WidthAt(along[i] / total) * 0.5f;
-            edges[i] = {points[i] - side * half, points[i] + side * half};
-        }
+        std::vector<RibbonVertex> ribbon =
+            BuildLineRibbon(line->WorldPositions(), *line, viewpoint);
+        if (ribbon.empty()) continue;
         vertices.clear();
-        auto corner = [&](Vec3 p, size_t i) {
-            vertices.push_back(Flat(p, {along[i] / total, 0.5f}));
-        };
-        for (size_t i = 0; i + 1 < points.size(); ++i) {
-            corner(edges[i][0], i), corner(edges[i][1], i), corner(edges[i + 1][1], i + 1);
-            corner(edges[i][0], i), corner(edges[i + 1][1], i + 1), corner(edges[i + 1][0], i + 1);
-        }
+        for (const RibbonVertex& v : ribbon)
+            vertices.push_back(Flat(v.position, {v.along, v.across}));
         SetFlatUniforms(view.viewProjection, MainColorOf(line->sharedMaterial.get()));
+        glUniform1i(u_.tube, 1);
         DrawStrip(vertices, line->startColor, line->endColor);
+        glUniform1i(u_.tube, 0);
     }
 }
 

@@ -75,7 +75,8 @@ class GlRenderer : public Renderer {
     // Locations of the program's uniforms, looked up once after linking.
     struct Uniforms {
         GLint viewProjection = -1, model = -1, normalMatrix = -1, texture = -1, color = -1;
-        GLint lit = -1, gradient = -1, halo = -1, startColor = -1, endColor = -1;
+        GLint lit = -1, gradient = -1, halo = -1, tube = -1, shadow = -1;
+        GLint startColor = -1, endColor = -1;
         GLint emission = -1, ambient = -1, sunDirection = -1, sunColor = -1;
     };
 
@@ -109,7 +110,7 @@ class GlRenderer : public Renderer {
     GlProgram program_;
     GlMultisampleTarget multisample_{4};
     Uniforms u_;
-    std::array<GpuMesh, 3> meshes_{};
+    std::array<GpuMesh, kMeshKindCount> meshes_{};
     GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn
     GLuint whiteTexture_ = 0;
 

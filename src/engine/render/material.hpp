@@ -22,6 +22,10 @@ inline constexpr std::string_view kUnlit = "Unlit";
 // Unlit "_Color" whose alpha pulses: alpha x (0.5 + 0.5 sin(2 pi "_Frequency" t)), t the game
 // time in seconds; drawn blended.
 inline constexpr std::string_view kBlink = "Blink";
+// A soft shadow cast on what lies below: darkens by the alpha of "_Color" over the middle of
+// the surface, fading out towards its edges; unlit, drawn blended. Meant for a flat quad lying
+// just above the ground under the object that casts it.
+inline constexpr std::string_view kShadow = "Shadow";
 // The sky: a vertical gradient over the whole view, "_GroundColor" at the bottom edge,
 // "_HorizonColor" (when present) half-way, "_SkyTint" at the top edge.
 inline constexpr std::string_view kSkybox = "Skybox";

@@ -1,6 +1,8 @@
 #include "engine/render/mesh.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace engine {
@@ -11,6 +13,7 @@ namespace {
 constexpr float kCubeRounding = 0.09f;
 constexpr float kTileRounding = 0.035f;
 constexpr int kRoundingSteps = 3;
+constexpr int kCylinderSegments = 32;
 
 // Appends one rectangular face: centre `c`, half-axes `u` and `v` across it, outward normal
 // `n`. The two triangles are ordered so that Cross(b - a, c - a) points into the shape: the
@@ -91,6 +94,63 @@ struct RoundedBox {
     }
 };
 
+void Append(MeshData& to, const MeshData& part, Vec3 offset) {
+    auto base = static_cast<uint32_t>(to.vertices.size());
+    for (Vertex v : part.vertices) {
+        v.position = v.position + offset;
+        to.vertices.push_back(v);
+    }
+    for (uint32_t i : part.indices) to.indices.push_back(base + i);
+}
+
+// Four rounded bars around the edge of a tile.
+MeshData Frame() {
+    float h = kTileHeight / 2, bar = kFrameBar / 2, inset = 0.5f - bar;
+    MeshData along = RoundedBox{{0.5f, h, bar}, kTileRounding}.Build();
+    MeshData across = RoundedBox{{bar, h, inset - bar}, kTileRounding}.Build();
+    MeshData mesh;
+    Append(mesh, along, {0, 0, inset});
+    Append(mesh, along, {0, 0, -inset});
+    Append(mesh, across, {inset, 0, 0});
+    Append(mesh, across, {-inset, 0, 0});
+    return mesh;
+}
+
+// A round side of kCylinderSegments flat strips with smooth normals, and two flat caps.
+MeshData Cylinder() {
+    MeshData mesh;
+    auto ring = [](int i) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCylinderSegments;
+        return Vec3{std::cos(angle), 0, std::sin(angle)};
+    };
+    auto add = [&](Vec3 p, Vec3 n, Vec2 uv) {
+        mesh.vertices.push_back({p, n, uv});
+        return static_cast<uint32_t>(mesh.vertices.size() - 1);
+    };
+    for (int i = 0; i < kCylinderSegments; ++i) {
+        Vec3 a = ring(i), b = ring(i + 1);
+        float ua = static_cast<float>(i) / kCylinderSegments;
+        float ub = static_cast<float>(i + 1) / kCylinderSegments;
+        uint32_t a0 = add(a * 0.5f + Vec3{0, -0.5f, 0}, a, {ua, 0});
+        uint32_t b0 = add(b * 0.5f + Vec3{0, -0.5f, 0}, b, {ub, 0});
+        uint32_t b1 = add(b * 0.5f + Vec3{0, 0.5f, 0}, b, {ub, 1});
+        uint32_t a1 = add(a * 0.5f + Vec3{0, 0.5f, 0}, a, {ua, 1});
+        // Counter-clockwise seen from outside after the view's flip (as AddFace orders them).
+        mesh.indices.insert(mesh.indices.end(), {a0, b0, b1, a0, b1, a1});
+        for (float y : {0.5f, -0.5f}) {
+            Vec3 n{0, y * 2, 0};
+            uint32_t c = add({0, y, 0}, n, {0.5f, 0.5f});
+            uint32_t p = add(a * 0.5f + Vec3{0, y, 0}, n, {0.5f + a.x / 2, 0.5f + a.z / 2});
+            uint32_t q = add(b * 0.5f + Vec3{0, y, 0}, n, {0.5f + b.x / 2, 0.5f + b.z / 2});
+            if (y > 0)
+                mesh.indices.insert(mesh.indices.end(), {c, p, q});
+            else
+                mesh.indices.insert(mesh.indices.end(), {c, q, p});
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 MeshData BuildMesh(MeshKind kind) {
@@ -104,6 +164,10 @@ MeshData BuildMesh(MeshKind kind) {
             AddFace(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
             return mesh;
         }
+        case MeshKind::Frame:
+            return Frame();
+        case MeshKind::Cylinder:
+            return Cylinder();
     }
     return {};
 }

@@ -14,9 +14,16 @@ enum class MeshKind {
     Cube,  // 1 x 1 x 1
     Tile,  // 1 wide (X), kTileHeight high (Y), 1 deep (Z): a flat slab for floors and markers
     Quad,  // 1 x 1 in the XY plane, facing -Z (towards a camera that looks along +Z)
+    // A square frame as big as a Tile, its bars kFrameBar wide around an open middle: a marker
+    // laid on a cell that shows its floor through the opening.
+    Frame,
+    // Upright, 1 across (X and Z), 1 high (Y), round in the XZ plane: buttons and posts.
+    Cylinder,
 };
+inline constexpr int kMeshKindCount = 5;
 
 inline constexpr float kTileHeight = 0.1f;
+inline constexpr float kFrameBar = 0.16f;
 
 struct Vertex {
     Vec3 position;

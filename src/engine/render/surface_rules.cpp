@@ -18,11 +18,13 @@ Color MainColorOf(const Material* material) {
 }
 
 bool IsLit(const Material& material) {
-    return material.shader != shaders::kUnlit && material.shader != shaders::kBlink;
+    return material.shader != shaders::kUnlit && material.shader != shaders::kBlink &&
+           material.shader != shaders::kShadow;
 }
 
 bool DrawsBlended(const Material& material) {
-    return material.transparent || material.shader == shaders::kBlink;
+    return material.transparent || material.shader == shaders::kBlink ||
+           material.shader == shaders::kShadow;
 }
 
 float BlinkFactor(const Material& material, float time) {

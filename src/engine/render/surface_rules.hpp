@@ -11,11 +11,12 @@ namespace engine {
 // The material's main colour; white for no material or one without "_Color".
 Color MainColorOf(const Material* material);
 
-// Lit by the sun and the ambient light: every shader but kUnlit and kBlink (unknown shader
-// names draw as kStandard).
+// Lit by the sun and the ambient light: every shader but kUnlit, kBlink and kShadow (unknown
+// shader names draw as kStandard).
 bool IsLit(const Material& material);
 
-// Drawn blended after the opaque surfaces, far to near: transparent materials and kBlink.
+// Drawn blended after the opaque surfaces, far to near: transparent materials, kBlink and
+// kShadow.
 bool DrawsBlended(const Material& material);
 
 // The factor a kBlink surface's alpha is multiplied by at game time `time`:

@@ -233,6 +233,19 @@ TEST_F(GlRendererTest, SlantedEdgesAreSmoothedByMultisampling) {
     EXPECT_EQ(At(kW / 2, kH / 2), (Rgb{255, 255, 255})) << "the inside stays solid";
 }
 
+TEST_F(GlRendererTest, ShadowsDarkenWhatIsBelowAndFadeTowardsTheirEdges) {
+    OrthoCamera();
+    Mesh(MeshKind::Quad, {0, 0, 1}, {4, 4, 1}, Mat("Ground", shaders::kUnlit, {1, 1, 1}));
+    Mesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, Mat("Shadow", shaders::kShadow, {0, 0, 0, 0.5f}));
+    Draw();
+    int unit = kH / 4;  // pixels per scene unit
+    EXPECT_LE(Distance(At(kW / 2, kH / 2), {128, 128, 128}), 6) << "half dark in the middle";
+    int halfway = At(kW / 2 + unit * 3 / 4, kH / 2)[0];
+    EXPECT_GT(halfway, 140);
+    EXPECT_LT(halfway, 250) << "fading on the way out";
+    EXPECT_EQ(At(kW / 2, kH / 2 + unit + 2), (Rgb{255, 255, 255})) << "nothing beyond its quad";
+}
+
 TEST_F(GlRendererTest, BlinkingSurfacesPulseAtTheirFrequency) {
     OrthoCamera();
     Material& blink = Mat("Blink", shaders::kBlink, {1, 1, 1});

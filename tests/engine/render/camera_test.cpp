@@ -129,12 +129,16 @@ TEST_F(CameraTest, FrontFacesWindCounterClockwiseOnScreen) {
         {true, {0, 10, 0}, {90, 0, 0}},
         {true, {-6, 3, 6}, {20, 135, 10}},
     };
-    for (MeshKind kind : {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad}) {
+    for (MeshKind kind :
+         {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad, MeshKind::Frame, MeshKind::Cylinder}) {
         MeshData mesh = BuildMesh(kind);
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         for (const Vertex& v : mesh.vertices) {
             EXPECT_NEAR(v.normal.Length(), 1, 1e-5f);
-            EXPECT_GE(Dot(v.position, v.normal), 0) << "normals point outwards";
+            // The frame's inner sides face its opening; every other shape is convex.
+            if (kind != MeshKind::Frame) {
+                EXPECT_GE(Dot(v.position, v.normal), 0) << "normals point outwards";
+            }
         }
         for (const Pose& pose : poses) {
             cam.orthographic = pose.orthographic;
@@ -176,6 +180,8 @@ TEST(MeshTest, ShapesAndSizes) {
         {MeshKind::Cube, {0.5f, 0.5f, 0.5f}, 6},
         {MeshKind::Tile, {0.5f, kTileHeight / 2, 0.5f}, 6},
         {MeshKind::Quad, {0.5f, 0.5f, 0}, 1},
+        {MeshKind::Frame, {0.5f, kTileHeight / 2, 0.5f}, 6},
+        {MeshKind::Cylinder, {0.5f, 0.5f, 0.5f}, 6},
     };
     for (const Case& c : cases) {
         MeshData mesh = BuildMesh(c.kind);

@@ -18,7 +18,7 @@ TEST(SurfaceRulesTest, WhichShadersAreLitAndWhichAreBlended) {
     const Case cases[] = {
         {shaders::kStandard, false, true, false}, {shaders::kUnlit, false, false, false},
         {shaders::kBlink, false, false, true},    {"SomethingElse", false, true, false},
-        {shaders::kStandard, true, true, true},
+        {shaders::kShadow, false, false, true},   {shaders::kStandard, true, true, true},
     };
     for (const Case& c : cases) {
         Material m(c.shader);
