@@ -1,10 +1,10 @@
 #include "board/goal_cell.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_tweens.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene_object.hpp"
-#include "engine/tween/tween_manager.hpp"
 
 namespace tandem {
 
@@ -45,20 +45,12 @@ void GoalCell::StopAudioSource() {
     fadeOutTween.Kill();
     engine::Ref<engine::AudioSource> sourceRef(source);
     engine::Ref<GoalCell> self(this);
-    fadeOutTween = engine()
-                       .Get<engine::TweenManager>()
-                       .To<float>([sourceRef] { return sourceRef ? sourceRef->volume() : 0.0f; },
-                                  [sourceRef](float v) {
-                                      if (sourceRef) sourceRef->SetVolume(v);
-                                  },
-                                  0.0f, fadeOutTime)
-                       .SetTarget(*source)
-                       .OnComplete([self, sourceRef] {
-                           if (sourceRef) sourceRef->Stop();
-                           if (!self) return;
-                           self->fadeOutTween.Kill();
-                           self->fadeOutTween.reset();
-                       });
+    fadeOutTween = engine::TweenVolume(*source, 0.0f, fadeOutTime).OnComplete([self, sourceRef] {
+        if (sourceRef) sourceRef->Stop();
+        if (!self) return;
+        self->fadeOutTween.Kill();
+        self->fadeOutTween.reset();
+    });
 }
 
 void GoalCell::SetBlink(bool visible, float frequency) {

@@ -1,0 +1,146 @@
+#include "audio/audio_manager.hpp"
+
+#include <string>
+
+#include "audio/sound.hpp"
+#include "engine/audio/audio_tweens.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+
+namespace tandem {
+
+engine::Ref<AudioManager> AudioManager::instance;
+
+AudioManager* AudioManager::Find(engine::Engine& engine) {
+    // A manager of another engine (an earlier run in the same process) never serves this one.
+    AudioManager* live = instance.get();
+    return live && &live->engine() == &engine ? live : nullptr;
+}
+
+AudioManager& AudioManager::Instance(engine::Engine& engine) {
+    if (AudioManager* live = Find(engine)) return *live;
+    engine::Log::Warning(std::string(kSpawnedWarning));
+    auto& spawned = engine.CreateObject(std::string(kSpawnedName)).AddComponent<AudioManager>();
+    instance = &spawned;
+    return spawned;
+}
+
+void AudioManager::SetInstance(AudioManager* manager) {
+    instance = manager;
+}
+
+void AudioManager::Awake() {
+    AudioManager* live = instance.get();
+    if (live && live != this && &live->engine() == &engine()) {
+        gameObject().Destroy();
+        return;
+    }
+    instance = this;
+    musicSource = &AddSource(true);
+    musicSource2 = &AddSource(true);
+    sfxSourceRight = &AddSource(false);
+    sfxSourceMiddle = &AddSource(false);
+    sfxSourceLeft = &AddSource(false);
+    panSFX = 0;
+    gameObject().DontDestroyOnLoad();
+    // Music asked for while the scene was still being built starts now.
+    if (themeSound) PlayMusic(themeSound.get());
+}
+
+void AudioManager::OnDestroy() {
+    fade_.Kill();
+    if (instance.get() == this) instance.reset();
+}
+
+engine::AudioSource& AudioManager::AddSource(bool music) {
+    auto& source = gameObject().AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.loop = music;
+    source.outputAudioMixerGroup = mixer;
+    return source;
+}
+
+void AudioManager::Start(engine::AudioSource& source, const Sound& sound, engine::AudioClip* clip) {
+    source.clip = clip;
+    source.SetPitch(sound.pitch);
+    source.SetVolume(sound.volume);
+    source.Play();
+}
+
+bool AudioManager::IsMusicPlaying() const {
+    return (musicSource && musicSource->isPlaying()) || (musicSource2 && musicSource2->isPlaying());
+}
+
+void AudioManager::PlayMusic(Sound* sound) {
+    themeSound = sound;
+    if (!MusicEnabled() || !sound) return;
+    engine::AudioSource* first = musicSource.get();
+    engine::AudioSource* second = musicSource2.get();
+    if (!first || !second) return;
+    // A fade-over still under way is dropped: its track never starts, and the source that was
+    // fading is the one playing now.
+    fade_.Kill();
+    engine::AudioSource* playing = first->isPlaying()    ? first
+                                   : second->isPlaying() ? second
+                                                         : nullptr;
+    if (!playing) {
+        engine::AudioClip* clip = sound->GetClip();
+        if (!clip) return;
+        second->Stop();
+        Start(*first, *sound, clip);
+        return;
+    }
+    engine::AudioSource& next = playing == first ? *second : *first;
+    engine::AudioClip* clip = sound->GetClip();
+    if (!clip) return;
+    if (playing->clip.get() == clip) {
+        playing->SetVolume(sound->volume);  // back to full if a dropped fade had lowered it
+        return;
+    }
+    next.Stop();
+    next.clip = clip;
+    next.SetPitch(sound->pitch);
+    next.SetVolume(sound->volume);
+    FadeOver(*playing, next);
+}
+
+void AudioManager::FadeOver(engine::AudioSource& from, engine::AudioSource& to) {
+    engine::Ref<engine::AudioSource> fromRef(&from), toRef(&to);
+    engine::Ref<AudioManager> self(this);
+    fade_ = engine::TweenVolume(from, 0, kFadeSeconds).OnComplete([self, fromRef, toRef] {
+        if (fromRef) fromRef->Stop();
+        if (self && self->MusicEnabled() && toRef) toRef->Play();
+    });
+}
+
+void AudioManager::PlaySFX(Sound* sound) {
+    if (!EffectsEnabled()) return;
+    engine::AudioSource* source = PickSFXSource(panSFX);
+    if (!source) return;
+    if (sound) {
+        if (engine::AudioClip* clip = sound->GetClip()) {
+            source->SetPitch(sound->pitch);
+            source->SetPanStereo(static_cast<float>(panSFX));
+            source->PlayOneShot(clip, sound->volume);
+        }
+    }
+    panSFX = 0;
+}
+
+engine::AudioSource* AudioManager::PickSFXSource(int pan) const {
+    if (pan == 0) return sfxSourceMiddle.get();
+    return pan < 0 ? sfxSourceLeft.get() : sfxSourceRight.get();
+}
+
+void AudioManager::AudioOptionsUpdated() {
+    if (MusicEnabled()) {
+        if (!IsMusicPlaying() && themeSound) PlayMusic(themeSound.get());
+        return;
+    }
+    fade_.Kill();
+    for (engine::AudioSource* source : {musicSource.get(), musicSource2.get()})
+        if (source && source->isPlaying()) source->Pause();
+}
+
+}  // namespace tandem

@@ -1,0 +1,153 @@
+#include "content/sound_loader.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "audio/sound.hpp"
+#include "engine/assets.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/clip_decoder.hpp"
+#include "engine/log.hpp"
+
+namespace tandem {
+namespace {
+
+bool ReadBytes(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Reads and decodes `path`: a sound with at least one frame, whole frames, channels and a rate.
+bool ReadSound(const std::string& path, engine::DecodedSound& sound, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot load sound " + path + ": " + why;
+        return false;
+    };
+    std::vector<unsigned char> bytes;
+    if (!ReadBytes(path, bytes)) return fail("cannot read the file");
+    std::string why;
+    if (!engine::DecodeSound(bytes.data(), bytes.size(), sound, why)) return fail(why);
+    if (sound.samples.empty()) return fail("it holds no sound");
+    return true;
+}
+
+struct SoundEntry {
+    std::string name;
+    std::vector<std::string> files;  // as written, relative to the list's folder
+    float volume = 0;
+    float pitch = 1;
+};
+
+// The entry's fields, or the problem ("field ..." naming it).
+std::string ParseEntry(const std::string& name, const nlohmann::json& value, SoundEntry& entry) {
+    std::string where = "sound \"" + name + "\"";
+    if (!value.is_object()) return where + " must be an object";
+    entry.name = name;
+    for (auto it = value.begin(); it != value.end(); ++it)
+        if (it.key() != "clips" && it.key() != "volume" && it.key() != "pitch")
+            return where + ": unknown field \"" + it.key() + "\"";
+    auto clips = value.find("clips");
+    if (clips == value.end() || !clips->is_array() || clips->empty())
+        return where + ": field \"clips\" must be a list of at least one sound file";
+    for (const auto& c : *clips) {
+        if (!c.is_string() || c.get<std::string>().empty())
+            return where + ": field \"clips\" must hold file names";
+        entry.files.push_back(c.get<std::string>());
+    }
+    auto volume = value.find("volume");
+    if (volume == value.end() || !volume->is_number() || *volume < 0 || *volume > 1)
+        return where + ": field \"volume\" must be a number from 0 to 1";
+    entry.volume = volume->get<float>();
+    auto pitch = value.find("pitch");
+    if (pitch != value.end()) {
+        if (!pitch->is_number() || *pitch <= 0 || *pitch > 4)
+            return where + ": field \"pitch\" must be a number above 0 and at most 4";
+        entry.pitch = pitch->get<float>();
+    }
+    return "";
+}
+
+// The clip asset of `file`, decoded once however many sounds name it; null (after one warning)
+// when the file cannot be loaded.
+engine::AudioClip* ClipFor(engine::Assets& assets, const std::filesystem::path& folder,
+                           const std::string& file,
+                           std::map<std::string, engine::AudioClip*>& loaded) {
+    std::string path = (folder / file).lexically_normal().string();
+    auto known = loaded.find(path);
+    if (known != loaded.end()) return known->second;
+    engine::AudioClip* result = nullptr;
+    std::string name = "clip_" + path;
+    if (auto* existing = assets.Find<engine::AudioClip>(name)) {
+        result = existing;
+    } else {
+        engine::DecodedSound decoded;
+        std::string error;
+        if (ReadSound(path, decoded, &error))
+            result = &assets.Create<engine::AudioClip>(name, std::move(decoded.samples),
+                                                       decoded.channels, decoded.sampleRate);
+        else
+            engine::Log::Warning(error + "; that sound stays silent");
+    }
+    loaded[path] = result;
+    return result;
+}
+
+}  // namespace
+
+bool LoadAudioClip(const std::string& path, engine::AudioClip& clip, std::string* error) {
+    engine::DecodedSound sound;
+    if (!ReadSound(path, sound, error)) return false;
+    clip.SetData(std::move(sound.samples), sound.channels, sound.sampleRate);
+    return true;
+}
+
+std::string SoundAssetName(std::string_view name) {
+    return "sound_" + std::string(name);
+}
+
+Sound* FindSound(const engine::Assets& assets, std::string_view name) {
+    return assets.Find<Sound>(SoundAssetName(name));
+}
+
+SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path) {
+    auto fail = [&](const std::string& problem) {
+        SoundsLoad load;
+        load.error = path + ": " + problem;
+        return load;
+    };
+    std::vector<unsigned char> bytes;
+    if (!ReadBytes(path, bytes)) return fail("cannot be read");
+    nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return fail("is not a JSON object of sound names to sounds");
+    std::vector<SoundEntry> entries;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        SoundEntry entry;
+        std::string problem = ParseEntry(it.key(), it.value(), entry);
+        if (!problem.empty()) return fail(problem);
+        if (assets.Find(SoundAssetName(entry.name)))
+            return fail("sound \"" + entry.name + "\" is already loaded");
+        entries.push_back(std::move(entry));
+    }
+    SoundsLoad load;
+    load.ok = true;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::map<std::string, engine::AudioClip*> loaded;
+    for (const SoundEntry& entry : entries) {
+        auto& sound = assets.Create<Sound>(SoundAssetName(entry.name));
+        sound.volume = entry.volume;
+        sound.pitch = entry.pitch;
+        for (const std::string& file : entry.files)
+            if (engine::AudioClip* clip = ClipFor(assets, folder, file, loaded))
+                sound.clips.emplace_back(clip);
+        load.sounds[entry.name] = &sound;
+    }
+    return load;
+}
+
+}  // namespace tandem

@@ -1,0 +1,166 @@
+#include "engine/audio/clip_decoder.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_NO_STDIO
+#include <stb/stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace engine {
+namespace {
+
+constexpr uint16_t kPcm = 1;
+constexpr uint16_t kFloat = 3;
+constexpr uint16_t kExtensible = 0xFFFE;
+
+uint32_t Le(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+struct WavFormat {
+    uint16_t format = 0;
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+};
+
+bool ReadFormat(const unsigned char* p, uint32_t size, WavFormat& f, std::string& why) {
+    if (size < 16) {
+        why = "the WAV format chunk is too short";
+        return false;
+    }
+    f.format = uint16_t(Le(p, 2));
+    f.channels = int(Le(p + 2, 2));
+    uint32_t rate = Le(p + 4, 4);
+    f.bits = int(Le(p + 14, 2));
+    if (f.format == kExtensible && size >= 26) f.format = uint16_t(Le(p + 24, 2));
+    if (rate == 0 || rate > uint32_t(std::numeric_limits<int>::max()) || f.channels == 0) {
+        why = "the WAV format gives no channels or no sample rate";
+        return false;
+    }
+    f.rate = int(rate);
+    bool pcm = f.format == kPcm && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32);
+    bool flt = f.format == kFloat && (f.bits == 32 || f.bits == 64);
+    if (!pcm && !flt) {
+        why = "unsupported WAV encoding (format " + std::to_string(f.format) + ", " +
+              std::to_string(f.bits) + " bits)";
+        return false;
+    }
+    return true;
+}
+
+float SampleAt(const unsigned char* p, const WavFormat& f) {
+    if (f.format == kFloat) {
+        if (f.bits == 32) {
+            uint32_t bits = Le(p, 4);
+            float v;
+            std::memcpy(&v, &bits, 4);
+            return v;
+        }
+        uint64_t bits = uint64_t(Le(p, 4)) | (uint64_t(Le(p + 4, 4)) << 32);
+        double v;
+        std::memcpy(&v, &bits, 8);
+        return float(v);
+    }
+    switch (f.bits) {
+        case 8:
+            return (int(p[0]) - 128) / 128.0f;
+        case 16:
+            return int16_t(Le(p, 2)) / 32768.0f;
+        case 24:
+            return int32_t(Le(p, 3) << 8) / 2147483648.0f;
+        default:
+            return float(int32_t(Le(p, 4)) / 2147483648.0);
+    }
+}
+
+bool DecodeWav(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why) {
+    if (size < 12 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
+        why = "a RIFF file that is not WAVE audio";
+        return false;
+    }
+    WavFormat format;
+    bool haveFormat = false;
+    size_t at = 12;
+    while (at + 8 <= size) {
+        const unsigned char* chunk = bytes + at;
+        uint32_t length = Le(chunk + 4, 4);
+        size_t body = at + 8;
+        size_t available = size - body;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (!ReadFormat(bytes + body, uint32_t(std::min<size_t>(length, available)), format,
+                            why))
+                return false;
+            haveFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) {
+                why = "the WAV data comes before its format";
+                return false;
+            }
+            // A data chunk that claims more than the file holds (a cut or streamed file) gives
+            // the whole frames that are there.
+            size_t frameBytes = size_t(format.channels) * size_t(format.bits / 8);
+            size_t frames = std::min<size_t>(length, available) / frameBytes;
+            DecodedSound sound;
+            sound.samples.resize(frames * size_t(format.channels));
+            for (size_t i = 0; i < sound.samples.size(); ++i)
+                sound.samples[i] = SampleAt(bytes + body + i * size_t(format.bits / 8), format);
+            sound.channels = format.channels;
+            sound.sampleRate = format.rate;
+            out = std::move(sound);
+            return true;
+        }
+        if (length > available) break;
+        at = body + length + (length & 1);  // chunks are padded to an even length
+    }
+    why = haveFormat ? "the WAV file has no data chunk" : "the WAV file has no format chunk";
+    return false;
+}
+
+bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why) {
+    if (size > size_t(std::numeric_limits<int>::max())) {
+        why = "the Ogg Vorbis stream is too large";
+        return false;
+    }
+    int channels = 0, rate = 0;
+    short* pcm = nullptr;
+    int frames = stb_vorbis_decode_memory(bytes, int(size), &channels, &rate, &pcm);
+    if (frames < 0 || !pcm || channels <= 0 || rate <= 0) {
+        std::free(pcm);
+        why = "not a readable Ogg Vorbis stream";
+        return false;
+    }
+    DecodedSound sound;
+    sound.samples.resize(size_t(frames) * size_t(channels));
+    for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = pcm[i] / 32768.0f;
+    std::free(pcm);
+    sound.channels = channels;
+    sound.sampleRate = rate;
+    out = std::move(sound);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeSound(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why) {
+    if (size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0) return DecodeWav(bytes, size, out, why);
+    if (size >= 4 && std::memcmp(bytes, "OggS", 4) == 0) return DecodeOgg(bytes, size, out, why);
+    why = "neither a WAV nor an Ogg Vorbis file";
+    return false;
+}
+
+}  // namespace engine
