@@ -3,6 +3,7 @@
 #include "content/board_kit.hpp"
 #include "content/language_loader.hpp"
 #include "content/level_file.hpp"
+#include "content/sound_loader.hpp"
 #include "content/text_loader.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
@@ -15,6 +16,8 @@ BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& con
     if (!cells.catalogue) return {std::nullopt, cells.error};
     LanguagesLoad languages = LoadLanguages(engine.assets(), contentDir + "/languages");
     if (!languages.list) return {std::nullopt, languages.error};
+    SoundsLoad sounds = LoadSounds(engine.assets(), contentDir + "/audio/sounds.json");
+    if (!sounds.ok) return {std::nullopt, sounds.error};
     BoardContent content;
     content.catalogue = std::move(*cells.catalogue);
     content.languages = languages.list;

@@ -27,7 +27,8 @@ struct BoardContentLoad {
     std::string error;  // "FILE: problem" when content is empty
 };
 
-// Reads DIR/cells.json, DIR/languages/ and DIR/texts/level_solved.json into `engine`'s assets.
+// Reads DIR/cells.json, DIR/languages/, DIR/audio/sounds.json (with the sounds it lists) and
+// DIR/texts/level_solved.json into `engine`'s assets.
 BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& contentDir);
 
 }  // namespace tandem

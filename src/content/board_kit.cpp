@@ -118,6 +118,8 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
     kit.levelReady = Event(e, "levelReady");
     kit.WinEvent = Event(e, "WinEvent");
     kit.PlayerBusy = Event(e, "PlayerBusy");
+    kit.SFX_WinEvent = Event(e, "SFX_WinEvent");
+    kit.SFX_WinEventPerfect = Event(e, "SFX_WinEventPerfect");
     kit.pawnAppeared = Event(e, "pawnAppeared");
     kit.pawnLeft = Event(e, "pawnLeft");
     kit.redOnGoal = Event(e, "redOnGoal");

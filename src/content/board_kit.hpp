@@ -9,6 +9,7 @@
 #include "engine/ref.hpp"
 
 namespace engine {
+class AudioMixerGroup;
 class Engine;
 class Material;
 class Sprite;
@@ -25,6 +26,7 @@ class LocalizedTextObject;
 class RealtimeObject;
 class RealtimeSObject;
 class SInt;
+class Sound;
 class S_DoorsList;
 
 // Every shared asset a board and its pawns meet through: events, holders, materials, animation
@@ -38,6 +40,8 @@ struct BoardKit : engine::Asset {
         ClearPredictions;
     // Board and level flow.
     engine::Ref<GameEvent> levelReady, WinEvent, PlayerBusy;
+    // Raised by the level flow on a win over the optimum, and on one within it (their sounds).
+    engine::Ref<GameEvent> SFX_WinEvent, SFX_WinEventPerfect;
     // Raised by the pawns' cells: a pawn has finished appearing; a pawn has left the board.
     engine::Ref<GameEvent> pawnAppeared, pawnLeft;
     // Raised by the goal cells' relays: the pawn of the goal's colour came onto / left it.
@@ -56,6 +60,10 @@ struct BoardKit : engine::Asset {
     engine::Ref<engine::Sprite> restartIcon;
     // "Solved in {steps} steps", in every language.
     engine::Ref<LocalizedTextObject> levelSolvedText;
+    // What a goal plays while its pawn rests on it, and the bus its sound goes through (the
+    // effects option silences it); none: a goal is silent.
+    engine::Ref<Sound> goalSound;
+    engine::Ref<engine::AudioMixerGroup> effectsMixer;
     // Materials by look name ("ground", "red_goal", "guide_red", "bond", ...).
     std::map<std::string, engine::Ref<engine::Material>> materials;
 };

@@ -1,8 +1,6 @@
 #include "content/cell_behaviours.hpp"
 
-#include <cmath>
-#include <numbers>
-
+#include "audio/sound.hpp"
 #include "board/animate_grid_cell.hpp"
 #include "board/cell_recolorer.hpp"
 #include "board/cell_wiring.hpp"
@@ -14,7 +12,6 @@
 #include "content/board_kit.hpp"
 #include "content/cell_looks.hpp"
 #include "core/game_event.hpp"
-#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
@@ -39,22 +36,6 @@ void AddGuideCell(BoardKit& kit, SceneObject& cell) {
     WireGuideCell(recolorer, kit.ClearPredictions);
 }
 
-// A soft two-note chime for a goal that holds its pawn, made once per run.
-Ref<engine::AudioClip> GoalChime(Engine& e) {
-    if (auto* clip = e.assets().Find<engine::AudioClip>("clip_goal_chime")) return clip;
-    constexpr int kRate = 22050;
-    constexpr float kSeconds = 1.2f;
-    std::vector<float> samples(static_cast<size_t>(kRate * kSeconds));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        float envelope = std::exp(-3.0f * t) * std::min(1.0f, t * 80);
-        float tone = std::sin(2 * std::numbers::pi_v<float> * 523.25f * t) +
-                     0.5f * std::sin(2 * std::numbers::pi_v<float> * 784.0f * t);
-        samples[i] = 0.25f * envelope * tone;
-    }
-    return &e.assets().Create<engine::AudioClip>("clip_goal_chime", std::move(samples), 1, kRate);
-}
-
 void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
     AddGuideCell(kit, cell);
     auto& blink = AddChildMesh(e, cell, "blink", MeshKind::Tile, {0, 0.06f, 0}, {0.8f, 0.2f, 0.8f},
@@ -64,9 +45,13 @@ void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
     goal.blinkMaterial = &blink.material();  // this goal's own copy: goals blink independently
     goal.winBlinkFrequency = 6;
     auto& sound = cell.AddComponent<engine::AudioSource>();
-    sound.clip = GoalChime(e);
     sound.playOnAwake = false;
-    sound.SetVolume(0.6f);
+    sound.outputAudioMixerGroup = kit.effectsMixer;
+    if (Sound* goalSound = kit.goalSound.get()) {
+        sound.clip = goalSound->GetClip();
+        sound.SetVolume(goalSound->volume);
+        sound.SetPitch(goalSound->pitch);
+    }
 
     TriggerShootEvent& relay =
         WireGoalCell(goal, std::string(red ? kRedPawnTag : kBluePawnTag), kit.WinEvent);

@@ -22,6 +22,7 @@
 #include "play/level_session.hpp"
 #include "play/pc_input.hpp"
 #include "play/player_object.hpp"
+#include "scenes/audio_wiring.hpp"
 #include "ui/ui_builders.hpp"
 
 namespace tandem {
@@ -221,10 +222,15 @@ void BuildCanvas(Engine& e, BoardKit& kit, const SLanguageList& languages, Level
 
 void BuildLevelScene(Engine& engine, BoardKit& kit, const SLanguageList& languages,
                      const LevelSceneOptions& options) {
+    WireLevelAudio(engine, kit);
     BuildCameraAndSky(engine, kit);
     BuildBoard(engine, kit, options);
     BuildPawns(engine, kit);
     LevelSession& session = BuildLevelFlow(engine, kit, options);
+    // A single level has no optimum to compare with: every win sounds as a plain win.
+    session.OnSolved.Add([win = kit.SFX_WinEvent](int) {
+        if (win) win->Raise();
+    });
     if (options.keyboard) BuildKeyboard(engine, kit, session);
     BuildCanvas(engine, kit, languages, session);
 }

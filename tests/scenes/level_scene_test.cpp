@@ -20,53 +20,14 @@
 #include "localization/s_language_list.hpp"
 #include "play/level_session.hpp"
 #include "scenes/level_scene.hpp"
+#include "scenes/level_scene_fixture.hpp"
 #include "ui/ui_non_interative_message.hpp"
 
 namespace tandem {
 namespace {
 
-const std::string kContent = std::string(TANDEM_SOURCE_DIR) + "/content";
-const engine::Color W = engine::Color::White();
-const engine::Color Red = engine::Color::FromBytes(255, 0, 0);
-const engine::Color Blue = engine::Color::FromBytes(0, 0, 255);
-const engine::Color RedGoal = engine::Color::FromBytes(255, 128, 128);
-const engine::Color BlueGoal = engine::Color::FromBytes(128, 128, 255);
-
 // The level scene, played through the keyboard as a player would, headless.
-struct LevelSceneTest : ::testing::Test {
-    engine::LogCapture log;
-    engine::Engine e;
-    engine::HeadlessRunner runner{e};
-    engine::HeadlessInput* keys = nullptr;
-    BoardContent content;
-    int ready = 0;
-
-    void Build(const LevelImage& level) {
-        e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
-        keys = &e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
-        setenv("LANGUAGE", "", 1);
-        setenv("LC_ALL", "en_GB.UTF-8", 1);
-        content = *LoadBoardContent(e, kContent).content;
-        LevelSceneOptions options;
-        options.level = level;
-        e.scenes().Register(1, [this, options](engine::Engine& en) {
-            BuildLevelScene(en, *content.kit, *content.languages, options);
-            auto& listener = en.CreateObject("ready counter").AddComponent<GameEventListener>();
-            listener.Event = content.kit->playerReady;
-            listener.Response.Add([this] { ++ready; });
-        });
-        e.scenes().LoadImmediately(1);
-    }
-    void Press(engine::Key key) {
-        keys->KeyDown(key);
-        runner.AdvanceFrames(1);
-        keys->KeyUp(key);
-        runner.AdvanceFrames(1);
-    }
-    bool WaitReady() {
-        int before = ready;
-        return runner.AdvanceUntil([&] { return ready > before; }, 60 * 20);
-    }
+struct LevelSceneTest : LevelSceneFixture {
     GridManager& Grid() { return *e.FindObjectOfType<GridManager>(); }
     int Clones() {
         int n = 0;

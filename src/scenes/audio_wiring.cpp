@@ -1,0 +1,158 @@
+#include "scenes/audio_wiring.hpp"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "audio/audio_manager.hpp"
+#include "audio/sound.hpp"
+#include "content/board_kit.hpp"
+#include "content/sound_loader.hpp"
+#include "core/game_event.hpp"
+#include "core/game_event_listener.hpp"
+#include "core/s_int.hpp"
+#include "engine/audio/audio_mixer_group.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene_object.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Engine;
+using engine::Ref;
+using engine::SceneObject;
+
+constexpr std::string_view kMasterMixer = "mixer_master";
+constexpr std::string_view kEffectsMixer = "mixer_effects";
+// The loop that plays when a scene starts play without anything having asked for music (a level
+// played on its own).
+constexpr std::string_view kFallbackMusic = "world1";
+
+template <class T>
+T& FindOrCreate(Engine& e, std::string_view name) {
+    if (T* found = e.assets().Find<T>(name)) return *found;
+    return e.assets().Create<T>(std::string(name));
+}
+
+SInt& Option(Engine& e, std::string_view name) {
+    if (SInt* found = e.assets().Find<SInt>(name)) return *found;
+    SInt& option = e.assets().Create<SInt>(std::string(name));
+    option.value = 1;
+    return option;
+}
+
+// Plays the sound called `name` (if it was loaded) as an effect.
+std::function<void()> Effect(Engine& e, std::string_view name) {
+    Ref<Sound> sound = FindSound(e.assets(), name);
+    Engine* engine = &e;
+    return [engine, sound] {
+        if (sound) AudioManager::Instance(*engine).PlaySFX(sound.get());
+    };
+}
+
+void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()> call) {
+    auto& listener = host.AddComponent<GameEventListener>();
+    listener.Event = event;
+    listener.Response.Add(std::move(call));
+}
+
+// Lives with the audio manager. Keeps the effects bus (the goals' sounds) silent while effects
+// are off, and gives each button, in whatever scene, its press sound once.
+class AudioUpkeep : public engine::Component {
+  public:
+    Ref<AudioManager> manager;
+    Ref<engine::AudioMixerGroup> effects;
+    std::function<void()> pressSound;
+
+  protected:
+    void LateUpdate() override {
+        if (manager && effects) effects->volume = manager->EffectsEnabled() ? 1.0f : 0.0f;
+        GiveButtonsTheirSound();
+    }
+
+  private:
+    void GiveButtonsTheirSound() {
+        std::erase_if(wired_,
+                      [this](const std::pair<const engine::Button*, Ref<engine::Button>>& w) {
+                          if (w.second) return false;
+                          known_.erase(w.first);
+                          return true;
+                      });
+        for (engine::Button* button : engine().FindObjectsOfType<engine::Button>(true)) {
+            if (!known_.insert(button).second) continue;
+            wired_.emplace_back(button, button);
+            button->onClick.authored.Add(pressSound);
+        }
+    }
+
+    std::unordered_set<const engine::Button*> known_;
+    std::vector<std::pair<const engine::Button*, Ref<engine::Button>>> wired_;
+};
+
+// Starts the fallback loop at the end of the scene's first frame, unless music was asked for.
+class FallbackMusic : public engine::Component {
+  public:
+    Ref<Sound> music;
+
+  protected:
+    void LateUpdate() override {
+        SetEnabled(false);
+        AudioManager* manager = AudioManager::Find(engine());
+        if (manager && !manager->themeSound && music) manager->PlayMusic(music.get());
+    }
+};
+
+}  // namespace
+
+AudioManager& BuildAudioManager(Engine& e) {
+    if (AudioManager* live = AudioManager::Find(e)) return *live;
+    SceneObject& object = e.CreateObject("Audio Manager");
+    // Fields are in place before the manager wakes, however the caller builds its scene.
+    object.SetActive(false);
+    auto& manager = object.AddComponent<AudioManager>();
+    manager.mixer = &FindOrCreate<engine::AudioMixerGroup>(e, kMasterMixer);
+    manager.MusicOn = &Option(e, kMusicOnName);
+    manager.SFXOn = &Option(e, kSFXOnName);
+    AudioManager::SetInstance(&manager);
+    auto& upkeep = object.AddComponent<AudioUpkeep>();
+    upkeep.manager = &manager;
+    upkeep.effects = &FindOrCreate<engine::AudioMixerGroup>(e, kEffectsMixer);
+    upkeep.pressSound = Effect(e, "button");
+    object.SetActive(true);
+    return manager;
+}
+
+void WireLevelAudio(Engine& e, BoardKit& kit) {
+    BuildAudioManager(e);
+    kit.goalSound = FindSound(e.assets(), "goal_on");
+    kit.effectsMixer = &FindOrCreate<engine::AudioMixerGroup>(e, kEffectsMixer);
+
+    SceneObject& host = e.CreateObject("Level Sounds");
+    host.AddComponent<FallbackMusic>().music = FindSound(e.assets(), kFallbackMusic);
+    Listen(host, kit.playerStartedMoving, Effect(e, "move"));
+    Listen(host, kit.playerCantMove, Effect(e, "refused"));
+    Listen(host, kit.SFX_WinEvent, Effect(e, "win"));
+    Listen(host, kit.SFX_WinEventPerfect, Effect(e, "win_perfect"));
+    // A pawn stepping off its goal sounds; a board taken down under the pawns does not.
+    auto moving = std::make_shared<bool>(false);
+    Listen(host, kit.playerStartedMoving, [moving] { *moving = true; });
+    for (const Ref<GameEvent>& done : {kit.playerStep, kit.PlayerBusy, kit.levelReady})
+        Listen(host, done, [moving] { *moving = false; });
+    auto goalOff = Effect(e, "goal_off");
+    for (const Ref<GameEvent>& off : {kit.redOffGoal, kit.blueOffGoal})
+        Listen(host, off, [moving, goalOff] {
+            if (*moving) goalOff();
+        });
+}
+
+void WireMenuAudio(Engine& e) {
+    AudioManager& manager = BuildAudioManager(e);
+    manager.PlayMusic(FindSound(e.assets(), "menu"));
+    SceneObject& host = e.CreateObject("Menu Sounds");
+    Listen(host, &FindOrCreate<GameEvent>(e, kPageChangedName), Effect(e, "page"));
+}
+
+}  // namespace tandem

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace tandem {
+
+class AudioManager;
+struct BoardKit;
+
+// Names of the shared assets the audio meets the rest of the game through.
+inline constexpr std::string_view kMusicOnName = "MusicOn";  // SInt: 0 music off
+inline constexpr std::string_view kSFXOnName = "SFXOn";      // SInt: 0 effects off
+// GameEvent the menu raises when it slides to another page (plays the page sound).
+inline constexpr std::string_view kPageChangedName = "PageChanged";
+
+// The run's audio manager: made the first time, on an object that survives scene loads, with the
+// game's mixer and the music and effects options (the shared integers above, made on when no one
+// has made them yet). It also gives every button of every scene its press sound and keeps the
+// goals' effects bus in step with the effects option.
+AudioManager& BuildAudioManager(engine::Engine& engine);
+
+// The play scene's sounds: a move, a refused move, a goal left during a move, a win and a win
+// within the optimum; goals sound through the kit's goal sound. When nothing has asked for music
+// by the end of the first frame, the first world's loop plays.
+void WireLevelAudio(engine::Engine& engine, BoardKit& kit);
+
+// The menu scene's sounds: the menu loop and the page sound.
+void WireMenuAudio(engine::Engine& engine);
+
+}  // namespace tandem
