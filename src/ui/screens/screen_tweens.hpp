@@ -6,24 +6,14 @@
 #include "engine/engine.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "ui/ui_fades.hpp"
 
 namespace tandem {
 
 // Tweens the screens use, each bound to the object it moves, so killing the tweens of one
 // screen's object leaves every other tween of the program alone.
 
-// The group's opacity to `alpha`.
-inline engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
-    engine::Ref<engine::CanvasGroup> g(&group);
-    return group.engine()
-        .Get<engine::TweenManager>()
-        .To<float>([g] { return g ? g->alpha : 0.0f; },
-                   [g](float a) {
-                       if (g) g->alpha = a;
-                   },
-                   alpha, duration)
-        .SetTarget(group.gameObject());
-}
+// The group's opacity: FadeGroup, from ui/ui_fades.hpp.
 
 // The source's volume to `volume`.
 inline engine::TweenHandle FadeVolume(engine::AudioSource& source, float volume, float duration) {

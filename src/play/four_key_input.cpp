@@ -1,0 +1,163 @@
+#include "play/four_key_input.hpp"
+
+#include <cmath>
+
+#include "core/game_event.hpp"
+#include "core/s_vector2.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/transform.hpp"
+#include "engine/tween/transform_tweens.hpp"
+
+namespace tandem {
+
+namespace {
+
+float ScaleOf(engine::RectTransform& rect) {
+    engine::Canvas* canvas = rect.rootCanvas();
+    return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+}  // namespace
+
+void FourKeyInput::Start() {
+    homes_.clear();
+    engine::Ref<FourKeyInput> self(this);
+    for (const auto& b : fourButtons) {
+        if (!b) continue;
+        homes_.push_back({b, b->transform().localPosition, {}});
+        engine::Ref<engine::Button> button = b;
+        b->onClick.AddListener([self, button] {
+            if (self && button) self->ShakeButton(*button);
+        });
+    }
+    if (engine::RectTransform* box = boxTransform.get()) {
+        box->SyncChain();
+        boxOriginalAnchored_ = box->anchoredPosition();
+        boxOriginalPosition = BoxPosition();
+        // The place the player dragged the box to in an earlier scene.
+        if (savedPosition && savedPosition->value != engine::Vec2{0, 0})
+            box->SetAnchoredPosition(boxOriginalAnchored_ + savedPosition->value);
+    }
+    CheckPositionOfBox();
+}
+
+void FourKeyInput::Update() {
+    const engine::Input& input = engine().Get<engine::Input>();
+    if (input.touchCount() != 1) return;
+    touch = input.GetTouch(0);
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            PressStart(touch.position);
+            break;
+        case engine::TouchPhase::Moved:
+            PressHold(touch.position);
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            PressRelease();
+            break;
+        case engine::TouchPhase::Stationary:
+            break;
+    }
+}
+
+engine::Vec2 FourKeyInput::BoxPosition() const {
+    if (!boxTransform) return {};
+    engine::Vec3 p = boxTransform->transform().position();
+    return {p.x, p.y};
+}
+
+void FourKeyInput::SetBoxPosition(engine::Vec2 position) {
+    if (boxTransform) boxTransform->transform().SetPosition({position.x, position.y, 0});
+}
+
+void FourKeyInput::PlayerReady(bool ready) {
+    canMove = ready;
+    ButtonsActivate(ready);
+}
+
+void FourKeyInput::ButtonsActivate(bool active) {
+    for (const auto& button : fourButtons)
+        if (button) button->interactable = active;
+}
+
+void FourKeyInput::PressStart(engine::Vec2 position) {
+    pressed = true;
+    pressOffset = BoxPosition() - position;
+    dragStart_ = position;
+}
+
+void FourKeyInput::PressHold(engine::Vec2 position) {
+    if (!pressed) return;
+    SetBoxPosition(pressOffset + position);
+    // A finger that drags the box by one of its buttons does not press that button on release;
+    // the release turns the buttons back on.
+    engine::Vec2 travel = position - dragStart_;
+    if (std::abs(travel.x) > boxMoveThreshold || std::abs(travel.y) > boxMoveThreshold)
+        ButtonsActivate(false);
+}
+
+void FourKeyInput::PressRelease() {
+    bool dragged = pressed;
+    pressed = false;
+    CheckPositionOfBox();
+    if (canMove) ButtonsActivate(true);
+    if (dragged) SaveOffset();
+}
+
+void FourKeyInput::SaveOffset() {
+    if (!boxTransform || !savedPosition) return;
+    engine::Vec2 offset = boxTransform->anchoredPosition() - boxOriginalAnchored_;
+    if (offset == savedPosition->value) return;
+    savedPosition->value = offset;
+    if (SaveOptions) SaveOptions->Raise();
+}
+
+void FourKeyInput::CheckPositionOfBox() {
+    engine::RectTransform* box = boxTransform.get();
+    if (!box || !ResetPositionButton) return;
+    // Compared in screen pixels, whatever the window size.
+    engine::Vec2 away = (box->anchoredPosition() - boxOriginalAnchored_) * ScaleOf(*box);
+    bool shown = std::abs(away.x) > boxMoveThreshold || std::abs(away.y) > boxMoveThreshold;
+    ResetPositionButton->gameObject().SetActive(shown);
+}
+
+void FourKeyInput::ResetBoxPosition() {
+    if (boxTransform) boxTransform->SetAnchoredPosition(boxOriginalAnchored_);
+    SaveOffset();
+}
+
+void FourKeyInput::ShakeButton(engine::Button& button) {
+    for (ButtonHome& home : homes_) {
+        if (home.button.get() != &button) continue;
+        // Each shake starts from the button's place at rest and ends there, however often it is
+        // pressed.
+        home.shake.Kill();
+        engine::Transform& t = button.transform();
+        t.localPosition = home.localPosition;
+        engine::Vec3 rest = home.localPosition;
+        engine::Ref<engine::Button> b(&button);
+        home.shake = engine::ShakePosition(t, shakeDuration, shakeStrength, 10, 90, false, true)
+                         .OnComplete([b, rest] {
+                             if (b) b->transform().localPosition = rest;
+                         });
+        return;
+    }
+}
+
+void FourKeyInput::Raise(const engine::Ref<GameEvent>& event) const {
+    if (canMove && event) event->Raise();
+}
+
+void FourKeyInput::RightPawnMove(bool forward) {
+    Raise(forward ? redForward : redBackward);
+}
+
+void FourKeyInput::LeftPawnMove(bool forward) {
+    Raise(forward ? blueForward : blueBackward);
+}
+
+}  // namespace tandem

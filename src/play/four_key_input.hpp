@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/component.hpp"
+#include "engine/input/touch.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
+#include "play/i_player_input.hpp"
+
+namespace tandem {
+
+class GameEvent;
+class SVector2;
+
+// The four-key scheme: a box of four buttons (red forward and backward on the right, blue on the
+// left) that the player may drag anywhere with one finger, at any time. The box keeps its offset
+// to the finger, so a drag may start anywhere; a drag longer than boxMoveThreshold presses no
+// button. A reset button, shown while the box is more than
+// boxMoveThreshold pixels from home on either axis, puts it back.
+//
+// The dragged place outlives the scene: on every release the box's offset from home (canvas
+// units, so it survives a window resize) goes into savedPosition and SaveOptions is raised; a
+// new scene puts the box back at that offset from its authored home. (0, 0) is home.
+class FourKeyInput : public engine::Component, public IPlayerInput {
+  public:
+    std::vector<engine::Ref<engine::Button>> fourButtons;
+    engine::Ref<engine::Button> ResetPositionButton;
+    engine::Ref<engine::RectTransform> boxTransform;
+    float boxMoveThreshold = 10;
+    float shakeDuration = 1;
+    float shakeStrength = 1;
+    engine::Ref<GameEvent> redForward;
+    engine::Ref<GameEvent> redBackward;
+    engine::Ref<GameEvent> blueForward;
+    engine::Ref<GameEvent> blueBackward;
+    // The box's offset from home, kept with the options; SaveOptions asks for them to be stored.
+    engine::Ref<SVector2> savedPosition;
+    engine::Ref<GameEvent> SaveOptions;
+
+    void PlayerReady(bool ready) override;
+    void ButtonsActivate(bool active);
+    // A drag, in screen pixels (origin bottom left).
+    void PressStart(engine::Vec2 position);
+    void PressHold(engine::Vec2 position);
+    void PressRelease();
+    void CheckPositionOfBox();
+    void ResetBoxPosition();
+    void ShakeButton(engine::Button& button);
+    void RightPawnMove(bool forward);
+    void LeftPawnMove(bool forward);
+
+    bool canMoveNow() const { return canMove; }
+    engine::Vec2 homePosition() const { return boxOriginalPosition; }
+    engine::Vec2 BoxPosition() const;
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void SetBoxPosition(engine::Vec2 position);
+    void SaveOffset();
+    void Raise(const engine::Ref<GameEvent>& event) const;
+
+    // One button's place at rest and its running shake.
+    struct ButtonHome {
+        engine::Ref<engine::Button> button;
+        engine::Vec3 localPosition;
+        engine::TweenHandle shake;
+    };
+
+    bool canMove = false;
+    engine::Vec2 boxOriginalPosition;
+    engine::Vec2 boxOriginalAnchored_;
+    engine::Touch touch;
+    engine::Vec2 pressOffset;
+    engine::Vec2 dragStart_;
+    bool pressed = false;
+    std::vector<ButtonHome> homes_;
+};
+
+}  // namespace tandem

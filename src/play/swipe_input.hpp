@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/component.hpp"
+#include "engine/math/vector.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/ease.hpp"
+#include "engine/tween/tween_handle.hpp"
+#include "play/i_player_input.hpp"
+
+namespace tandem {
+
+class GameEvent;
+class Timer;
+
+// The swipe scheme: a vertical swipe on the right half of the screen turns the red pawn (up:
+// forward), on the left half the blue pawn. The side a touch began on lights up once the touch
+// has travelled the threshold; a touch released before that moves nothing. With more than one
+// finger on the screen nothing counts. After a while without a swipe both sides flash in turn
+// (the control hint) until the next touch.
+//
+// Tracking: idle -> pressed (touch began) -> showing side (threshold passed) -> idle on release;
+// a request is raised only from showing side. A new touch starts from idle whatever happened
+// before; a cancelled touch, or a second finger joining, ends the gesture without a move.
+class SwipeInput : public engine::Component, public IPlayerInput {
+  public:
+    // Per cent of the screen height a touch must travel vertically to count as a swipe.
+    float VerticalThreshold = 2;
+    engine::Ref<GameEvent> redForward;
+    engine::Ref<GameEvent> redBackward;
+    engine::Ref<GameEvent> blueForward;
+    engine::Ref<GameEvent> blueBackward;
+    engine::Ref<engine::CanvasGroup> RightSide;
+    engine::Ref<engine::CanvasGroup> LeftSide;
+    float alphaOfIndicator = 0.8f;
+    float IndicatorAppearTime = 0.8f;
+    engine::Ease IndicatorEasing = engine::Ease::InExpo;
+    engine::Ref<Timer> timer;
+    float timeBeforeHint = 10;
+    float hintFlashTime = 0.7f;
+
+    void PlayerReady(bool ready) override;
+    // The three phases of a touch, in screen pixels (origin bottom left).
+    void PressStart(engine::Vec2 position);
+    void PressDown(engine::Vec2 position);
+    void PressRelease(engine::Vec2 position);
+    void AnimateSide(bool doMove);
+    void CalculateSwipe();
+    void AnimateClick(bool begin, engine::CanvasGroup& side);
+    void ShowControlHint();
+    void KillHintSequence();
+
+    bool canMoveNow() const { return canMove; }
+    int thresholdInPixels() const { return verticalThresholdinPixels; }
+    float middle() const { return middleOfScreen; }
+    bool tracking() const { return pressStarted; }
+    bool hintShowing() const { return hintSequence.IsActive(); }
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    // Screen size, middle and threshold from the current window size.
+    void MeasureScreen();
+    // Ends the followed touch without a move.
+    void CancelPress();
+
+    int screenHight = 0;
+    int verticalThresholdinPixels = 0;
+    bool canMove = false;
+    engine::Vec2 touchBegin;
+    engine::Vec2 touchEnd;
+    float screenWidth = 0;
+    float middleOfScreen = 0;
+    bool pressStarted = false;
+    bool showingSide = false;
+    engine::TweenHandle touchSequence;
+    engine::Ref<engine::CanvasGroup> storedAlpha;
+    engine::SequenceHandle hintSequence;
+    bool hintCreated_ = false;
+};
+
+}  // namespace tandem

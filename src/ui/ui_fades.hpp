@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace tandem {
+
+// A tween of a canvas group's opacity from its value when the tween starts to `alpha`, bound to
+// the group's object (killing that object's tweens stops it; it stops silently once the object
+// is gone). Default easing, as any tween.
+engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration);
+
+}  // namespace tandem

@@ -1,0 +1,132 @@
+#include "play/four_key_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/s_vector2.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/scene_object.hpp"
+#include "input_fixture.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Vec2;
+using testing::Seen;
+
+// The box (200 x 200 at the screen's centre) with its four buttons and the reset button.
+struct FourKeyInputTest : ::testing::Test, testing::InputScene {
+    FourKeyInput* keys = nullptr;
+    engine::Button* buttons[4] = {};
+    SVector2& saved = engine.assets().Create<SVector2>("BoxPosition");
+    GameEvent& save = Recorded("SaveOptions");
+
+    void Build() {
+        engine::Engine::ConstructionScope scope(engine);
+        auto& o = engine.CreateObject("FourKeys", canvas);
+        o.AddComponent<engine::RectTransform>();
+        keys = &o.AddComponent<FourKeyInput>();
+        WireMoves(*keys);
+        auto& box =
+            engine.CreateObject("Box", &o.transform()).AddComponent<engine::RectTransform>();
+        box.sizeDelta = {200, 200};
+        keys->boxTransform = box;
+        for (int i = 0; i < 4; ++i) {
+            auto& b = engine.CreateObject("Key", &box.transform());
+            auto& rect = b.AddComponent<engine::RectTransform>();
+            rect.sizeDelta = {90, 90};
+            rect.SetAnchoredPosition({i < 2 ? 50.0f : -50.0f, i % 2 ? -50.0f : 50.0f});
+            b.AddComponent<engine::Image>();
+            buttons[i] = &b.AddComponent<engine::Button>();
+            keys->fourButtons.emplace_back(buttons[i]);
+        }
+        auto& reset = engine.CreateObject("Reset", &o.transform());
+        reset.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -600});
+        reset.AddComponent<engine::Image>();
+        keys->ResetPositionButton = reset.AddComponent<engine::Button>();
+        keys->savedPosition = saved;
+        keys->SaveOptions = save;
+    }
+    bool ResetShown() { return keys->ResetPositionButton->gameObject().activeSelf(); }
+};
+
+TEST_F(FourKeyInputTest, TheResetButtonShowsOnlyBeyondTheThreshold) {
+    Build();
+    Frames();
+    // The canvas is 1080 x 1920 on a 1080 x 1920 screen: one unit is one pixel.
+    struct Case {
+        Vec2 travel;
+        bool shown;
+    } cases[] = {{{10, 10}, false}, {{11, 0}, true}, {{0, -11}, true}, {{-10, 10}, false}};
+    for (const Case& c : cases) {
+        keys->ResetBoxPosition();
+        Drag({700, 700}, Vec2{700, 700} + c.travel);
+        EXPECT_EQ(ResetShown(), c.shown) << c.travel.x << "," << c.travel.y;
+        EXPECT_EQ(keys->BoxPosition(), keys->homePosition() + c.travel) << "moved by the travel";
+    }
+}
+
+TEST_F(FourKeyInputTest, TheBoxMovesWhileInputIsOffButItsButtonsDoNot) {
+    Build();
+    Frames();
+    Drag({100, 100}, {300, 400});
+    EXPECT_EQ(keys->BoxPosition(), (keys->homePosition() + Vec2{200, 300}));
+    for (engine::Button* b : buttons) EXPECT_FALSE(b->interactable);
+    buttons[0]->Press();
+    keys->RightPawnMove(true);
+    EXPECT_TRUE(seen.empty() || seen == Seen{"SaveOptions"});
+    keys->PlayerReady(true);
+    for (engine::Button* b : buttons) EXPECT_TRUE(b->interactable);
+}
+
+TEST_F(FourKeyInputTest, RepeatedPressesShakeAButtonAroundItsOwnPlace) {
+    Build();
+    Frames();
+    keys->PlayerReady(true);
+    engine::Vec3 home = buttons[0]->transform().localPosition;
+    for (int i = 0; i < 5; ++i) {
+        buttons[0]->Press();
+        runner.AdvanceSeconds(0.15f);
+    }
+    EXPECT_NE(buttons[0]->transform().localPosition, home) << "shaking";
+    runner.AdvanceSeconds(keys->shakeDuration + 0.1f);
+    EXPECT_EQ(buttons[0]->transform().localPosition, home);
+}
+
+TEST_F(FourKeyInputTest, TheDraggedPlaceIsSavedAndComesBackInTheNextScene) {
+    Build();
+    Frames();
+    seen.clear();
+    Drag({500, 500}, {400, 650});
+    EXPECT_EQ(saved.value, (Vec2{-100, 150})) << "the offset from home";
+    EXPECT_EQ(seen, Seen{"SaveOptions"});
+    Drag({500, 500}, {500, 500});  // a tap: nothing new to save
+    EXPECT_EQ(seen, Seen{"SaveOptions"});
+
+    keys->gameObject().Destroy();
+    Frames();
+    Build();
+    Frames();
+    EXPECT_EQ(keys->BoxPosition(), (keys->homePosition() + Vec2{-100, 150}));
+    EXPECT_TRUE(ResetShown());
+    keys->ResetBoxPosition();
+    EXPECT_EQ(saved.value, (Vec2{0, 0}));
+}
+
+TEST_F(FourKeyInputTest, AClickOnAButtonPressesItButALongDragByItDoesNot) {
+    Build();
+    FourKeyInput* k = keys;
+    buttons[0]->onClick.AddListener([k] { k->RightPawnMove(true); });
+    Frames();
+    keys->PlayerReady(true);
+    engine::Vec3 p = buttons[0]->transform().position();
+    Drag({p.x, p.y}, {p.x, p.y});
+    EXPECT_EQ(seen, Seen{"redForward"});
+    seen.clear();
+    p = buttons[0]->transform().position();
+    Drag({p.x, p.y}, {p.x + 200, p.y});
+    EXPECT_EQ(seen, Seen{"SaveOptions"});
+    for (engine::Button* b : buttons) EXPECT_TRUE(b->interactable) << "back on after the drag";
+}
+
+}  // namespace
+}  // namespace tandem
