@@ -49,7 +49,7 @@ Key KeyFromSdl(int code) {
 
 // The red pawn answers to the right hand, the blue pawn to the left: shoulders turn forward,
 // triggers backward, like E / D and Q / A on the keyboard. The D-pad, A and B work the menus
-// like the arrow keys, Enter and Escape.
+// like the arrow keys, Enter and Escape; Start goes back like Escape and Y restarts like R.
 Key KeyFromPadButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
@@ -67,7 +67,10 @@ Key KeyFromPadButton(int button) {
         case SDL_CONTROLLER_BUTTON_A:
             return Key::Enter;
         case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
             return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::R;
         default:
             return Key::None;
     }
@@ -208,9 +211,30 @@ void SdlInputSource::PadPress(Pad& pad, Key key, bool down) {
     Press(key, down);
 }
 
+StickKeys KeysFromPadStick(int axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return {Key::E, Key::D};
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return {Key::Q, Key::A};
+        default:
+            return {};
+    }
+}
+
 void SdlInputSource::HandleTrigger(Pad& pad, int axis, int value) {
-    Key key = KeyFromPadAxis(axis);
-    if (key == Key::None) return;
+    if (Key key = KeyFromPadAxis(axis); key != Key::None) {
+        HandleAxisKey(pad, key, value);
+        return;
+    }
+    // A stick's vertical axis is two keys, one per direction (SDL reports up as negative).
+    StickKeys stick = KeysFromPadStick(axis);
+    if (stick.up == Key::None) return;
+    HandleAxisKey(pad, stick.up, value == -32768 ? 32767 : -value);
+    HandleAxisKey(pad, stick.down, value);
+}
+
+void SdlInputSource::HandleAxisKey(Pad& pad, Key key, int value) {
     bool held = pad.held.count(key) > 0;
     if (!held && value >= kTriggerPress) PadPress(pad, key, true);
     if (held && value <= kTriggerRelease) PadPress(pad, key, false);

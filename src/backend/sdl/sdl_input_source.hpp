@@ -50,7 +50,10 @@ class SdlInputSource : public InputSource {
     void Press(Key key, bool down);
     void HandleFinger(const SDL_Event& event);
     void PadPress(Pad& pad, Key key, bool down);
+    // A trigger or a stick's vertical axis moved.
     void HandleTrigger(Pad& pad, int axis, int value);
+    // One key driven by an axis value: pressed past half the travel, released below a third.
+    void HandleAxisKey(Pad& pad, Key key, int value);
     void OpenPad(int deviceIndex);
     void ClosePad(int instanceId);
 
@@ -74,5 +77,12 @@ Key KeyFromSdl(int sdlKeycode);
 Key KeyFromPadButton(int sdlButton);
 // The move key a gamepad trigger axis stands for (right trigger D, left trigger A), or Key::None.
 Key KeyFromPadAxis(int sdlAxis);
+// The move keys a stick's vertical axis stands for, pushed up and pulled down: the right stick
+// E and D, the left stick Q and A; Key::None for the other axes.
+struct StickKeys {
+    Key up = Key::None;
+    Key down = Key::None;
+};
+StickKeys KeysFromPadStick(int sdlAxis);
 
 }  // namespace engine

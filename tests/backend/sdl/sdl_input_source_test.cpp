@@ -232,6 +232,23 @@ TEST_F(GamepadTest, ShouldersAndTriggersPressTheMoveKeys) {
     EXPECT_EQ(Keys(), (std::vector<Down>{{kUp, Key::D}, {kDown, Key::A}}));
 }
 
+TEST_F(GamepadTest, SticksPushedUpOrPulledDownPressTheMoveKeysStartAndYActOnTheScene) {
+    Keys();
+    Trigger(SDL_CONTROLLER_AXIS_RIGHTY, -30000);  // right stick up
+    Trigger(SDL_CONTROLLER_AXIS_RIGHTY, -12000);  // still past a third: held
+    Trigger(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+    Trigger(SDL_CONTROLLER_AXIS_LEFTY, 30000);   // left stick down
+    Trigger(SDL_CONTROLLER_AXIS_LEFTY, -32768);  // straight through to up
+    Trigger(SDL_CONTROLLER_AXIS_LEFTX, 32767);   // sideways: nothing
+    EXPECT_EQ(
+        Keys(),
+        (std::vector<Down>{
+            {kDown, Key::E}, {kUp, Key::E}, {kDown, Key::A}, {kDown, Key::Q}, {kUp, Key::A}}));
+    Button(SDL_CONTROLLER_BUTTON_Y, true);
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(Keys(), (std::vector<Down>{{kDown, Key::R}, {kDown, Key::Escape}}));
+}
+
 TEST_F(GamepadTest, KeyboardAndPadHoldingTheSameKeyReleaseItOnce) {
     Keys();
     source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_e));
