@@ -10,14 +10,12 @@
 
 namespace tandem {
 
-TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
-                           const SLanguageList& languages) {
+TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
+                            const std::string& where, const std::string& name,
+                            const SLanguageList& languages) {
     auto fail = [&](const std::string& problem) {
-        return TextLoad{nullptr, path + ": " + problem};
+        return TextLoad{nullptr, where + ": " + problem};
     };
-    JsonRead read = ReadJsonFile(path);
-    if (!read.json) return {nullptr, read.error};
-    const nlohmann::json& doc = *read.json;
     if (!doc.is_object()) return fail("is not a JSON object");
     auto fallback = doc.find("fallbackText");
     if (fallback == doc.end() || !fallback->is_string())
@@ -40,6 +38,13 @@ TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, cons
         text.translations.push_back({l, t->get<std::string>()});
     }
     return {&text, ""};
+}
+
+TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
+                           const SLanguageList& languages) {
+    JsonRead read = ReadJsonFile(path);
+    if (!read.json) return {nullptr, read.error};
+    return ParseLocalizedText(assets, *read.json, path, name, languages);
 }
 
 }  // namespace tandem

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 class Assets;
 }
@@ -19,6 +21,11 @@ struct TextLoad {
 // Reads a localised text file: {"fallbackText": "...", "translations": {"ABR": "...", ...}}.
 // Every abbreviation must name a language of `languages`; the translations keep the languages'
 // list order. Creates the LocalizedTextObject asset `name`.
+// The same from a JSON value already read (a text inside another file); `where` names the file
+// and the field for errors ("FILE: field").
+TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
+                            const std::string& where, const std::string& name,
+                            const SLanguageList& languages);
 TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
                            const SLanguageList& languages);
 

@@ -1,0 +1,311 @@
+#include "progress/save_load_manager.hpp"
+
+#include <algorithm>
+
+#include "colors/s_color_palette.hpp"
+#include "core/data_assets_list.hpp"
+#include "core/game_event.hpp"
+#include "core/list_wrapper.hpp"
+#include "core/realtime_s_object.hpp"
+#include "core/s_bool.hpp"
+#include "core/s_int.hpp"
+#include "core/s_vector2.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "localization/language.hpp"
+#include "localization/s_language_list.hpp"
+#include "localization/system_language.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/s_palettes_list.hpp"
+#include "progress/s_user_settings.hpp"
+#include "progress/stored_values.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace tandem {
+namespace {
+
+void Raise(const engine::Ref<GameEvent>& event) {
+    if (GameEvent* e = event.get()) e->Raise();
+}
+
+// A stored index, or `fallback` (with a warning naming the key) when it lies outside 0..count-1.
+int StoredIndex(const engine::KeyValueStore& store, std::string_view key, int count, int fallback) {
+    int value = StoredInt(store, key, fallback);
+    if (value >= 0 && value < count) return value;
+    if (store.HasKey(key))
+        engine::Log::Warning("saved value \"" + std::string(key) + "\" = " + std::to_string(value) +
+                             " is outside its list; using " + std::to_string(fallback));
+    return fallback;
+}
+
+// A stored level number of a world of `levels` levels, or 1 (with a warning) when outside it.
+int StoredLevelNumber(const engine::KeyValueStore& store, const std::string& key, int levels) {
+    int value = StoredInt(store, key, 1);
+    if (value >= 1 && value <= std::max(levels, 1)) return value;
+    engine::Log::Warning("saved value \"" + key + "\" = " + std::to_string(value) +
+                         " is not a level of its world; using 1");
+    return 1;
+}
+
+std::string VectorJson(engine::Vec2 v) {
+    nlohmann::json j;
+    j["x"] = v.x;
+    j["y"] = v.y;
+    return j.dump();
+}
+
+std::optional<engine::Vec2> ParseVector(const std::string& text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    auto x = j.find("x"), y = j.find("y");
+    if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number()) return std::nullopt;
+    return engine::Vec2{x->get<float>(), y->get<float>()};
+}
+
+std::vector<std::string> SortedCopy(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+engine::Ref<SaveLoadManager> SaveLoadManager::instance;
+
+SaveLoadManager& SaveLoadManager::Instance(engine::Engine& engine) {
+    if (SaveLoadManager* live = instance.get()) return *live;
+    engine::Log::Warning(kSpawnedWarning);
+    engine::SceneObject& o = engine.CreateObject(std::string(kSpawnedName));
+    auto& manager = o.AddComponent<SaveLoadManager>();
+    instance = &manager;
+    return manager;
+}
+
+void SaveLoadManager::Awake() {
+    if (instance && instance.get() != this) {
+        gameObject().Destroy();
+        return;
+    }
+    instance = this;
+    gameObject().DontDestroyOnLoad();
+}
+
+void SaveLoadManager::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+engine::KeyValueStore& SaveLoadManager::store() const {
+    return GameStore(gameObject().engine());
+}
+
+LevelsList* SaveLoadManager::WorldInPlay() const {
+    if (!Worlds || !CurrentWorld) return nullptr;
+    auto* world = Worlds->At<LevelsList>(CurrentWorld->value);
+    if (world && bonusWorld && bonusWorld->value && world->bonusLevels)
+        return world->bonusLevels.get();
+    return world;
+}
+
+void SaveLoadManager::StartSaveLoadManager() {
+    LoadOptions();
+    LoadWorldLevelsData();
+    LoadLanguage();
+    LoadColorsData();
+}
+
+void SaveLoadManager::LoadOptions() {
+    const engine::KeyValueStore& s = store();
+    if (inputType) inputType->value = StoredInt(s, "Input", 2);
+    if (MusicOn) MusicOn->value = StoredInt(s, "Music", 1);
+    if (SFXOn) SFXOn->value = StoredInt(s, "SFX", 1);
+    if (fourButtonBoxPosition) {
+        engine::Vec2 box{0, 0};
+        if (s.HasKey("BoxPosition")) {
+            auto text = s.GetString("BoxPosition");
+            auto parsed = text ? ParseVector(*text) : std::nullopt;
+            if (parsed)
+                box = *parsed;
+            else
+                engine::Log::Warning("saved value \"BoxPosition\" cannot be read; using (0, 0)");
+        }
+        fourButtonBoxPosition->value = box;
+    }
+    Raise(SettingsUpdated);
+}
+
+void SaveLoadManager::LoadWorldLevelsData() {
+    const engine::KeyValueStore& s = store();
+    const int worlds = Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
+    if (FurthestWorldReached)
+        FurthestWorldReached->value = StoredIndex(s, "FarthestWorld", worlds, 0);
+    if (CurrentWorld) CurrentWorld->value = StoredIndex(s, "RecentWorld", worlds, 0);
+    if (bonusWorld) bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
+    LevelsList* world = WorldInPlay();
+    if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) bonusWorld->value = false;
+    if (world) {
+        std::string k = world->FallbackWorldTitle();
+        int levels = world->GetNumberOfLevels();
+        if (currentLevel) currentLevel->value = StoredLevelNumber(s, k + "Current", levels);
+        if (FurthestLevelInThisWorld)
+            FurthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
+    } else {
+        if (currentLevel) currentLevel->value = 1;
+        if (FurthestLevelInThisWorld) FurthestLevelInThisWorld->value = 1;
+    }
+    Raise(GameDataUpdated);
+}
+
+void SaveLoadManager::SaveLevel() {
+    engine::KeyValueStore& s = store();
+    LevelsList* world = WorldInPlay();
+    if (!CurrentWorld || !currentLevel || !world) {
+        engine::Log::Warning("SaveLevel: the manager has no world or level to save");
+        return;
+    }
+    engine::StoreTransaction together(s);
+    // The furthest world never moves back, whatever the variable loaded at start says.
+    int furthest = std::max(StoredInt(s, "FarthestWorld", 0),
+                            FurthestWorldReached ? FurthestWorldReached->value : 0);
+    if (CurrentWorld->value > furthest || !s.HasKey("FarthestWorld"))
+        s.SetInt("FarthestWorld", std::max(CurrentWorld->value, furthest));
+    s.SetInt("RecentWorld", CurrentWorld->value);
+    const std::string k = world->FallbackWorldTitle();
+    const int level = currentLevel->value;
+    if (!s.HasKey(k) || level > StoredInt(s, k, 0)) s.SetInt(k, level);
+    s.SetInt(k + "Current", level);
+    s.SetInt("bonusWorld", bonusWorld && bonusWorld->value ? 1 : 0);
+    const std::string stepKey = k + std::to_string(level);
+    const int steps = LevelStepsCount ? LevelStepsCount->value : 0;
+    const int stored = StoredInt(s, stepKey, 0);
+    if (!s.GetInt(stepKey) || stored == 0 || (stored > steps && steps != 0))
+        s.SetInt(stepKey, steps);
+}
+
+void SaveLoadManager::SaveOptions() {
+    engine::KeyValueStore& s = store();
+    engine::StoreTransaction together(s);
+    if (inputType) s.SetInt("Input", inputType->value);
+    if (MusicOn) s.SetInt("Music", MusicOn->value);
+    if (SFXOn) s.SetInt("SFX", SFXOn->value);
+    if (fourButtonBoxPosition) s.SetString("BoxPosition", VectorJson(fourButtonBoxPosition->value));
+}
+
+void SaveLoadManager::LoadLanguage() {
+    const engine::KeyValueStore& s = store();
+    Language* language = nullptr;
+    if (Languages) {
+        const int count = static_cast<int>(Languages->Items.size());
+        if (s.HasKey("Lang")) {
+            int index = StoredIndex(s, "Lang", count, -1);
+            if (index >= 0) language = Languages->Items[static_cast<size_t>(index)].get();
+        }
+        if (!language) language = Languages->FindLanguageByEnum(SystemLanguage::Current());
+        if (!language && count > 0) language = Languages->Items.front().get();
+    }
+    if (currentLanguage) currentLanguage->thisObject = language;
+    Raise(localizeLanguage);
+}
+
+void SaveLoadManager::SaveLanguage() {
+    Language* language = currentLanguage ? currentLanguage->As<Language>() : nullptr;
+    int index = Languages ? Languages->GetIndex(language) : -1;
+    if (index < 0) {
+        engine::Log::Warning(kBadLanguage);
+        return;
+    }
+    store().SetInt("Lang", index);
+}
+
+void SaveLoadManager::LoadColorsData() {
+    if (!userSettings || !allColors) {
+        engine::Log::Warning("LoadColorsData: the manager has no user settings or palette list");
+        return;
+    }
+    const engine::KeyValueStore& s = store();
+    S_UserSettings& settings = *userSettings;
+    settings.ownedColors =
+        StoredList(s, "colors-OwnedColors").value_or(std::vector<std::string>{"Original"});
+    settings.specialColors =
+        StoredList(s, "colors-SpecialColors").value_or(std::vector<std::string>{});
+
+    std::vector<std::string> computed = settings.GetWorldPastRewards();
+    if (SortedCopy(settings.ownedColors) != SortedCopy(computed)) {
+        engine::Log::Info("changing the owned colors " +
+                          std::to_string(settings.ownedColors.size()) +
+                          " to the supposed owned colors " + std::to_string(computed.size()) + "!");
+        settings.ownedColors = computed;
+    }
+
+    // Equipped only when owned: a palette lost with its progress gives way to "Original".
+    std::string equipped = "Original";
+    if (s.HasKey("colors-equipped")) {
+        if (auto name = s.GetString("colors-equipped"))
+            equipped = *name;
+        else
+            engine::Log::Warning("saved value \"colors-equipped\" is not a string; using Original");
+    }
+    if (!settings.PaletteIsOwned(equipped)) equipped = "Original";
+    if (S_ColorPalette* palette = allColors->GetPaletteByName(equipped))
+        settings.EquipPalette(*palette);
+
+    if (CheckPlayedPreviously()) settings.CheckSpecialColorRewards();
+}
+
+void SaveLoadManager::SaveOwnedColors() {
+    if (!userSettings) return;
+    std::vector<std::string> items = userSettings->ownedColors;
+    store().SetString("colors-OwnedColors", ListWrapper(items).ToJson());
+}
+
+void SaveLoadManager::SaveSpecialColors() {
+    if (!userSettings) return;
+    std::vector<std::string> items = userSettings->specialColors;
+    store().SetString("colors-SpecialColors", ListWrapper(items).ToJson());
+}
+
+void SaveLoadManager::SaveCurrentColor() {
+    if (!userSettings || !userSettings->selectedPalette) return;
+    S_ColorPalette* palette = userSettings->selectedPalette->As<S_ColorPalette>();
+    if (!palette) return;
+    store().SetString("colors-equipped", palette->name());
+}
+
+int SaveLoadManager::LevelsPassed(const std::string& worldname) {
+    return StoredInt(store(), worldname, 0);
+}
+
+int SaveLoadManager::CurrentLevel(const std::string& worldname) {
+    int c = StoredInt(store(), worldname + "Current", 1);
+    if (currentLevel) currentLevel->value = c;
+    return c;
+}
+
+int SaveLoadManager::LoadNumberOfSteps(const std::string& worldName, int levelNumber) {
+    return StoredInt(store(), worldName + std::to_string(levelNumber), 0);
+}
+
+std::vector<int> SaveLoadManager::LoadWorldLevelsSteps(const LevelsList& world) {
+    std::vector<int> steps;
+    const std::string k = world.FallbackWorldTitle();
+    for (int i = 0; i < world.GetNumberOfLevels(); ++i)
+        steps.push_back(LoadNumberOfSteps(k, i + 1));
+    return steps;
+}
+
+bool SaveLoadManager::CheckPlayedPreviously() {
+    return store().HasKey("RecentWorld");
+}
+
+void SaveLoadManager::ClearSave() {
+    engine::Log::Info(kReset);
+    store().DeleteAll();
+    if (FurthestWorldReached) FurthestWorldReached->value = 0;
+    if (FurthestLevelInThisWorld) FurthestLevelInThisWorld->value = 1;
+    if (CurrentWorld) CurrentWorld->value = 0;
+    if (currentLevel) currentLevel->value = 1;
+    if (bonusWorld) bonusWorld->value = false;
+}
+
+}  // namespace tandem

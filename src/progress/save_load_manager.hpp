@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace engine {
+class Engine;
+class KeyValueStore;
+}  // namespace engine
+
+namespace tandem {
+
+class DataAssetsList;
+class GameEvent;
+class LevelsList;
+class RealtimeSObject;
+class SBool;
+class SInt;
+class SLanguageList;
+class SVector2;
+class S_PalettesList;
+class S_UserSettings;
+
+// Owns every key of the store: loads options, progress, language and palettes into the shared
+// assets when the home screen starts and writes them back when they change. One manager serves
+// the whole run (it survives scene loads); a second one destroys itself.
+//
+// Stored values the game did not write (a broken list, a string where an integer belongs, an
+// index outside its list) load as their default with one warning naming the key and stay stored
+// until the game writes that key again.
+class SaveLoadManager : public engine::Component {
+  public:
+    static constexpr std::string_view kSpawnedWarning =
+        "The SaveLoad Manager was not in this scene, one was created, but missing all the "
+        "referneces";
+    static constexpr std::string_view kSpawnedName = "Spawned SaveLoad Manager";
+    static constexpr std::string_view kBadLanguage = "Something is wrong with the language";
+    static constexpr std::string_view kReset = "Reset saved data!";
+
+    engine::Ref<S_UserSettings> userSettings;
+    engine::Ref<S_PalettesList> allColors;
+    engine::Ref<SInt> inputType;
+    engine::Ref<SVector2> fourButtonBoxPosition;
+    engine::Ref<SInt> MusicOn;
+    engine::Ref<SInt> SFXOn;
+    engine::Ref<RealtimeSObject> currentLanguage;
+    engine::Ref<SInt> FurthestWorldReached;
+    engine::Ref<SInt> FurthestLevelInThisWorld;
+    engine::Ref<SInt> CurrentWorld;
+    engine::Ref<SInt> currentLevel;
+    engine::Ref<SBool> bonusWorld;
+    engine::Ref<SInt> LevelStepsCount;
+    engine::Ref<DataAssetsList> Worlds;
+    engine::Ref<SLanguageList> Languages;
+    engine::Ref<GameEvent> SettingsUpdated;
+    engine::Ref<GameEvent> GameDataUpdated;
+    engine::Ref<GameEvent> localizeLanguage;
+
+    // The live manager; created (with a warning, and none of its references) when there is none.
+    static SaveLoadManager& Instance(engine::Engine& engine);
+    // The live manager or null, without creating one.
+    static SaveLoadManager* Existing() { return instance.get(); }
+
+    void StartSaveLoadManager();
+    void LoadOptions();
+    void LoadWorldLevelsData();
+    void LoadLanguage();
+    void LoadColorsData();
+
+    void SaveOptions();
+    // Saves the level in play: its steps, the world's furthest and current level, the recent and
+    // furthest world and the bonus flag, in one transaction.
+    void SaveLevel();
+    void SaveLanguage();
+    void SaveOwnedColors();
+    void SaveSpecialColors();
+    void SaveCurrentColor();
+
+    int LevelsPassed(const std::string& worldname);
+    int CurrentLevel(const std::string& worldname);
+    int LoadNumberOfSteps(const std::string& worldName, int levelNumber);
+    std::vector<int> LoadWorldLevelsSteps(const LevelsList& world);
+    // True once the player has won a level ("RecentWorld" is stored).
+    bool CheckPlayedPreviously();
+    void ClearSave();
+
+    // The world in play: the main world at CurrentWorld, or its bonus world while bonusWorld.
+    LevelsList* WorldInPlay() const;
+    engine::KeyValueStore& store() const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    static engine::Ref<SaveLoadManager> instance;
+};
+
+}  // namespace tandem

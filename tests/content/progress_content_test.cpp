@@ -1,0 +1,146 @@
+#include "content/progress_content.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "colors/s_color_label.hpp"
+#include "colors/s_color_palette.hpp"
+#include "content/language_loader.hpp"
+#include "core/data_assets_list.hpp"
+#include "engine/engine.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/progress_kit.hpp"
+#include "progress/s_palettes_list.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tandem {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kShipped = std::string(TANDEM_SOURCE_DIR) + "/content";
+
+ProgressContentLoad Load(engine::Engine& engine, const std::string& dir) {
+    LanguagesLoad languages = LoadLanguages(engine.assets(), kShipped + "/languages");
+    EXPECT_NE(languages.list, nullptr) << languages.error;
+    return LoadProgressContent(engine, dir, *languages.list);
+}
+
+TEST(ProgressContent, ShippedContentLoadsEveryWorldPaletteAndLabel) {
+    engine::Engine engine;
+    ProgressContentLoad load = Load(engine, kShipped);
+    ASSERT_NE(load.kit, nullptr) << load.error;
+    ProgressKit& kit = *load.kit;
+    ASSERT_FALSE(kit.Worlds->AssetsList.empty());
+    auto* first = kit.Worlds->At<LevelsList>(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->FallbackWorldTitle().empty());
+    for (int i = 0; i < first->GetNumberOfLevels(); ++i) {
+        EXPECT_GT(first->GetOptimumNumberOfSteps(i), 0);
+        ASSERT_NE(first->GetLevel(i), nullptr);
+        EXPECT_FALSE(first->GetLevel(i)->empty());
+    }
+    ASSERT_NE(kit.allColors->GetPaletteByName("Original"), nullptr);
+    EXPECT_EQ(kit.allColors->GetPaletteByName("Original")->name(), "Original");
+    for (const auto& p : kit.allColors->allColors)
+        EXPECT_EQ(p->colors.size(), kit.labels.size()) << p->name();
+    EXPECT_NE(kit.Label("ground"), nullptr);
+}
+
+// A copy of the shipped content in a temporary folder, with one file changed per case.
+struct BrokenContent : ::testing::Test {
+    testing_support::TempDir dir;
+    BrokenContent() { fs::copy(kShipped, dir.path, fs::copy_options::recursive); }
+    json Read(const std::string& file) {
+        std::ifstream in(dir.File(file));
+        return json::parse(in);
+    }
+    void Write(const std::string& file, const json& doc) {
+        std::ofstream(dir.File(file)) << doc.dump(2);
+    }
+};
+
+TEST_F(BrokenContent, EachProblemIsOneLineNamingTheFileAndTheField) {
+    struct Case {
+        const char* name;
+        std::function<void(BrokenContent&)> breakIt;
+        std::string file;
+        std::string field;
+    };
+    auto world = [](std::function<void(json&)> change) {
+        return [change](BrokenContent& c) {
+            json w = c.Read("worlds/samples.json");
+            change(w);
+            c.Write("worlds/samples.json", w);
+        };
+    };
+    const Case cases[] = {
+        {"does not parse",
+         [](BrokenContent& c) {
+             std::ofstream(c.dir.File("worlds/samples.json")) << "{\"levels\": [";
+         },
+         "worlds/samples.json", "is not valid JSON"},
+        {"level without optimum", world([](json& w) { w["levels"][2].erase("optimumNumOfSteps"); }),
+         "worlds/samples.json", "levels[2].optimumNumOfSteps"},
+        {"optimum of zero", world([](json& w) { w["levels"][0]["optimumNumOfSteps"] = 0; }),
+         "worlds/samples.json", "optimumNumOfSteps"},
+        {"missing level image",
+         world([](json& w) { w["levels"][1]["levelMap"] = "levels/none.png"; }),
+         "worlds/samples.json", "levels[1].levelMap"},
+        {"missing picture", world([](json& w) { w["worldImage"] = "images/none.png"; }),
+         "worlds/samples.json", "worldImage"},
+        {"unknown reward", world([](json& w) { w["completionColorReward"] = "Nope"; }),
+         "worlds/samples.json", "completionColorReward"},
+        {"missing soundtrack", world([](json& w) { w["worldSoundtrack"] = "nothing_here"; }),
+         "worlds/samples.json", "worldSoundtrack"},
+        {"bad sky colour", world([](json& w) {
+             w["worldSkybox"] = {{"_SkyTint", "blue"}, {"_GroundColor", "#000000"}};
+         }),
+         "worlds/samples.json", "worldSkybox._SkyTint"},
+        {"small world with a bonus",
+         world([](json& w) { w["bonusLevels"] = "worlds/samples.json"; }), "worlds/samples.json",
+         "at least 8 levels"},
+        {"palette without a label's colour",
+         [](BrokenContent& c) {
+             json p = c.Read("palettes/palettes.json");
+             p["palettes"][1]["colors"].erase("ground");
+             c.Write("palettes/palettes.json", p);
+         },
+         "palettes/palettes.json", "palettes[1].colors"},
+        {"no Original",
+         [](BrokenContent& c) {
+             json p = c.Read("palettes/palettes.json");
+             p["palettes"][0]["name"] = "First";
+             c.Write("palettes/palettes.json", p);
+         },
+         "palettes/palettes.json", "Original"},
+        {"two worlds with one key name",
+         [](BrokenContent& c) {
+             json g = c.Read("game.json");
+             fs::copy_file(c.dir.File("worlds/samples.json"), c.dir.File("worlds/again.json"));
+             g["worlds"].push_back("worlds/again.json");
+             c.Write("game.json", g);
+         },
+         "worlds/again.json", "worldTitle.fallbackText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path);
+        fs::copy(kShipped, dir.path, fs::copy_options::recursive);
+        c.breakIt(*this);
+        engine::Engine engine;
+        ProgressContentLoad load = Load(engine, dir.path.string());
+        EXPECT_EQ(load.kit, nullptr);
+        EXPECT_NE(load.error.find(dir.File(c.file)), std::string::npos) << load.error;
+        EXPECT_NE(load.error.find(c.field), std::string::npos) << load.error;
+        EXPECT_EQ(load.error.find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tandem

@@ -1,0 +1,230 @@
+#include "progress/save_load_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/s_vector2.hpp"
+#include "engine/log.hpp"
+#include "progress_fixture.hpp"
+
+namespace tandem {
+namespace {
+
+using Rows = std::map<std::string, std::string>;
+
+struct SaveLoadTest : ::testing::Test, testing::ProgressScene {};
+
+TEST_F(SaveLoadTest, FreshStoreLoadsTheDefaultsWritesNothingAndStartsNoDateCheck) {
+    kit.inputType->value = 7;
+    kit.MusicOn->value = kit.SFXOn->value = 0;
+    kit.CurrentWorld->value = 1;
+    manager->StartSaveLoadManager();
+    EXPECT_EQ(kit.inputType->value, 2);
+    EXPECT_EQ(kit.MusicOn->value, 1);
+    EXPECT_EQ(kit.SFXOn->value, 1);
+    EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{0, 0}));
+    EXPECT_EQ(kit.CurrentWorld->value, 0);
+    EXPECT_EQ(kit.FurthestWorldReached->value, 0);
+    EXPECT_EQ(kit.currentLevel->value, 1);
+    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 1);
+    EXPECT_FALSE(kit.bonusWorld->value);
+    EXPECT_NE(kit.currentLanguage->thisObject.get(), nullptr);
+    EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
+    EXPECT_TRUE(kit.userSettings->specialColors.empty());
+    EXPECT_TRUE(kit.userSettings->PaletteIsEquipped("Original"));
+    EXPECT_FALSE(manager->CheckPlayedPreviously());
+    EXPECT_FALSE(std::filesystem::exists(savePath)) << "reading never creates the file";
+}
+
+TEST_F(SaveLoadTest, WinningAndAdvancingWritesTheSchemaInItsExactForms) {
+    manager->StartSaveLoadManager();
+    Win(0, 3, 9);
+    manager->SaveOptions();
+    kit.userSettings->AddPaletteToOwned("Free", false);
+    kit.userSettings->AddPaletteToOwned("Gift", true);
+    manager->SaveSpecialColors();
+    kit.userSettings->EquipPalette(*Palette("Night"));
+    manager->SaveCurrentColor();
+    manager->SaveLanguage();
+    EXPECT_EQ(FileRows(),
+              (Rows{
+                  {"BoxPosition", "text {\"x\":0.0,\"y\":0.0}"},
+                  {"FarthestWorld", "integer 0"},
+                  {"Forest", "integer 4"},
+                  {"Forest3", "integer 9"},
+                  {"Forest4", "integer 0"},
+                  {"ForestCurrent", "integer 4"},
+                  {"Input", "integer 2"},
+                  {"Lang", "integer 0"},
+                  {"Music", "integer 1"},
+                  {"RecentWorld", "integer 0"},
+                  {"SFX", "integer 1"},
+                  {"bonusWorld", "integer 0"},
+                  {"colors-OwnedColors", "text {\"items\":[\"Original\",\"Night\",\"Free\"]}"},
+                  {"colors-SpecialColors", "text {\"items\":[\"Gift\"]}"},
+                  {"colors-equipped", "text Night"},
+              }));
+    EXPECT_TRUE(manager->CheckPlayedPreviously());
+}
+
+TEST_F(SaveLoadTest, StepRuleKeepsTheFewestAndNeverMovesProgressBack) {
+    struct Case {
+        std::optional<int> stored;
+        int steps;
+        int expected;
+    };
+    const Case cases[] = {{std::nullopt, 7, 7}, {std::nullopt, 0, 0}, {0, 0, 0},  {0, 6, 6},
+                          {12, 10, 10},         {12, 15, 12},         {12, 0, 12}};
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        if (c.stored) store.SetInt("Forest2", *c.stored);
+        kit.CurrentWorld->value = 0;
+        kit.currentLevel->value = 2;
+        kit.LevelStepsCount->value = c.steps;
+        manager->SaveLevel();
+        EXPECT_EQ(store.GetInt("Forest2"), c.expected)
+            << (c.stored ? *c.stored : -1) << " vs " << c.steps;
+    }
+    // Replaying an earlier level of an earlier world keeps the furthest level and world.
+    store.DeleteAll();
+    Win(1, 5, 3);
+    Win(0, 2, 3);
+    EXPECT_EQ(store.GetInt("FarthestWorld"), 1);
+    EXPECT_EQ(store.GetInt("Desert"), 6);
+    Win(0, 1, 3);
+    EXPECT_EQ(store.GetInt("Forest"), 3) << "furthest level of the world stays";
+    EXPECT_EQ(store.GetInt("ForestCurrent"), 2) << "current level follows the last played";
+    EXPECT_EQ(store.GetInt("RecentWorld"), 0);
+}
+
+TEST_F(SaveLoadTest, OneSaveIsOneTransaction) {
+    // A save that is still open writes nothing yet: the file only ever holds whole saves.
+    engine::StoreTransaction open(store);
+    kit.CurrentWorld->value = 0;
+    kit.currentLevel->value = 2;
+    kit.LevelStepsCount->value = 4;
+    manager->SaveLevel();
+    EXPECT_TRUE(FileRows().empty());
+}
+
+TEST_F(SaveLoadTest, BonusWorldProgressIsReadBackAfterARestart) {
+    Win(0, 1, 3, true);
+    Win(0, 2, 3, true);
+    manager->LoadWorldLevelsData();
+    EXPECT_TRUE(kit.bonusWorld->value);
+    EXPECT_EQ(kit.currentLevel->value, 3);
+    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 3);
+    EXPECT_EQ(store.GetInt("ForestBonus2"), 3);
+    EXPECT_FALSE(store.HasKey("Forest"));
+}
+
+TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStayStored) {
+    struct Case {
+        const char* key;
+        engine::StoredValue stored;
+        const char* what;  // the variable read
+        int expected;
+    };
+    const Case cases[] = {
+        {"Input", std::string("two"), "input", 2},
+        {"Music", std::string("{}"), "music", 1},
+        {"RecentWorld", 5, "world", 0},
+        {"RecentWorld", -1, "world", 0},
+        {"FarthestWorld", 2, "furthest world", 0},
+        {"ForestCurrent", 21, "level", 1},
+        {"ForestCurrent", 0, "level", 1},
+        {"Forest", std::string("x"), "furthest level", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        store.DeleteAll();
+        if (auto* i = std::get_if<int32_t>(&c.stored))
+            store.SetInt(c.key, *i);
+        else
+            store.SetString(c.key, std::get<std::string>(c.stored));
+        engine::LogCapture log;
+        manager->LoadOptions();
+        manager->LoadWorldLevelsData();
+        std::map<std::string, int> read = {{"input", kit.inputType->value},
+                                           {"music", kit.MusicOn->value},
+                                           {"world", kit.CurrentWorld->value},
+                                           {"furthest world", kit.FurthestWorldReached->value},
+                                           {"level", kit.currentLevel->value},
+                                           {"furthest level", kit.FurthestLevelInThisWorld->value}};
+        EXPECT_EQ(read[c.what], c.expected);
+        auto warnings = log.Texts(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos)
+            << warnings[0];
+        EXPECT_EQ(store.Entries().size(), 1u) << "left as it is";
+    }
+}
+
+TEST_F(SaveLoadTest, UnreadableListsVectorAndLanguageFallBack) {
+    store.SetString("BoxPosition", "{\"x\":1.5");
+    store.SetString("colors-OwnedColors", "{\"items\":[1,2]}");
+    store.SetString("colors-SpecialColors", "not json");
+    store.SetInt("Lang", 9);
+    engine::LogCapture log;
+    manager->StartSaveLoadManager();
+    EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{0, 0}));
+    EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
+    EXPECT_TRUE(kit.userSettings->specialColors.empty());
+    EXPECT_NE(kit.currentLanguage->thisObject.get(), nullptr);
+    for (const char* key :
+         {"\"BoxPosition\"", "\"colors-OwnedColors\"", "\"colors-SpecialColors\"", "\"Lang\""}) {
+        bool named = false;
+        for (const auto& w : log.Texts(engine::LogLevel::Warning))
+            named = named || w.find(key) != std::string::npos;
+        EXPECT_TRUE(named) << key;
+    }
+    // A box position written by any serializer reads back.
+    store.SetString("BoxPosition", "{\"y\": -2, \"x\": 3.25e0}");
+    manager->LoadOptions();
+    EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{3.25f, -2}));
+}
+
+TEST_F(SaveLoadTest, PlayedBeforeFollowsRecentWorldOnly) {
+    EXPECT_FALSE(manager->CheckPlayedPreviously());
+    store.SetInt("CurrentLevel", 1);
+    EXPECT_FALSE(manager->CheckPlayedPreviously());
+    store.SetInt("RecentWorld", 1);
+    EXPECT_TRUE(manager->CheckPlayedPreviously()) << "even with RecentWorld = CurrentLevel = 1";
+    store.DeleteAll();
+    store.SetInt("RecentWorld", 0);
+    EXPECT_TRUE(manager->CheckPlayedPreviously());
+}
+
+TEST_F(SaveLoadTest, ClearSaveEmptiesTheStoreAndResetsProgress) {
+    WinAll(*forest, 0, 5);
+    engine::LogCapture log;
+    manager->ClearSave();
+    EXPECT_TRUE(log.Contains(SaveLoadManager::kReset));
+    EXPECT_TRUE(FileRows().empty());
+    EXPECT_EQ(kit.currentLevel->value, 1);
+    manager->StartSaveLoadManager();
+    EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
+}
+
+TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
+    auto& stranger = engine.assets().Create<Language>("xx");
+    kit.currentLanguage->thisObject = &stranger;
+    engine::LogCapture log;
+    manager->SaveLanguage();
+    EXPECT_TRUE(log.Contains(SaveLoadManager::kBadLanguage));
+    EXPECT_FALSE(store.HasKey("Lang"));
+}
+
+TEST(SaveLoadInstance, MissingManagerIsSpawnedWithAWarningAndSecondCopiesGo) {
+    engine::Engine engine;
+    engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+    engine::LogCapture log;
+    SaveLoadManager& spawned = SaveLoadManager::Instance(engine);
+    EXPECT_TRUE(log.Contains(SaveLoadManager::kSpawnedWarning));
+    EXPECT_EQ(spawned.gameObject().name, SaveLoadManager::kSpawnedName);
+    EXPECT_EQ(&SaveLoadManager::Instance(engine), &spawned);
+    auto& second = engine.CreateObject("second").AddComponent<SaveLoadManager>();
+    EXPECT_TRUE(second.gameObject().destroyPending());
+}
+
+}  // namespace
+}  // namespace tandem
