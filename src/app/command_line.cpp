@@ -28,6 +28,8 @@ const CommandSpec kCommands[] = {
      "play moves headless, print each result and the grid"},
     {"generate", Options::Command::Generate, "--size WxH ...",
      "draft random levels (the generate options below)"},
+    {"store", Options::Command::Store, "[--save FILE]",
+     "print every saved key with its type and value"},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help

@@ -8,7 +8,7 @@ namespace tandem {
 
 // What the command line asked for.
 struct Options {
-    enum class Command { Play, Help, Version, Solve, Replay, Generate, Check };
+    enum class Command { Play, Help, Version, Solve, Replay, Generate, Check, Store };
     Command command = Command::Play;
     std::vector<std::string> arguments;  // positional words after the command
 

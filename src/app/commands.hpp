@@ -22,6 +22,8 @@ int RunSolve(const Options& options);
 int RunLevel(const Options& options);
 int RunReplay(const Options& options);
 int RunGenerate(const Options& options);
+// Prints the store (--save FILE, else the player's) one key a line: KEY int N / KEY string "...".
+int RunStore(const Options& options);
 
 // Puts the headless backend's pieces into `engine` (text measured with fixed metrics).
 void InstallHeadlessBackend(engine::Engine& engine);

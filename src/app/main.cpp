@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
             return tandem::RunReplay(options);
         case tandem::Options::Command::Generate:
             return tandem::RunGenerate(options);
+        case tandem::Options::Command::Store:
+            return tandem::RunStore(options);
 #ifdef TANDEM_HAVE_DESKTOP
         case tandem::Options::Command::Play:
             if (options.scene == std::string("showcase") && !options.headless)

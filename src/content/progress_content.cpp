@@ -15,6 +15,7 @@
 #include "core/data_assets_list.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/render/material.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
@@ -247,8 +248,13 @@ struct Loader {
         world.worldSoundtrackName = OptionalString(doc, file, "worldSoundtrack");
         if (!world.worldSoundtrackName.empty()) {
             std::string music = PathIn(dir, "audio/music/" + world.worldSoundtrackName + ".ogg");
-            if (!std::filesystem::exists(music))
-                Fail(file, "worldSoundtrack", music + " does not exist");
+            // Music is not needed to play: a missing track is reported, and the world keeps
+            // whatever music was playing.
+            if (!std::filesystem::exists(music)) {
+                engine::Log::Warning(file + ": worldSoundtrack: " + music +
+                                     " does not exist; the world plays without its own music");
+                world.worldSoundtrackName.clear();
+            }
         }
         world.freeColorReward = Reward(doc, file, "freeColorReward", world);
         world.completionColorReward = Reward(doc, file, "completionColorReward", world);

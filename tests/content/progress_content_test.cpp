@@ -96,8 +96,6 @@ TEST_F(BrokenContent, EachProblemIsOneLineNamingTheFileAndTheField) {
          "worlds/samples.json", "worldImage"},
         {"unknown reward", world([](json& w) { w["completionColorReward"] = "Nope"; }),
          "worlds/samples.json", "completionColorReward"},
-        {"missing soundtrack", world([](json& w) { w["worldSoundtrack"] = "nothing_here"; }),
-         "worlds/samples.json", "worldSoundtrack"},
         {"bad sky colour", world([](json& w) {
              w["worldSkybox"] = {{"_SkyTint", "blue"}, {"_GroundColor", "#000000"}};
          }),
