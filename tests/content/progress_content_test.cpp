@@ -72,36 +72,36 @@ TEST_F(BrokenContent, EachProblemIsOneLineNamingTheFileAndTheField) {
         std::string file;
         std::string field;
     };
-    auto world = [](std::function<void(json&)> change) {
-        return [change](BrokenContent& c) {
-            json w = c.Read("worlds/samples.json");
+    // The first world of the world list, changed.
+    const std::string first = Read("game.json")["worlds"][0].get<std::string>();
+    auto world = [first](std::function<void(json&)> change) {
+        return [change, first](BrokenContent& c) {
+            json w = c.Read(first);
             change(w);
-            c.Write("worlds/samples.json", w);
+            c.Write(first, w);
         };
     };
     const Case cases[] = {
         {"does not parse",
-         [](BrokenContent& c) {
-             std::ofstream(c.dir.File("worlds/samples.json")) << "{\"levels\": [";
-         },
-         "worlds/samples.json", "is not valid JSON"},
+         [first](BrokenContent& c) { std::ofstream(c.dir.File(first)) << "{\"levels\": ["; }, first,
+         "is not valid JSON"},
         {"level without optimum", world([](json& w) { w["levels"][2].erase("optimumNumOfSteps"); }),
-         "worlds/samples.json", "levels[2].optimumNumOfSteps"},
-        {"optimum of zero", world([](json& w) { w["levels"][0]["optimumNumOfSteps"] = 0; }),
-         "worlds/samples.json", "optimumNumOfSteps"},
+         first, "levels[2].optimumNumOfSteps"},
+        {"optimum of zero", world([](json& w) { w["levels"][0]["optimumNumOfSteps"] = 0; }), first,
+         "optimumNumOfSteps"},
         {"missing level image",
-         world([](json& w) { w["levels"][1]["levelMap"] = "levels/none.png"; }),
-         "worlds/samples.json", "levels[1].levelMap"},
-        {"missing picture", world([](json& w) { w["worldImage"] = "images/none.png"; }),
-         "worlds/samples.json", "worldImage"},
-        {"unknown reward", world([](json& w) { w["completionColorReward"] = "Nope"; }),
-         "worlds/samples.json", "completionColorReward"},
+         world([](json& w) { w["levels"][1]["levelMap"] = "levels/none.png"; }), first,
+         "levels[1].levelMap"},
+        {"missing picture", world([](json& w) { w["worldImage"] = "images/none.png"; }), first,
+         "worldImage"},
+        {"unknown reward", world([](json& w) { w["completionColorReward"] = "Nope"; }), first,
+         "completionColorReward"},
         {"bad sky colour", world([](json& w) {
              w["worldSkybox"] = {{"_SkyTint", "blue"}, {"_GroundColor", "#000000"}};
          }),
-         "worlds/samples.json", "worldSkybox._SkyTint"},
+         first, "worldSkybox._SkyTint"},
         {"small world with a bonus",
-         world([](json& w) { w["bonusLevels"] = "worlds/samples.json"; }), "worlds/samples.json",
+         world([](json& w) { w["levels"] = json::array({w["levels"][0]}); }), first,
          "at least 8 levels"},
         {"palette without a label's colour",
          [](BrokenContent& c) {
@@ -118,9 +118,9 @@ TEST_F(BrokenContent, EachProblemIsOneLineNamingTheFileAndTheField) {
          },
          "palettes/palettes.json", "Original"},
         {"two worlds with one key name",
-         [](BrokenContent& c) {
+         [first](BrokenContent& c) {
              json g = c.Read("game.json");
-             fs::copy_file(c.dir.File("worlds/samples.json"), c.dir.File("worlds/again.json"));
+             fs::copy_file(c.dir.File(first), c.dir.File("worlds/again.json"));
              g["worlds"].push_back("worlds/again.json");
              c.Write("game.json", g);
          },
