@@ -59,8 +59,9 @@ void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()
     listener.Response.Add(std::move(call));
 }
 
-// Lives with the audio manager. Keeps the effects bus (the goals' sounds) silent while effects
-// are off, and gives each button, in whatever scene, its press sound once.
+// Lives with the audio manager. Applies the music option when its value changes, keeps the
+// effects bus (the goals' sounds) silent while effects are off, and gives each button, in
+// whatever scene, its press sound once.
 class AudioUpkeep : public engine::Component {
   public:
     Ref<AudioManager> manager;
@@ -69,11 +70,16 @@ class AudioUpkeep : public engine::Component {
 
   protected:
     void LateUpdate() override {
-        if (manager && effects) effects->volume = manager->EffectsEnabled() ? 1.0f : 0.0f;
+        if (AudioManager* m = manager.get()) {
+            if (m->MusicEnabled() != musicWasOn_) m->AudioOptionsUpdated();
+            musicWasOn_ = m->MusicEnabled();
+            if (effects) effects->volume = m->EffectsEnabled() ? 1.0f : 0.0f;
+        }
         GiveButtonsTheirSound();
     }
 
   private:
+    bool musicWasOn_ = true;
     void GiveButtonsTheirSound() {
         std::erase_if(wired_,
                       [this](const std::pair<const engine::Button*, Ref<engine::Button>>& w) {

@@ -12,15 +12,17 @@ class AudioManager;
 struct BoardKit;
 
 // Names of the shared assets the audio meets the rest of the game through.
-inline constexpr std::string_view kMusicOnName = "MusicOn";  // SInt: 0 music off
-inline constexpr std::string_view kSFXOnName = "SFXOn";      // SInt: 0 effects off
+// The music and effects options (SInt, 0 off), as the saved-data manager names them.
+inline constexpr std::string_view kMusicOnName = "Music";
+inline constexpr std::string_view kSFXOnName = "SFX";
 // GameEvent the menu raises when it slides to another page (plays the page sound).
 inline constexpr std::string_view kPageChangedName = "PageChanged";
 
 // The run's audio manager: made the first time, on an object that survives scene loads, with the
 // game's mixer and the music and effects options (the shared integers above, made on when no one
-// has made them yet). It also gives every button of every scene its press sound and keeps the
-// goals' effects bus in step with the effects option.
+// has made them yet). It follows the music option whenever its value changes (options page,
+// saved options loaded), keeps the goals' effects bus in step with the effects option, and gives
+// every button of every scene its press sound.
 AudioManager& BuildAudioManager(engine::Engine& engine);
 
 // The play scene's sounds: a move, a refused move, a goal left during a move, a win and a win

@@ -117,13 +117,17 @@ TEST_F(AudioWiringTest, ARefusedMoveSoundsAndTheOptionsSilenceEffectsAndMusic) {
     EXPECT_EQ(Started("refused"), 1);
     EXPECT_EQ(Started("move"), 0);
 
+    // The options change their values only (as the options page and the saved options do).
     e.assets().Find<SInt>(kSFXOnName)->value = 0;
     e.assets().Find<SInt>(kMusicOnName)->value = 0;
-    AudioManager::Instance(e).AudioOptionsUpdated();
     Press(engine::Key::E);
     runner.AdvanceSeconds(1);
     EXPECT_EQ(Started("refused"), 1);
     EXPECT_TRUE(device->music.empty());
+    e.assets().Find<SInt>(kMusicOnName)->value = 1;
+    runner.AdvanceFrames(2);
+    EXPECT_EQ(device->music, std::set<std::string>{"world1"});
+    EXPECT_LT(AudioManager::Instance(e).musicSource->time(), 0.1f);  // from its beginning
 }
 
 TEST_F(AudioWiringTest, TheEffectsOptionSilencesTheGoals) {

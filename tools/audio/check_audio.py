@@ -38,6 +38,20 @@ def db(x):
     return 20 * np.log10(max(x, 1e-9))
 
 
+def loop_join(x, rate):
+    """The largest curvature (second difference) across the join and the most it may be, over
+    the channels."""
+    window = int(0.02 * rate)
+    worst, allowed = 0.0, 1.0
+    for s in x:
+        around = np.concatenate([s[-window:], s[:window]])
+        curve = np.abs(np.diff(around, 2))
+        inside = np.concatenate([curve[: window - 2], curve[window:]])
+        if np.max(curve[window - 2:window]) - 4 * np.max(inside) > worst - allowed:
+            worst, allowed = np.max(curve[window - 2:window]), 4 * np.max(inside) + STEP_MASKED
+    return worst, allowed
+
+
 def loop_join_problems(x, rate):
     """A click is a join whose curvature (second difference) stands out from the music on either
     side of it, or a jump in loudness across the join."""
@@ -77,6 +91,8 @@ def check_file(path, kind):
         if not MUSIC_SHORTEST <= seconds <= MUSIC_LONGEST:
             problems.append(f"a loop of {seconds:.1f} s (expected {MUSIC_SHORTEST:.0f} to "
                             f"{MUSIC_LONGEST:.0f} s)")
+        worst, allowed = loop_join(x, rate)
+        print(f"  join: curvature {worst:.4f}, at most {allowed:.4f}")
         problems += loop_join_problems(x, rate)
     else:
         longest = WIN_LONGEST if name.startswith("win") else EFFECT_LONGEST

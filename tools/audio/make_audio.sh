@@ -25,7 +25,8 @@ for kind in music effects; do
   [ "$kind" = effects ] && quality=3
   for wav in "$work/wav/$kind"/*.wav; do
     name="$(basename "$wav" .wav)"
-    oggenc --quiet --quality "$quality" --discard-comments -o "$out/$kind/$name.ogg" "$wav"
+    # A fixed stream serial number, so the same sound always makes the same file.
+    oggenc --quiet --quality "$quality" --serial 1 --discard-comments -o "$out/$kind/$name.ogg" "$wav"
     oggdec --quiet -o "$work/decoded/$kind/$name.wav" "$out/$kind/$name.ogg"
   done
 done

@@ -173,6 +173,20 @@ def reverb_tail(mono, rate, wet, rt60, seed=3):
     return (1 - wet) * dry + wet * tail
 
 
+def breathe_at_join(buf, rate, half_width=0.05, depth=0.12):
+    """Lowers the level smoothly for a moment around the join (a short breath before the phrase
+    comes round again). The curve is the same at both ends, so the loop stays seamless; and since
+    a lossy encoder's error follows the level of the music, the end and the start, encoded apart,
+    still meet within a hair once decoded."""
+    n = buf.shape[1]
+    w = int(half_width * rate)
+    dip = np.ones(n)
+    ramp = depth + (1 - depth) * (0.5 - 0.5 * np.cos(np.pi * np.arange(w) / w))
+    dip[:w] = ramp
+    dip[n - w:] = ramp[::-1]
+    return buf * dip
+
+
 def normalise(x, peak):
     top = np.max(np.abs(x))
     return x if top == 0 else x * (peak / top)
@@ -230,10 +244,10 @@ def render_track(track, rate):
         for i, n in enumerate(chord_notes(chord, track.pad_octave)):
             l, r = pan_gains(-0.35 + 0.7 * i / max(1, len(chord) - 1))
             add_wrapped(buf, at(start), pad(freq(n), bar * 1.35, rate, seed=b * 10 + i),
-                        0.085 * l, 0.085 * r)
+                        0.06 * l, 0.06 * r)
         # Bass: the root on beats 1 and 3 (the second one softer).
         root = chord_notes(chord[:1], track.bass_octave)[0]
-        for beat_index, gain in ((0, 0.16), (2, 0.1)):
+        for beat_index, gain in ((0, 0.13), (2, 0.08)):
             add_wrapped(buf, at(start + beat_index * beat), bass(freq(root), beat * 2.2, rate),
                         gain * 0.7, gain * 0.7)
         # Arpeggio in eighths on the lead voice, panned gently from side to side.
@@ -243,7 +257,7 @@ def render_track(track, rate):
                 continue
             n = tones[idx % len(tones)] + 12 * (idx // len(tones))
             l, r = pan_gains(0.45 * math.sin(step * 0.8 + b))
-            velocity = 0.075 * (1.0 if step % 2 == 0 else 0.8)
+            velocity = 0.09 * (1.0 if step % 2 == 0 else 0.8)
             add_wrapped(buf, at(start + step * beat / 2), lead(freq(n), beat * 2.5, rate,
                                                               seed=b * 16 + step),
                         velocity * l, velocity * r)
@@ -265,12 +279,12 @@ def render_track(track, rate):
                     break
             length = beat * (3 if q == 3 else 2.2)
             add_wrapped(buf, at(start + q * beat), bell(freq(melody_note), length, rate,
-                                                        seed=b * 4 + q), 0.07, 0.07)
+                                                        seed=b * 4 + q), 0.09, 0.09)
     buf = circular_reverb(buf, rate, track.wet, seed=track.seed)
     # The file starts a sixteenth before the first downbeat, so the join falls between notes
     # rather than on an attack.
     buf = np.roll(buf, at(beat / 4), axis=1)
-    return normalise(buf, 0.56)
+    return normalise(breathe_at_join(buf, rate), 0.56)
 
 
 TRACKS = [
