@@ -3,7 +3,7 @@
 #include "app/commands.hpp"
 #include "content/board_content.hpp"
 #include "content/level_board.hpp"
-#include "content/level_solver.hpp"
+#include "board/move_notation.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"

@@ -1,79 +1,42 @@
 #include "board/grid_manager.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace tandem {
 
-CellIndex GridManager::MoveBoxOnGrid(bool forward, int colorID, int anchorID) {
+StepCheck GridManager::TryMove(bool forward, int colorID, int anchorID) {
     CellIndex from;
-    Step step = StepFor(forward, colorID, anchorID, from);
-    if (from.IsNone() || step.kind == StepKind::Refused) return CellIndex::None();
-    if (Apply(step, from, true).IsNone()) return CellIndex::None();
+    const std::optional<Step> step = StepFor(forward, colorID, anchorID, from);
+    if (from.IsNone()) return {CellIndex::None(), Refusal::NoMover};
+    if (!step) return {CellIndex::None(), Refusal::NotBonded};
+    const StepCheck check = CheckStep(grid, from, *step, BondAnchor(from));
+    if (check.allowed()) Perform(from, check.to);
+    return check;
+}
+
+CellIndex GridManager::MoveBoxOnGrid(bool forward, int colorID, int anchorID) {
+    if (!TryMove(forward, colorID, anchorID).allowed()) return CellIndex::None();
     return FindIndexInGrid(colorID);
 }
 
 CellIndex GridManager::PredictBoxOnGrid(bool forward, int colorID, int anchorID) {
     CellIndex from;
-    Step step = StepFor(forward, colorID, anchorID, from);
-    if (from.IsNone() || step.kind == StepKind::Refused) return CellIndex::None();
-    return Apply(step, from, false);
+    const std::optional<Step> step = StepFor(forward, colorID, anchorID, from);
+    if (from.IsNone() || !step) return CellIndex::None();
+    return TryStep(from.x, from.y, *step, false);
 }
 
-GridManager::Step GridManager::StepFor(bool forward, int colorID, int anchorID,
-                                       CellIndex& from) const {
+std::optional<Step> GridManager::StepFor(bool forward, int colorID, int anchorID,
+                                         CellIndex& from) const {
     from = FindIndexInGrid(colorID);
-    if (from.IsNone()) return {};
-    CellIndex anchor = FindIndexInGrid(anchorID);
+    if (from.IsNone()) return std::nullopt;
+    const CellIndex anchor = FindIndexInGrid(anchorID);
     return ChooseStep(forward, from.x - anchor.x, from.y - anchor.y);
 }
 
-// The step that takes the mover from offset (dr, dc) to the next (forward) or previous
-// (backward) cell of the ring. Only the sign of dr matters, and for dr = 0 only the sign of dc.
-GridManager::Step GridManager::ChooseStep(bool forward, int dr, int dc) {
-    using K = StepKind;
-    if (dr == 0) {
-        if (dc == 0) return {};
-        // In the anchor's row: straight down or up, depending on the side.
-        bool up = dc > 0 ? forward : !forward;
-        return {K::Vertical, up};
-    }
-    const bool above = dr < 0;
-    switch (dc) {
-        case 0:
-            // Straight above: forward goes left; straight below: forward goes right.
-            return {K::Horizontal, above ? !forward : forward};
-        case -1:
-            if (above) return forward ? Step{K::DiagonalRight, false} : Step{K::Horizontal, true};
-            return forward ? Step{K::Horizontal, true} : Step{K::DiagonalLeft, true};
-        case -2:
-            if (above) return forward ? Step{K::Vertical, false} : Step{K::DiagonalRight, true};
-            return forward ? Step{K::DiagonalLeft, false} : Step{K::Vertical, true};
-        case 1:
-            if (above) return forward ? Step{K::Horizontal, false} : Step{K::DiagonalLeft, false};
-            return forward ? Step{K::DiagonalRight, true} : Step{K::Horizontal, false};
-        case 2:
-            if (above) return forward ? Step{K::DiagonalLeft, true} : Step{K::Vertical, false};
-            return forward ? Step{K::Vertical, true} : Step{K::DiagonalRight, false};
-        default:
-            return {};
-    }
-}
-
-CellIndex GridManager::Apply(Step step, CellIndex from, bool Move) {
-    switch (step.kind) {
-        case StepKind::Horizontal:
-            return NextHorizontal(from.x, from.y, step.flag, Move);
-        case StepKind::Vertical:
-            return NextVertical(from.x, from.y, step.flag, Move);
-        case StepKind::DiagonalLeft:
-            return NextDiagonalLeft(from.x, from.y, step.flag, Move);
-        case StepKind::DiagonalRight:
-            return NextDiagonalRight(from.x, from.y, step.flag, Move);
-        case StepKind::Refused:
-            break;
-    }
-    return CellIndex::None();
+CellIndex GridManager::BondAnchor(CellIndex mover) const {
+    const bool moverIsRed = grid.contains(mover.x, mover.y) && grid.at(mover.x, mover.y) == kRed;
+    return FindIndexInGrid(moverIsRed ? kBlue : kRed);
 }
 
 bool GridManager::Horizontal(int x, int y, bool moveRIGHT, bool Move) {
@@ -93,38 +56,34 @@ bool GridManager::DiagonalRight(int x, int y, bool RIGHT_UP, bool Move) {
 }
 
 CellIndex GridManager::NextHorizontal(int x, int y, bool moveRIGHT, bool Move) {
-    return TryStep(x, y, 0, moveRIGHT ? 1 : -1, false, true, Move);
+    return TryStep(x, y, {StepKind::Horizontal, moveRIGHT}, Move);
 }
 
 CellIndex GridManager::NextVertical(int x, int y, bool moveUP, bool Move) {
-    return TryStep(x, y, moveUP ? -1 : 1, 0, true, false, Move);
+    return TryStep(x, y, {StepKind::Vertical, moveUP}, Move);
 }
 
 CellIndex GridManager::NextDiagonalLeft(int x, int y, bool LEFT_UP, bool Move) {
-    int d = LEFT_UP ? -1 : 1;
-    return TryStep(x, y, d, d, true, true, Move);
+    return TryStep(x, y, {StepKind::DiagonalLeft, LEFT_UP}, Move);
 }
 
 CellIndex GridManager::NextDiagonalRight(int x, int y, bool RIGHT_UP, bool Move) {
-    return RIGHT_UP ? TryStep(x, y, -1, 1, true, true, Move)
-                    : TryStep(x, y, 1, -1, true, true, Move);
+    return TryStep(x, y, {StepKind::DiagonalRight, RIGHT_UP}, Move);
 }
 
-CellIndex GridManager::TryStep(int x, int y, int dx, int dy, bool checkRow, bool checkColumn,
-                               bool Move) {
-    const int fx = x + dx;
-    const int fy = y + dy;
-    if (checkRow && (fx < 0 || fx >= grid.rows())) return CellIndex::None();
-    if (checkColumn && (fy < 0 || fy >= grid.columns())) return CellIndex::None();
-    if (!CheckWalkableSpace(fx, fy)) return CellIndex::None();
-    if (!CheckBondCollision(x, y, fx, fy)) return CellIndex::None();
-    if (Move && grid.contains(x, y)) {
-        // The cell left behind always becomes ground, whatever the level had there.
-        const int32_t mover = grid.at(x, y);
-        grid.at(x, y) = kGround;
-        grid.at(fx, fy) = mover;
-    }
-    return {fx, fy};
+CellIndex GridManager::TryStep(int x, int y, Step step, bool Move) {
+    const CellIndex from{x, y};
+    const StepCheck check = CheckStep(grid, from, step, BondAnchor(from));
+    if (!check.allowed()) return CellIndex::None();
+    if (Move && grid.contains(x, y)) Perform(from, check.to);
+    return check.to;
+}
+
+void GridManager::Perform(CellIndex from, CellIndex to) {
+    // The cell left behind always becomes ground, whatever the level had there.
+    const int32_t mover = grid.at(from.x, from.y);
+    grid.at(from.x, from.y) = kGround;
+    grid.at(to.x, to.y) = mover;
 }
 
 bool GridManager::CheckWalkableSpace(int x, int y) const {
@@ -136,27 +95,9 @@ bool GridManager::CheckWalkableBondSpace(int x, int y) const {
 }
 
 bool GridManager::CheckBondCollision(int originalX, int originalY, int futureX, int futureY) const {
-    const bool moverIsRed =
-        grid.contains(originalX, originalY) && grid.at(originalX, originalY) == kRed;
-    const CellIndex anchor = FindIndexInGrid(moverIsRed ? kBlue : kRed);
-    const int a = anchor.x;
-    const int b = anchor.y;
-    if (futureX == a) {
-        // Arriving in the anchor's row: the cell between destination and anchor.
-        const int s = b - futureY >= 0 ? 1 : -1;
-        return CheckWalkableBondSpace(futureX, originalY + s);
-    }
-    if (futureY == b) {
-        // Arriving in the anchor's column.
-        const int s = a - futureX >= 0 ? 1 : -1;
-        return CheckWalkableBondSpace(originalX + s, futureY);
-    }
-    // A straight step that leaves the anchor's row or column sweeps no checked cell.
-    if (futureX == originalX || futureY == originalY) return true;
-    // A diagonal step: the corner of the step's 2 x 2 square nearest the anchor.
-    const int cx = a - futureX >= 1 ? std::max(originalX, futureX) : std::min(originalX, futureX);
-    const int cy = b - futureY >= 1 ? std::max(originalY, futureY) : std::min(originalY, futureY);
-    return CheckWalkableBondSpace(cx, cy);
+    const CellIndex from{originalX, originalY};
+    const auto cell = BondCell(from, {futureX, futureY}, BondAnchor(from));
+    return !cell || CheckWalkableBondSpace(cell->x, cell->y);
 }
 
 CellIndex GridManager::FindIndexInGrid(int key) const {

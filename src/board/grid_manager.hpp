@@ -4,6 +4,7 @@
 
 #include "board/cell_index.hpp"
 #include "board/grid.hpp"
+#include "board/move_rules.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 
@@ -11,20 +12,21 @@ namespace tandem {
 
 class GridGenerator;
 
-// Holds the integer matrix of the current board and decides every move of the two pawns. A move
-// turns one pawn (the mover) one step around the other (the anchor), forward or backward, along
-// the ring of twelve cells two steps from the anchor; forward runs counter-clockwise with rows
-// drawn downward. Knows nothing of scene objects or animation.
+// Holds the integer matrix of the current board and decides every move of the two pawns, with
+// the rules of board/move_rules.hpp. A move turns one pawn (the mover) one step around the other
+// (the anchor), forward or backward, along the ring of twelve cells two steps from the anchor;
+// forward runs counter-clockwise with rows drawn downward. Knows nothing of scene objects or
+// animation.
 //
 // Grid ids: 0 hole, 1 ground (the only id a pawn may enter), 4 blocks the bond, 8 red pawn,
 // 9 blue pawn; anything else cannot be entered.
 class GridManager : public engine::Component {
   public:
-    static constexpr int kHole = 0;
-    static constexpr int kGround = 1;
-    static constexpr int kBondBlocker = 4;
-    static constexpr int kRed = 8;
-    static constexpr int kBlue = 9;
+    static constexpr int kHole = kHoleId;
+    static constexpr int kGround = kGroundId;
+    static constexpr int kBondBlocker = kBondBlockerId;
+    static constexpr int kRed = kRedId;
+    static constexpr int kBlue = kBlueId;
 
     // The current board; replaced whenever a board is built.
     Grid grid;
@@ -32,8 +34,10 @@ class GridManager : public engine::Component {
     // the scene; may be empty in tests of the rules alone.
     engine::Ref<GridGenerator> gridGen;
 
-    // Turns the pawn `colorID` one step around the pawn `anchorID` and returns its new cell, or
-    // (-1, -1) when the move is refused (the matrix is then unchanged).
+    // Turns the pawn `colorID` one step around the pawn `anchorID`: the mover's new cell, or why
+    // the move was refused (the matrix is then unchanged).
+    StepCheck TryMove(bool forward, int colorID, int anchorID);
+    // The same, with a refusal reported as (-1, -1).
     CellIndex MoveBoxOnGrid(bool forward, int colorID, int anchorID);
     // The same decision without changing the matrix: the cell the mover would reach, or (-1, -1).
     CellIndex PredictBoxOnGrid(bool forward, int colorID, int anchorID);
@@ -71,18 +75,14 @@ class GridManager : public engine::Component {
     std::string ToString() const;
 
   private:
-    enum class StepKind { Refused, Horizontal, Vertical, DiagonalLeft, DiagonalRight };
-    struct Step {
-        StepKind kind = StepKind::Refused;
-        bool flag = false;  // moveRIGHT, moveUP, LEFT_UP or RIGHT_UP
-    };
-
-    static Step ChooseStep(bool forward, int dr, int dc);
-    // The step for the mover `colorID` relative to `anchorID`; sets `from` to the mover's cell.
-    Step StepFor(bool forward, int colorID, int anchorID, CellIndex& from) const;
-    // Checks one step from (x, y) by (dx, dy) and performs it when `Move` is true.
-    CellIndex TryStep(int x, int y, int dx, int dy, bool checkRow, bool checkColumn, bool Move);
-    CellIndex Apply(Step step, CellIndex from, bool Move);
+    // The step for the mover `colorID` relative to `anchorID`, from the mover's cell `from`.
+    std::optional<Step> StepFor(bool forward, int colorID, int anchorID, CellIndex& from) const;
+    // The pawn the bond turns around when the pawn at `mover` steps: the other one of the pair.
+    CellIndex BondAnchor(CellIndex mover) const;
+    // Checks one step from (x, y) and performs it when `Move` is true.
+    CellIndex TryStep(int x, int y, Step step, bool Move);
+    // Moves the pawn at `from` to `to`.
+    void Perform(CellIndex from, CellIndex to);
 };
 
 }  // namespace tandem

@@ -6,21 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace tandem {
+#include "board/cell_role.hpp"
 
-// What a cell type does in play, beyond its grid id.
-enum class CellRole {
-    Hole,
-    Ground,
-    RedPawn,
-    BluePawn,
-    RedGoal,
-    BlueGoal,
-    Door,
-    Switch,
-    Fragile,
-    Wall
-};
+namespace tandem {
 
 // One entry of content/cells.json.
 struct CellSpec {

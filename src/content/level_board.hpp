@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_state.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_file.hpp"
 
@@ -31,6 +32,11 @@ struct BoardLoad {
 // or whose pawns do not stand on each other's ring (two cells apart in a line, or a knight's move).
 BoardLoad DecodeLevelBoard(const RgbaImage& image, const CellCatalogue& catalogue,
                            const std::string& path);
+
+// The board as the rules and the solver take it.
+inline BoardState BoardStateOf(const LevelBoard& board) {
+    return BoardState::FromCells(board.rows, board.columns, board.ids, board.roles);
+}
 
 // LoadLevelPng followed by DecodeLevelBoard.
 BoardLoad LoadLevelBoard(const std::string& path, const CellCatalogue& catalogue);

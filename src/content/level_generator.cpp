@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/level_solver.hpp"
+#include "board/level_solver.hpp"
 
 namespace tandem {
 namespace {
@@ -39,8 +39,9 @@ struct Solved {
 };
 
 Solved Solve(const LevelBoard& board) {
-    Solution s = SolveLevel(board);
-    return {s.solvable, static_cast<int>(s.moves.size()), s.statesVisited};
+    // A search that gave up counts as unsolvable: the board is not kept.
+    SolveResult s = tandem::Solve(BoardStateOf(board));
+    return {s.solved(), s.optimum, s.statesVisited};
 }
 
 void SetRole(LevelBoard& board, size_t i, CellRole role, const CellCatalogue& catalogue) {

@@ -95,7 +95,7 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
         engine::Log::Warning(gameObject().name + ": no grid manager to move the pawns on");
         return;
     }
-    const CellIndex target = manager->MoveBoxOnGrid(forward, colorID, anchorID);
+    const StepCheck move = manager->TryMove(forward, colorID, anchorID);
     if (!pawn) pawn = Held(holder);
     engine::SceneObject* mover = pawn.get();
     if (!mover) {
@@ -103,7 +103,7 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
         return;
     }
     Raise(playerBusy);
-    if (target.x == -1 || target.y == -1) {
+    if (!move.allowed()) {
         Raise(playerCantMove);
         ShakeObject(*mover, noMoveShakeDuration, noMoveStrength, noMoveShakeVibrate,
                     noMoveRandomness);
@@ -115,7 +115,7 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
         engine::Log::Warning(gameObject().name + ": no board to place the pawn on");
         return;
     }
-    const engine::Vec3 position = board->GetPawnPosition(target.x, target.y, 1);
+    const engine::Vec3 position = board->GetPawnPosition(move.to.x, move.to.y, 1);
     Raise(playerStartedMoving);
     AnimateObject(*mover, position, moveDuration);
 }

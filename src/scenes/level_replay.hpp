@@ -5,7 +5,7 @@
 
 #include "board/cell_index.hpp"
 #include "board/level_image.hpp"
-#include "content/level_solver.hpp"
+#include "board/move_notation.hpp"
 
 namespace engine {
 class Engine;

@@ -2,6 +2,7 @@
 #include <stb/stb_image_write.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +132,24 @@ TEST(CommandLineTools, SolvePrintsTheOptimumOrUnsolvable) {
     ToolRun unsolvable = Tandem({"solve", WritePng(dir, "nogoals.png", 3, 1, px)});
     EXPECT_EQ(unsolvable.exitCode, 1);
     EXPECT_EQ(unsolvable.out, "unsolvable\n");
+}
+
+TEST(CommandLineTools, SolveGivesUpAtItsStateLimitWithExitCodeThree) {
+    const std::string level = kSamples + "/03_fragile_and_walls.png";
+    ToolRun capped = Tandem({"solve", level, "--max-states", "5"});
+    EXPECT_EQ(capped.exitCode, 3);
+    // Not a verdict: nothing on stdout, one line on stderr (not a terminal: no progress line).
+    EXPECT_TRUE(capped.out.starts_with("tandem solve: " + level + ": gave up after 5 states"))
+        << capped.out;
+    EXPECT_TRUE(capped.out.ends_with("raise --max-states (now 5) to search further\n"))
+        << capped.out;
+    EXPECT_EQ(std::count(capped.out.begin(), capped.out.end(), '\n'), 1) << capped.out;
+    ToolRun roomy = Tandem({"solve", level, "--max-states", "1000"});
+    EXPECT_EQ(roomy.exitCode, 0) << roomy.out;
+    for (const char* bad : {"0", "-1", "many"}) {
+        ToolRun refused = Tandem({"solve", level, "--max-states", bad});
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+    }
 }
 
 TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "backend/headless/headless_text_shaper.hpp"
+#include "board/level_solver.hpp"
 #include "content/board_content.hpp"
 #include "content/level_board.hpp"
-#include "content/level_solver.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -54,8 +54,8 @@ TEST(LevelReplay, SolverMovesSolveEverySampleOnTheRealBoard) {
     engine::LogCapture quiet;
     for (const std::string& path : SampleLevels()) {
         Loaded l = Load(path);
-        Solution solution = SolveLevel(l.board);
-        ASSERT_TRUE(solution.solvable) << path;
+        SolveResult solution = Solve(BoardStateOf(l.board));
+        ASSERT_TRUE(solution.solved()) << path;
         ReplayResult replay = ReplayLevel(*l.engine, l.content, l.image, solution.moves);
         ASSERT_TRUE(replay.ok) << path << ": " << replay.error;
         ASSERT_EQ(replay.steps.size(), solution.moves.size());

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/board_state.hpp"
+#include "board/move_notation.hpp"
+
+namespace tandem {
+
+// The level solver: the true shortest winning move list of a board, under the same rules the
+// scene plays by (board/move_rules.hpp, board/board_state.hpp).
+//
+//   BoardState board = BoardState::FromCells(rows, columns, ids, roles);  // or BoardStateOf()
+//   SolveResult r = Solve(board);                 // default limits: fits in kDefaultSolveBytes
+//   if (r.solved()) use(r.optimum, r.moves);      // r.moves replays with ApplyAll()
+//   else if (r.gaveUp) ...                        // the state cap was reached: no verdict
+//   else ...                                      // unsolvable: every reachable state was seen
+//
+// How: A* over packed states (both pawns' cells, the doors' bit, one bit per fragile cell). The
+// lower bound is the exact distance to a win on a relaxed board where every door a switch could
+// open is open and every fragile cell is intact, worked out once per placement of the pair;
+// every real move is also a relaxed one, so the bound never overestimates and the first winning
+// state taken from the open list is a shortest one. A board whose goals no placement can reach
+// is unsolvable at once. States live in a flat hash table; expanding one costs the same on any
+// board size. The search is bounded by a state cap that keeps its memory within a budget.
+
+// The memory the default cap keeps a search within.
+inline constexpr size_t kDefaultSolveBytes = size_t{512} << 20;
+
+struct SolveProgress {
+    uint64_t statesVisited = 0;  // states expanded so far
+    uint64_t statesStored = 0;   // states seen (the cap counts these)
+    int bound = 0;               // every solution is at least this long
+    int deepest = 0;             // the longest move list tried so far
+};
+
+struct SolveLimits {
+    // Most states to store; 0 picks the largest count that fits in `maxBytes`.
+    uint64_t maxStates = 0;
+    size_t maxBytes = kDefaultSolveBytes;
+    // Also count the distinct shortest solutions (costs a second pass over the states seen).
+    bool countShortest = false;
+    // Called now and then (every few thousand states) while the search runs.
+    std::function<void(const SolveProgress&)> onProgress;
+};
+
+struct SolveResult {
+    int optimum = -1;                // length of a shortest solution; -1 when none was found
+    std::vector<MoveToken> moves;    // one shortest solution
+    uint64_t shortestSolutions = 0;  // how many distinct shortest move lists (countShortest only)
+    uint64_t statesVisited = 0;      // states expanded
+    uint64_t statesStored = 0;       // states seen
+    uint64_t stateCap = 0;           // the cap this search ran with
+    bool gaveUp = false;             // the cap was reached before a verdict
+    size_t bytesPerState = 0;  // budgeted memory per stored state (key, record, hash, open list)
+    size_t bytesInUse = 0;     // memory the search held at its end
+
+    bool solved() const { return optimum >= 0; }
+    bool unsolvable() const { return !solved() && !gaveUp; }
+};
+
+// The bytes one stored state of `board` costs the solver, and the default cap for a budget.
+size_t SolverBytesPerState(const BoardState& board);
+uint64_t DefaultStateCap(const BoardState& board, size_t maxBytes = kDefaultSolveBytes);
+
+SolveResult Solve(const BoardState& board, const SolveLimits& limits = {});
+
+}  // namespace tandem
