@@ -72,26 +72,26 @@ std::string ParseEntry(const std::string& name, const nlohmann::json& value, Sou
     return "";
 }
 
-// The clip asset of `file`, decoded once however many sounds name it; null (after one warning)
-// when the file cannot be loaded.
+// The clip asset of `file`, one however many sounds name it, decoded the first time it plays.
+// Null (after one warning) when the file cannot be read; a file that cannot be decoded warns when
+// it is first played and stays silent.
 engine::AudioClip* ClipFor(engine::Assets& assets, const std::filesystem::path& folder,
                            const std::string& file,
                            std::map<std::string, engine::AudioClip*>& loaded) {
     std::string path = (folder / file).lexically_normal().string();
     auto known = loaded.find(path);
     if (known != loaded.end()) return known->second;
-    engine::AudioClip* result = nullptr;
-    std::string name = "clip_" + path;
-    if (auto* existing = assets.Find<engine::AudioClip>(name)) {
-        result = existing;
-    } else {
-        engine::DecodedSound decoded;
-        std::string error;
-        if (ReadSound(path, decoded, &error))
-            result = &assets.Create<engine::AudioClip>(name, std::move(decoded.samples),
-                                                       decoded.channels, decoded.sampleRate);
-        else
-            engine::Log::Warning(error + "; that sound stays silent");
+    engine::AudioClip* result = assets.Find<engine::AudioClip>("clip_" + path);
+    if (!result && std::ifstream(path, std::ios::binary)) {
+        result = &assets.Create<engine::AudioClip>("clip_" + path);
+        result->SetLoader([path](engine::AudioClip& clip) {
+            std::string error;
+            if (!LoadAudioClip(path, clip, &error))
+                engine::Log::Warning(error + "; that sound stays silent");
+        });
+    } else if (!result) {
+        engine::Log::Warning("cannot load sound " + path +
+                             ": cannot read the file; that sound stays silent");
     }
     loaded[path] = result;
     return result;

@@ -25,10 +25,11 @@ struct SoundsLoad {
 
 // Reads a sounds list: a JSON object of sound name to {"clips": [file, ...], "volume": 0..1,
 // "pitch": above 0 (optional, 1)}, the files relative to the list's folder. Registers one Sound
-// asset per entry (named by SoundAssetName) and one clip asset per distinct file. A mistyped
-// field is an error naming the file and the field, and nothing is registered. A clip file that is
-// missing or cannot be decoded is one warning naming the file; its sound plays nothing in its
-// place.
+// asset per entry (named by SoundAssetName) and one clip asset per distinct file, decoded the
+// first time it is played (AudioClip::Prepare). A mistyped field is an error naming the file and
+// the field, and nothing is registered. A clip file that cannot be read is one warning naming the
+// file now, one that cannot be decoded one warning when it is first played; either way its sound
+// plays nothing in its place.
 SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path);
 
 // The asset name of the sound called `name` in the sounds list.

@@ -41,6 +41,9 @@ TEST(SoundLoader, LoadsEveryShippedSoundFromItsOggFile) {
     for (const char* name : music) {
         Sound* s = FindSound(assets, name);
         ASSERT_TRUE(s && s->clips.size() == 1 && s->clips[0]) << name;
+        EXPECT_FALSE(s->clips[0]->prepared()) << name << " is decoded only when it plays";
+        s->clips[0]->Prepare();
+        EXPECT_EQ(s->clips[0]->channels(), 2) << name;
         EXPECT_GE(s->clips[0]->length(), 20) << name;
         EXPECT_LE(s->clips[0]->length(), 40) << name;
         EXPECT_GT(s->volume, 0) << name;
@@ -48,11 +51,13 @@ TEST(SoundLoader, LoadsEveryShippedSoundFromItsOggFile) {
     for (const char* name : effects) {
         Sound* s = FindSound(assets, name);
         ASSERT_TRUE(s && s->clips.size() == 1 && s->clips[0]) << name;
+        s->clips[0]->Prepare();
         double longest = std::string(name).starts_with("win") ? 2.0 : 0.6;
         EXPECT_LT(s->clips[0]->length(), longest) << name;
         EXPECT_GT(s->clips[0]->length(), 0.05) << name;
     }
     EXPECT_EQ(load.sounds.size(), 12u);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
 TEST(SoundLoader, AMissingOrBrokenFileIsOneWarningAndASilentSound) {
@@ -70,23 +75,34 @@ TEST(SoundLoader, AMissingOrBrokenFileIsOneWarningAndASilentSound) {
     SoundsLoad load = LoadSounds(assets, dir.File("sounds.json"));
     ASSERT_TRUE(load.ok) << load.error;
     auto warnings = log.Texts(engine::LogLevel::Warning);
-    ASSERT_EQ(warnings.size(), 2u);  // each bad file once, however many sounds name it
+    ASSERT_EQ(warnings.size(), 1u);  // a missing file once, however many sounds name it
     EXPECT_NE(warnings[0].find(dir.File("missing.wav") + ": cannot read the file"),
               std::string::npos)
         << warnings[0];
-    EXPECT_NE(warnings[1].find(dir.File("broken.ogg") + ": not a readable Ogg Vorbis stream"),
-              std::string::npos)
-        << warnings[1];
 
     Sound* a = FindSound(assets, "a");
     ASSERT_TRUE(a);
     ASSERT_EQ(a->clips.size(), 1u);
     EXPECT_FLOAT_EQ(a->volume, 0.5f);
     EXPECT_FLOAT_EQ(a->pitch, 1.5f);
-    EXPECT_EQ(a->clips[0].get(), FindSound(assets, "b")->clips[0].get());  // decoded once
+    EXPECT_EQ(a->clips[0].get(), FindSound(assets, "b")->clips[0].get());  // one clip
     EXPECT_EQ(FindSound(assets, "b")->pitch, 1);
-    EXPECT_TRUE(FindSound(assets, "c")->clips.empty());
-    EXPECT_EQ(FindSound(assets, "c")->GetClip(), nullptr);
+    a->clips[0]->Prepare();
+    EXPECT_EQ(a->clips[0]->frames(), 1);
+    EXPECT_TRUE(FindSound(assets, "d")->clips.empty());
+    EXPECT_EQ(FindSound(assets, "d")->GetClip(), nullptr);
+
+    // A file that does not decode warns once, when it is first played, and stays silent.
+    engine::AudioClip* broken = FindSound(assets, "c")->GetClip();
+    ASSERT_NE(broken, nullptr);
+    broken->Prepare();
+    broken->Prepare();
+    warnings = log.Texts(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[1].find(dir.File("broken.ogg") + ": not a readable Ogg Vorbis stream"),
+              std::string::npos)
+        << warnings[1];
+    EXPECT_EQ(broken->frames(), 0);
 }
 
 TEST(SoundLoader, BadListsNameTheFileAndTheFieldAndRegisterNothing) {

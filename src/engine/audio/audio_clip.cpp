@@ -25,6 +25,13 @@ void AudioClip::SetData(std::vector<float> samples, int channels, int sampleRate
     sampleRate_ = sampleRate;
 }
 
+void AudioClip::Prepare() {
+    if (!loader_) return;
+    auto loader = std::move(loader_);
+    loader_ = nullptr;
+    loader(*this);
+}
+
 int64_t AudioClip::frames() const {
     return static_cast<int64_t>(samples_->size() / static_cast<size_t>(channels_));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,14 @@ class AudioClip : public Asset {
     // number of frames; anything else throws std::invalid_argument naming the problem.
     void SetData(std::vector<float> samples, int channels, int sampleRate);
 
+    // Defers the sound: `loader` fills the clip (SetData) the first time Prepare runs, so a clip
+    // costs neither time nor memory until something plays it. A loader that fills nothing leaves
+    // the clip silent.
+    void SetLoader(std::function<void(AudioClip&)> loader) { loader_ = std::move(loader); }
+    // Runs the loader, once; sources call it when they start the clip.
+    void Prepare();
+    bool prepared() const { return !loader_; }
+
     const std::vector<float>& samples() const { return *samples_; }
     std::shared_ptr<const std::vector<float>> sharedSamples() const { return samples_; }
     int channels() const { return channels_; }
@@ -34,6 +43,7 @@ class AudioClip : public Asset {
         std::make_shared<const std::vector<float>>();
     int channels_ = 1;
     int sampleRate_ = 44100;
+    std::function<void(AudioClip&)> loader_;
 };
 
 }  // namespace engine

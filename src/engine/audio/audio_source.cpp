@@ -46,6 +46,7 @@ void AudioSource::Register() {
 
 void AudioSource::Play() {
     if (!Usable("Play") || !clip) return;
+    clip->Prepare();
     Register();
     paused_ = false;
     main_ = Voice{engine().Get<AudioSystem>().NewVoiceId(), clip, 0, 1, true};
@@ -53,6 +54,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!Usable("PlayOneShot") || !oneShot) return;
+    oneShot->Prepare();
     Register();
     float scale = Clamped(volumeScale, 0, INFINITY, 0);
     oneShots_.push_back(Voice{engine().Get<AudioSystem>().NewVoiceId(), oneShot, 0, scale, true});

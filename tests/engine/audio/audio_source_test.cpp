@@ -57,6 +57,30 @@ TEST_F(AudioTest, OneShotLayersOverAPlayingSourceWithoutStoppingIt) {
     EXPECT_EQ(LastVoices()[0].clip, source.clip.get());
 }
 
+TEST_F(AudioTest, ADeferredClipIsFilledOnceWhenFirstPlayed) {
+    int loads = 0;
+    AudioClip& music = engine.assets().Create<AudioClip>("deferred");
+    music.SetLoader([&](AudioClip& c) {
+        ++loads;
+        c.SetData(std::vector<float>(500), 1, kRate);
+    });
+    AudioClip& click = engine.assets().Create<AudioClip>("deferred click");
+    click.SetLoader([&](AudioClip& c) {
+        ++loads;
+        c.SetData(std::vector<float>(100), 1, kRate);
+    });
+    EXPECT_EQ(music.frames(), 0);
+    source.clip = &music;
+    source.Play();
+    source.PlayOneShot(&click);
+    source.Play();
+    EXPECT_EQ(loads, 2);
+    EXPECT_TRUE(music.prepared() && click.prepared());
+    runner.AdvanceFrames(1);
+    ASSERT_EQ(LastVoices().size(), 2u);
+    EXPECT_EQ(LastVoices()[0].samples->size(), 500u);
+}
+
 TEST_F(AudioTest, PauseHoldsThePositionAndIsNotPlaying) {
     source.clip = &Clip("music", 2.0);
     source.Play();
