@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr int64_t kSweepEvery = 60;
+constexpr int64_t kFirstMultisampledFrame = 2;
 // A halo reaches this many times a glowing surface's radius, and is this bright at its centre
 // per unit of glow.
 constexpr float kHaloReach = 2.4f;
@@ -255,9 +256,13 @@ void GlRenderer::DrawFrame(Engine& engine) {
     time_ = static_cast<float>(engine.time().time());
 
     RenderScene scene = CollectRenderScene(engine);
-    // The 3-D view goes through the multisampled picture (its edges need it); the canvas is
-    // drawn straight into the window over the resolved picture.
-    bool multisampled = !scene.cameras.empty() && multisample_.Bind(size.width, size.height);
+    // The 3-D view is drawn into the multisampled picture (its edges need it) and resolved into
+    // the window; the canvas, all upright quads, is drawn straight into the window over it. The
+    // first frame draws everything straight into the window: start-up waits for it, and the
+    // multisampled shader variants and the resolve cost a software driver about half as much
+    // again as that whole frame; the next frame pays for them once.
+    bool multisampled = frame_ >= kFirstMultisampledFrame && !scene.cameras.empty() &&
+                        multisample_.Bind(size.width, size.height);
     if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);

@@ -12,7 +12,7 @@ namespace {
 // rounded edge is cut into.
 constexpr float kCubeRounding = 0.09f;
 constexpr float kTileRounding = 0.035f;
-constexpr int kRoundingSteps = 3;
+constexpr int kRoundingSteps = 2;
 constexpr int kCylinderSegments = 32;
 
 // Appends one rectangular face: centre `c`, half-axes `u` and `v` across it, outward normal

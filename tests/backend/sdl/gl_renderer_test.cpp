@@ -224,7 +224,7 @@ TEST_F(GlRendererTest, SlantedEdgesAreSmoothedByMultisampling) {
     MeshRenderer& square =
         Mesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, Mat("White", shaders::kUnlit, {1, 1, 1}));
     square.transform().localRotation = Quat::Euler({0, 0, 30});
-    Draw();
+    Draw(2);  // the first frame goes straight to the window; multisampling starts after it
     // Pixels the edge crosses take a share of white: shades between black and white.
     int between = 0;
     for (int y = 0; y < kH; ++y)
