@@ -47,6 +47,7 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
 int RunLevel(const Options& options) {
     engine::Engine e;
     if (options.seed) e.random().Seed(*options.seed);
+    InstallStore(e, options);
     BoardContent content;
     std::optional<LevelSceneOptions> scene = PrepareLevel(e, options, content);
     if (!scene) return kExitBadInput;

@@ -2,9 +2,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
+#include "engine/engine.hpp"
 #include "engine/storage/sqlite_store.hpp"
 
 namespace tandem {
+
+void InstallStore(engine::Engine& engine, const Options& options) {
+    std::unique_ptr<engine::SqliteStore> store;
+    if (options.save)
+        store = std::make_unique<engine::SqliteStore>(*options.save);
+    else if (options.headless)
+        store = engine::SqliteStore::InMemory();
+    else
+        store = std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
+    engine.Install<engine::KeyValueStore>(std::move(store));
+}
 
 int RunStore(const Options& options) {
     const std::string path = options.save.value_or(engine::SqliteStore::DefaultPath());

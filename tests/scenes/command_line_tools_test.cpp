@@ -12,31 +12,18 @@
 #include <vector>
 
 #include "support/temp_dir.hpp"
+#include "support/tool_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 const std::string kSamples = std::string(TANDEM_SOURCE_DIR) + "/content/levels/samples";
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;  // stdout and stderr together
-};
+using testing_support::ToolRun;
 
-// Runs the game binary with `args` (each quoted for the shell that popen uses).
+// Runs the game binary with `args`.
 ToolRun Tandem(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + TANDEM_BINARY + "'";
-    for (const auto& a : args) command += " '" + a + "'";
-    command += " 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunTool(TANDEM_BINARY, args);
 }
 
 using testing_support::TempDir;

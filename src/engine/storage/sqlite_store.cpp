@@ -375,7 +375,15 @@ SqliteStore::FileContents SqliteStore::ReadFile(const std::string& path) {
     std::error_code ec;
     if (!fs::exists(path, ec)) return out;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Read-write when allowed, so a journal left by a killed game is rolled in; nothing else is
+    // written (query_only). Read-only otherwise.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        Exec(db, "PRAGMA query_only=1");
+    } else {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    if (!db && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         out.status = ReadStatus::NotAStore;
         out.problem = Problem(db);
         sqlite3_close_v2(db);
