@@ -17,6 +17,7 @@
 #include "engine/canvas/button.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
+#include "progress/levels_list.hpp"
 
 namespace tandem {
 namespace {
@@ -131,8 +132,15 @@ AudioManager& BuildAudioManager(Engine& e) {
     return manager;
 }
 
+void LinkWorldSoundtracks(Engine& e) {
+    for (LevelsList* world : e.assets().All<LevelsList>())
+        if (!world->worldSoundtrack && !world->worldSoundtrackName.empty())
+            world->worldSoundtrack = FindSound(e.assets(), world->worldSoundtrackName);
+}
+
 void WireLevelAudio(Engine& e, BoardKit& kit) {
     BuildAudioManager(e);
+    LinkWorldSoundtracks(e);
     kit.goalSound = FindSound(e.assets(), "goal_on");
     kit.effectsMixer = &FindOrCreate<engine::AudioMixerGroup>(e, kEffectsMixer);
 

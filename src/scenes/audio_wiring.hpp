@@ -25,9 +25,13 @@ inline constexpr std::string_view kPageChangedName = "PageChanged";
 // every button of every scene its press sound.
 AudioManager& BuildAudioManager(engine::Engine& engine);
 
-// The play scene's sounds: a move, a refused move, a goal left during a move, a win and a win
-// within the optimum; goals sound through the kit's goal sound. When nothing has asked for music
-// by the end of the first frame, the first world's loop plays.
+// Gives each world the sound its soundtrack names (a world's `worldSoundtrack` is then a Sound).
+void LinkWorldSoundtracks(engine::Engine& engine);
+
+// The play scene's sounds (and the worlds' soundtracks linked, as above): a move, a refused move, a
+// goal left during a move, a win and a win within the optimum; goals sound through the kit's goal
+// sound. When nothing has asked for music by the end of the first frame, the first world's loop
+// plays.
 void WireLevelAudio(engine::Engine& engine, BoardKit& kit);
 
 // The menu scene's sounds: the menu loop and the page sound.

@@ -10,6 +10,7 @@
 #include "audio/audio_manager.hpp"
 #include "audio/sound.hpp"
 #include "content/board_kit.hpp"
+#include "content/progress_content.hpp"
 #include "content/sound_loader.hpp"
 #include "core/game_event.hpp"
 #include "core/s_int.hpp"
@@ -17,6 +18,8 @@
 #include "engine/canvas/button.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/progress_kit.hpp"
 #include "scenes/level_scene_fixture.hpp"
 
 namespace tandem {
@@ -171,6 +174,28 @@ TEST_F(AudioWiringTest, MenuMusicPageSoundAndAPressSoundForEveryButton) {
     runner.AdvanceFrames(3);
     EXPECT_EQ(&AudioManager::Instance(e), manager);
     EXPECT_EQ(device->music, std::set<std::string>{"menu"});
+}
+
+TEST_F(AudioWiringTest, WorldsPlayTheSoundTheirSoundtrackNames) {
+    LoadContent();
+    ProgressContentLoad progress =
+        LoadProgressContent(e, kContent, *content.languages, content.kit->currentLanguage.get());
+    ASSERT_NE(progress.kit, nullptr) << progress.error;
+    LinkWorldSoundtracks(e);
+    int linked = 0;
+    for (LevelsList* world : e.assets().All<LevelsList>()) {
+        if (world->worldSoundtrackName.empty()) {
+            EXPECT_FALSE(world->worldSoundtrack) << world->name();
+            continue;
+        }
+        EXPECT_EQ(world->worldSoundtrack.get(), FindSound(e.assets(), world->worldSoundtrackName))
+            << world->name();
+        ++linked;
+    }
+    EXPECT_GE(linked, 3);
+    // The saved-data manager's options are the ones the audio follows.
+    EXPECT_EQ(BuildAudioManager(e).MusicOn.get(), progress.kit->MusicOn.get());
+    EXPECT_EQ(AudioManager::Instance(e).SFXOn.get(), progress.kit->SFXOn.get());
 }
 
 }  // namespace
