@@ -6,7 +6,9 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
-.PHONY: run test test-asan bench deps format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test test-asan bench fuzz deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -34,8 +36,12 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# Every fuzz target for FUZZ_SECONDS each, with libFuzzer under ASan + UBSan (clang).
+fuzz: deps
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) build-fuzz

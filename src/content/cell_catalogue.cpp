@@ -5,6 +5,7 @@
 
 #include "content/json_file.hpp"
 #include "engine/file_reader.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 namespace {
@@ -34,7 +35,7 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
     const json* name = field("name");
     if (!name || !name->is_string()) return where + ": field \"name\" must be a string";
     out.name = name->get<std::string>();
-    where += " (" + out.name + ")";
+    where += " (" + engine::PrintableText(out.name) + ")";
 
     const json* rgba = field("rgba");
     if (!rgba || !rgba->is_array() || rgba->size() != 4)
@@ -65,7 +66,8 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
     if (!role || !role->is_string()) return where + ": field \"role\" must be a string";
     auto r = CellRoleFromName(role->get<std::string>());
     if (!r)
-        return where + ": field \"role\" names no known role \"" + role->get<std::string>() + "\"";
+        return where + ": field \"role\" names no known role \"" +
+               engine::PrintableText(role->get<std::string>()) + "\"";
     out.role = *r;
     if (const json* s = field("symbol")) {
         if (!s->is_string() || s->get<std::string>().size() != 1)
@@ -113,10 +115,10 @@ CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& pat
         CellSpec spec;
         if (std::string e = ReadEntry((*cells)[i], i, spec); !e.empty()) return fail(e);
         if (!names.insert(spec.name).second)
-            return fail("entry " + std::to_string(i) + ": name \"" + spec.name +
-                        "\" is used twice");
+            return fail("entry " + std::to_string(i) + ": name \"" +
+                        engine::PrintableText(spec.name) + "\" is used twice");
         if (!colours.insert(spec.rgba).second)
-            return fail("entry " + std::to_string(i) + " (" + spec.name +
+            return fail("entry " + std::to_string(i) + " (" + engine::PrintableText(spec.name) +
                         "): its rgba colour is already used by another cell type");
         catalogue.cells.push_back(std::move(spec));
     }

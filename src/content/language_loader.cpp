@@ -10,6 +10,7 @@
 #include "engine/canvas/sprite.hpp"
 #include "engine/file_reader.hpp"
 #include "engine/log.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 namespace {
@@ -27,7 +28,7 @@ std::string ReadText(const std::string& path, std::string& out) {
 }
 
 std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
+    return "\"" + engine::PrintableText(name) + "\"";
 }
 
 // Reads every field of a language object into `file`; returns a problem text or "".

@@ -11,10 +11,13 @@
 #define STBI_MAX_DIMENSIONS (1 << 16)
 #include <stb/stb_image.h>
 
+#include <zlib.h>
+
 #include <array>
 #include <memory>
 
 #include "engine/file_reader.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 namespace {
@@ -56,6 +59,7 @@ struct PngHeader {
     uint32_t height = 0;
     int bitDepth = 0;
     int colourType = 0;
+    bool interlaced = false;
 };
 
 // Reads the header chunk that opens every PNG; returns the problem, or "" when it is sound.
@@ -98,11 +102,74 @@ std::string ReadHeader(std::string_view bytes, PngHeader& header) {
                ")";
     if (bytes[26] != 0 || bytes[27] != 0 || (bytes[28] != 0 && bytes[28] != 1))
         return "is not a readable PNG image (unknown compression, filter or interlace method)";
+    header.interlaced = bytes[28] == 1;
     return "";
 }
 
+// The bytes the image data inflates to: every scanline of every pass with its filter byte.
+uint64_t RawDataSize(const PngHeader& h) {
+    static constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
+    const uint64_t bits = static_cast<uint64_t>(h.bitDepth) * kChannels[h.colourType];
+    auto pass = [&](uint64_t w, uint64_t rows) {
+        return w && rows ? rows * ((w * bits + 7) / 8 + 1) : 0;
+    };
+    if (!h.interlaced) return pass(h.width, h.height);
+    // Adam7: first column and row, and step, of each of the seven passes.
+    static constexpr int kPass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& p : kPass) {
+        uint64_t w = h.width > uint64_t(p[0]) ? (h.width - p[0] + p[2] - 1) / p[2] : 0;
+        uint64_t rows = h.height > uint64_t(p[1]) ? (h.height - p[1] + p[3] - 1) / p[3] : 0;
+        total += pass(w, rows);
+    }
+    return total;
+}
+
+// Whether `data`, a zlib stream, inflates to no more than `limit` bytes (inflated in small
+// pieces and thrown away, so a stream built to expand without end costs nothing).
+bool InflatesWithin(std::string_view data, uint64_t limit) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    std::array<Bytef, 16384> scratch;
+    uint64_t total = 0;
+    int status = Z_OK;
+    while (status == Z_OK && total <= limit) {
+        z.next_out = scratch.data();
+        z.avail_out = scratch.size();
+        status = inflate(&z, Z_NO_FLUSH);
+        total += scratch.size() - z.avail_out;
+        if (status == Z_BUF_ERROR && z.avail_in == 0) break;  // cut short: the decoder says so
+    }
+    inflateEnd(&z);
+    return total <= limit;
+}
+
+// Walks the chunks after the header: each must fit in the file, and the image data must not
+// inflate to more than the picture needs. Returns the problem, or "".
+std::string CheckChunks(std::string_view bytes, const PngHeader& header) {
+    std::string imageData;
+    size_t at = 8;
+    while (at < bytes.size()) {
+        if (bytes.size() - at < 12) return "is not a readable PNG image (it is cut short)";
+        uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12)
+            return "is not a readable PNG image (a part of it runs past the end of the file)";
+        std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT") imageData.append(bytes.substr(at + 8, length));
+        at += 12 + static_cast<size_t>(length);
+        if (type == "IEND") break;
+    }
+    if (!InflatesWithin(imageData, RawDataSize(header)))
+        return "is not a readable PNG image (it holds more image data than its size needs)";
+    return "";
+}
+
+// The decoder's reason can quote bytes of the file (a chunk's name), so it is made printable.
 std::string DecodeFailure() {
-    return std::string("is not a readable PNG image (") + stbi_failure_reason() + ")";
+    return "is not a readable PNG image (" + engine::PrintableText(stbi_failure_reason()) + ")";
 }
 
 // 16-bit channels as 8-bit ones, refused unless every value is an exact 8-bit one (v * 257).
@@ -140,6 +207,9 @@ ImageLoad Decode(std::string_view bytes, const std::string& path, const PngKind&
         return Fail(path, "is " + std::to_string(w) + " x " + std::to_string(h) +
                               " pixels, more than the " + std::to_string(kind.maxPixels) +
                               " pixels a picture may have");
+
+    if (std::string problem = CheckChunks(bytes, header); !problem.empty())
+        return Fail(path, problem);
 
     RgbaImage image;
     image.width = static_cast<int>(w);

@@ -4,6 +4,7 @@
 
 #include "content/json_file.hpp"
 #include "engine/assets.hpp"
+#include "engine/printable_text.hpp"
 #include "localization/language.hpp"
 #include "localization/localized_text_object.hpp"
 #include "localization/s_language_list.hpp"
@@ -24,10 +25,11 @@ TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
     if (translations == doc.end() || !translations->is_object())
         return fail("field \"translations\" must be an object of language abbreviation to text");
     for (auto it = translations->begin(); it != translations->end(); ++it) {
-        if (!it->is_string()) return fail("translation \"" + it.key() + "\" must be a string");
+        if (!it->is_string()) return fail("translation \"" + engine::PrintableText(it.key()) + "\" must be a string");
         bool known = false;
         for (const auto& l : languages.Items) known = known || (l && l->languageABR == it.key());
-        if (!known) return fail("translation \"" + it.key() + "\" names no loaded language");
+        if (!known) return fail("translation \"" + engine::PrintableText(it.key()) +
+                               "\" names no loaded language");
     }
     auto& text = assets.Create<LocalizedTextObject>(name);
     text.fallbackText = fallback->get<std::string>();
