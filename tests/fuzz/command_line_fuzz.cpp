@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "content/level_solver.hpp"
+#include "board/move_notation.hpp"
 #include "fuzz_check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
