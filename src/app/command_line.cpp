@@ -30,6 +30,7 @@ const CommandSpec kCommands[] = {
      "draft random levels (the generate options below)"},
     {"store", Options::Command::Store, "[--save FILE]",
      "print every saved key with its type and value"},
+    {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)"},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help

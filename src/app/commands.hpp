@@ -28,6 +28,7 @@ int RunStore(const Options& options);
 // Gives the run its save store: the file of --save, else the player's own file, except that a
 // headless run without --save keeps everything in memory (tests and tools leave no trace).
 void InstallStore(engine::Engine& engine, const Options& options);
+int RunCheck(const Options& options);
 
 // Puts the headless backend's pieces into `engine` (text measured with fixed metrics).
 void InstallHeadlessBackend(engine::Engine& engine);

@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
             return tandem::RunGenerate(options);
         case tandem::Options::Command::Store:
             return tandem::RunStore(options);
+        case tandem::Options::Command::Check:
+            return tandem::RunCheck(options);
 #ifdef TANDEM_HAVE_DESKTOP
         case tandem::Options::Command::Play:
             if (options.scene == std::string("showcase") && !options.headless)

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/cell_catalogue.hpp"
+#include "content/level_generator.hpp"
+#include "content/level_solver.hpp"
+
+namespace tandem {
+namespace {
+
+const CellCatalogue& Cells() {
+    static const CellCatalogue cells =
+        *LoadCellCatalogue(std::string(TANDEM_SOURCE_DIR) + "/content/cells.json").catalogue;
+    return cells;
+}
+
+std::vector<std::string> Drawings(const std::vector<GeneratedLevel>& levels) {
+    std::vector<std::string> out;
+    for (const GeneratedLevel& l : levels) out.push_back(BoardDrawing(l.board, Cells()));
+    return out;
+}
+
+bool Has(const LevelBoard& b, CellRole role) {
+    return std::find(b.roles.begin(), b.roles.end(), role) != b.roles.end();
+}
+
+TEST(LevelGenerator, TheSameSeedGivesTheSameBoards) {
+    GeneratorRequest r;
+    r.columns = 6;
+    r.rows = 5;
+    r.minOptimum = 5;
+    r.maxOptimum = 9;
+    r.count = 3;
+    r.features = {BoardFeature::Doors, BoardFeature::Switches};
+    r.seed = 42;
+    std::vector<std::string> first = Drawings(GenerateLevels(r, Cells()));
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(Drawings(GenerateLevels(r, Cells())), first);
+    r.seed = 43;
+    EXPECT_NE(Drawings(GenerateLevels(r, Cells())), first);
+}
+
+// Every kept board lies in the range, has the asked size, uses only the features asked for, and
+// needs each of them; the table covers each feature alone and all together.
+TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
+    struct Case {
+        std::vector<BoardFeature> features;
+        int minOptimum, maxOptimum;
+    };
+    const std::vector<Case> cases = {
+        {{}, 3, 6},
+        {{BoardFeature::Doors, BoardFeature::Switches}, 5, 10},
+        {{BoardFeature::Fragile}, 6, 12},
+        {{BoardFeature::Walls}, 5, 10},
+        {{BoardFeature::Doors, BoardFeature::Switches, BoardFeature::Fragile, BoardFeature::Walls},
+         8,
+         16},
+    };
+    const std::vector<std::pair<BoardFeature, CellRole>> roleOf = {
+        {BoardFeature::Doors, CellRole::Door},
+        {BoardFeature::Switches, CellRole::Switch},
+        {BoardFeature::Fragile, CellRole::Fragile},
+        {BoardFeature::Walls, CellRole::Wall}};
+    for (const Case& c : cases) {
+        GeneratorRequest r;
+        r.columns = 6;
+        r.rows = 6;
+        r.features = c.features;
+        r.minOptimum = c.minOptimum;
+        r.maxOptimum = c.maxOptimum;
+        r.count = 2;
+        std::vector<GeneratedLevel> levels = GenerateLevels(r, Cells());
+        ASSERT_EQ(levels.size(), 2u) << c.features.size() << " features";
+        for (const GeneratedLevel& l : levels) {
+            std::string drawing = BoardDrawing(l.board, Cells());
+            EXPECT_EQ(l.board.rows, 6);
+            EXPECT_EQ(l.board.columns, 6);
+            Solution s = SolveLevel(l.board);
+            ASSERT_TRUE(s.solvable) << drawing;
+            EXPECT_EQ(static_cast<int>(s.moves.size()), l.optimum) << drawing;
+            EXPECT_GE(l.optimum, c.minOptimum);
+            EXPECT_LE(l.optimum, c.maxOptimum);
+            for (auto [feature, role] : roleOf) {
+                bool asked = std::count(c.features.begin(), c.features.end(), feature) > 0;
+                EXPECT_EQ(Has(l.board, role), asked) << FeatureName(feature) << "\n" << drawing;
+                if (!asked) continue;
+                Solution without = SolveLevel(WithoutFeature(l.board, feature, Cells()));
+                EXPECT_TRUE(!without.solvable ||
+                            static_cast<int>(without.moves.size()) != l.optimum)
+                    << FeatureName(feature) << "\n"
+                    << drawing;
+            }
+        }
+    }
+}
+
+TEST(LevelGenerator, FeatureListsAreReadStrictly) {
+    std::string error;
+    auto all = ParseFeatures("walls,doors,switches,fragile", error);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 4u);
+    EXPECT_TRUE(ParseFeatures("", error)->empty());
+    EXPECT_FALSE(ParseFeatures("doors,ice", error));
+    EXPECT_NE(error.find("\"ice\""), std::string::npos);
+    EXPECT_FALSE(ParseFeatures("doors,doors", error));
+    EXPECT_NE(error.find("twice"), std::string::npos);
+}
+
+TEST(LevelGenerator, SymmetryKeyIsTheSameForTurnedAndMirroredBoards) {
+    auto board = [](std::vector<CellRole> roles, int rows, int columns) {
+        LevelBoard b;
+        b.rows = rows;
+        b.columns = columns;
+        b.roles = std::move(roles);
+        b.ids.assign(b.roles.size(), 1);
+        return b;
+    };
+    using R = CellRole;
+    // A 2 x 3 board, its quarter turn (3 x 2) and its mirror image.
+    LevelBoard a = board({R::RedPawn, R::Ground, R::Hole, R::Ground, R::Ground, R::BluePawn}, 2, 3);
+    LevelBoard turned =
+        board({R::Ground, R::RedPawn, R::Ground, R::Ground, R::BluePawn, R::Hole}, 3, 2);
+    LevelBoard mirrored =
+        board({R::Hole, R::Ground, R::RedPawn, R::BluePawn, R::Ground, R::Ground}, 2, 3);
+    LevelBoard other =
+        board({R::RedPawn, R::Hole, R::Ground, R::Ground, R::Ground, R::BluePawn}, 2, 3);
+    EXPECT_EQ(SymmetryKey(turned), SymmetryKey(a));
+    EXPECT_EQ(SymmetryKey(mirrored), SymmetryKey(a));
+    EXPECT_NE(SymmetryKey(other), SymmetryKey(a));
+}
+
+}  // namespace
+}  // namespace tandem
