@@ -61,6 +61,7 @@ class Checker {
             return std::move(report_);
         }
         CheckLanguages(*game);
+        CheckSounds();
         CheckLabels(*game);
         CheckWorlds(*game);
         CheckPalettes(*game);
@@ -241,6 +242,48 @@ class Checker {
         }
     }
 
+    // ---- sounds ----
+
+    // The sounds list, when there is one: every clip of every sound must be there.
+    void CheckSounds() {
+        const std::string rel = "audio/sounds.json";
+        if (!IsRegularFile(Full(rel))) return;
+        std::optional<json> doc = Read(rel);
+        if (!doc) return;
+        if (!doc->is_object()) {
+            Problem(rel, "", "must map each sound's name to {\"clips\", \"volume\"}");
+            return;
+        }
+        sounds_.emplace();
+        for (const auto& [name, sound] : doc->items()) {
+            sounds_->insert(name);
+            const json* clips =
+                sound.is_object() && sound.contains("clips") ? &sound["clips"] : nullptr;
+            if (!clips || !clips->is_array() || clips->empty()) {
+                Problem(rel, name + ".clips", "must list at least one sound file");
+                continue;
+            }
+            for (size_t i = 0; i < clips->size(); ++i) {
+                if (!(*clips)[i].is_string())
+                    Problem(rel, Index(name + ".clips", i), "must be a sound file path");
+                else
+                    CheckSound(rel, Index(name + ".clips", i),
+                               "audio/" + (*clips)[i].get<std::string>());
+            }
+        }
+    }
+
+    // A world's music: a sound of the sounds list, or without one, the file audio/music/NAME.ogg.
+    void CheckMusic(const std::string& world, const std::string& name) {
+        if (!sounds_) {
+            CheckSound(world, "worldSoundtrack", "audio/music/" + name + ".ogg");
+            return;
+        }
+        if (!sounds_->count(name))
+            Problem(world, "worldSoundtrack",
+                    Quoted(name) + " is no sound of " + Shown("audio/sounds.json"));
+    }
+
     // ---- labels ----
 
     void CheckLabels(const json& game) {
@@ -325,7 +368,7 @@ class Checker {
         CheckSkybox(w, rel);
         auto music = w.find("worldSoundtrack");
         if (music != w.end() && music->is_string())
-            CheckSound(rel, "worldSoundtrack", "audio/music/" + music->get<std::string>() + ".ogg");
+            CheckMusic(rel, music->get<std::string>());
         else if (!bonus || (music != w.end() && !music->is_null()))
             Problem(rel, "worldSoundtrack",
                     bonus ? "must be a music name or null" : "must name the world's music");
@@ -649,6 +692,7 @@ class Checker {
     std::map<std::string, std::optional<json>> parsed_;
     std::vector<std::string> languages_;
     std::vector<std::string> labels_;
+    std::optional<std::set<std::string>> sounds_;  // none without a sounds list
     std::set<std::string> worldFiles_;
     std::map<std::string, std::string> keyNames_;
     std::map<std::string, std::string> boards_;
