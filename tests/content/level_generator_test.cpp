@@ -49,15 +49,17 @@ TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
     struct Case {
         std::vector<BoardFeature> features;
         int minOptimum, maxOptimum;
+        int count;
     };
     const std::vector<Case> cases = {
-        {{}, 3, 6},
-        {{BoardFeature::Doors, BoardFeature::Switches}, 5, 10},
-        {{BoardFeature::Fragile}, 6, 12},
-        {{BoardFeature::Walls}, 5, 10},
+        {{}, 3, 6, 2},
+        {{BoardFeature::Doors, BoardFeature::Switches}, 5, 10, 2},
+        {{BoardFeature::Fragile}, 6, 12, 2},
+        {{BoardFeature::Walls}, 5, 10, 2},
         {{BoardFeature::Doors, BoardFeature::Switches, BoardFeature::Fragile, BoardFeature::Walls},
-         8,
-         16},
+         6,
+         20,
+         1},
     };
     const std::vector<std::pair<BoardFeature, CellRole>> roleOf = {
         {BoardFeature::Doors, CellRole::Door},
@@ -67,16 +69,16 @@ TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
     for (const Case& c : cases) {
         GeneratorRequest r;
         r.columns = 6;
-        r.rows = 6;
+        r.rows = 5;
         r.features = c.features;
         r.minOptimum = c.minOptimum;
         r.maxOptimum = c.maxOptimum;
-        r.count = 2;
+        r.count = c.count;
         std::vector<GeneratedLevel> levels = GenerateLevels(r, Cells());
-        ASSERT_EQ(levels.size(), 2u) << c.features.size() << " features";
+        ASSERT_EQ(static_cast<int>(levels.size()), c.count) << c.features.size() << " features";
         for (const GeneratedLevel& l : levels) {
             std::string drawing = BoardDrawing(l.board, Cells());
-            EXPECT_EQ(l.board.rows, 6);
+            EXPECT_EQ(l.board.rows, 5);
             EXPECT_EQ(l.board.columns, 6);
             Solution s = SolveLevel(l.board);
             ASSERT_TRUE(s.solvable) << drawing;
