@@ -6,13 +6,13 @@
 #include <map>
 #include <set>
 
+#include "board/level_solver.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/json_file.hpp"
 #include "content/language_loader.hpp"
 #include "content/level_board.hpp"
 #include "content/level_file.hpp"
 #include "content/level_generator.hpp"
-#include "content/level_solver.hpp"
 #include "content/palette_contrast.hpp"
 
 namespace tandem {
@@ -480,12 +480,19 @@ class Checker {
             Problem(rel, field + ".levelMap",
                     Shown(image) + " is the same board as " + it->second +
                         " (up to rotation and mirroring)");
-        Solution solution = SolveLevel(*board.board);
-        if (!solution.solvable) {
+        SolveResult solution = Solve(BoardStateOf(*board.board));
+        if (solution.gaveUp) {
+            Problem(rel, field + ".levelMap",
+                    Shown(image) + ": the solver gave up after " +
+                        std::to_string(solution.statesStored) +
+                        " states; the optimum is unchecked");
+            return;
+        }
+        if (!solution.solved()) {
             Problem(rel, field + ".levelMap", Shown(image) + " cannot be solved");
             return;
         }
-        long long found = static_cast<long long>(solution.moves.size());
+        long long found = solution.optimum;
         if (optimumOk && optimum->get<long long>() != found)
             Problem(rel, field + ".optimumNumOfSteps",
                     std::to_string(optimum->get<long long>()) +

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/level_solver.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_generator.hpp"
-#include "content/level_solver.hpp"
 
 namespace tandem {
 namespace {
@@ -80,18 +80,18 @@ TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
             std::string drawing = BoardDrawing(l.board, Cells());
             EXPECT_EQ(l.board.rows, 5);
             EXPECT_EQ(l.board.columns, 6);
-            Solution s = SolveLevel(l.board);
-            ASSERT_TRUE(s.solvable) << drawing;
-            EXPECT_EQ(static_cast<int>(s.moves.size()), l.optimum) << drawing;
+            SolveResult s = Solve(BoardStateOf(l.board));
+            ASSERT_TRUE(s.solved()) << drawing;
+            EXPECT_EQ(s.optimum, l.optimum) << drawing;
             EXPECT_GE(l.optimum, c.minOptimum);
             EXPECT_LE(l.optimum, c.maxOptimum);
             for (auto [feature, role] : roleOf) {
                 bool asked = std::count(c.features.begin(), c.features.end(), feature) > 0;
                 EXPECT_EQ(Has(l.board, role), asked) << FeatureName(feature) << "\n" << drawing;
                 if (!asked) continue;
-                Solution without = SolveLevel(WithoutFeature(l.board, feature, Cells()));
-                EXPECT_TRUE(!without.solvable ||
-                            static_cast<int>(without.moves.size()) != l.optimum)
+                SolveResult without =
+                    Solve(BoardStateOf(WithoutFeature(l.board, feature, Cells())));
+                EXPECT_TRUE(without.unsolvable() || without.optimum != l.optimum)
                     << FeatureName(feature) << "\n"
                     << drawing;
             }
