@@ -128,6 +128,9 @@ AudioManager& BuildAudioManager(Engine& e) {
     upkeep.manager = &manager;
     upkeep.effects = &FindOrCreate<engine::AudioMixerGroup>(e, kEffectsMixer);
     upkeep.pressSound = Effect(e, "button");
+    // The page event exists from here on, so pages built before the menu's sounds are wired
+    // can already hold it.
+    FindOrCreate<GameEvent>(e, kPageChangedName);
     object.SetActive(true);
     return manager;
 }

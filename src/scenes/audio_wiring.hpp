@@ -15,7 +15,8 @@ struct BoardKit;
 // The music and effects options (SInt, 0 off), as the saved-data manager names them.
 inline constexpr std::string_view kMusicOnName = "Music";
 inline constexpr std::string_view kSFXOnName = "SFX";
-// GameEvent the menu raises when it slides to another page (plays the page sound).
+// GameEvent the menu raises when it slides to another page (plays the page sound); it exists
+// once BuildAudioManager has run.
 inline constexpr std::string_view kPageChangedName = "PageChanged";
 
 // The run's audio manager: made the first time, on an object that survives scene loads, with the

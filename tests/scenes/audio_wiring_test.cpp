@@ -146,15 +146,18 @@ TEST_F(AudioWiringTest, TheEffectsOptionSilencesTheGoals) {
 TEST_F(AudioWiringTest, MenuMusicPageSoundAndAPressSoundForEveryButton) {
     LoadContent();
     NameTheClips();
-    e.scenes().Register(0, [](engine::Engine& en) {
-        WireMenuAudio(en);
+    GameEvent* page = nullptr;
+    e.scenes().Register(0, [&page](engine::Engine& en) {
+        BuildAudioManager(en);
+        // Pages take the page event when they are built, before the menu's sounds are wired.
+        page = en.assets().Find<GameEvent>(kPageChangedName);
         en.CreateObject("play").AddComponent<engine::Button>();
+        WireMenuAudio(en);
     });
     e.scenes().LoadImmediately(0);
     runner.AdvanceFrames(2);
     EXPECT_EQ(device->music, std::set<std::string>{"menu"});
 
-    auto* page = e.assets().Find<GameEvent>(kPageChangedName);
     ASSERT_NE(page, nullptr);
     page->Raise();
     runner.AdvanceFrames(1);
