@@ -8,7 +8,9 @@ ARGS       ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-asan bench fuzz deps format clean
+PREFIX     ?= /usr/local
+
+.PHONY: run test test-asan bench fuzz install deb deps format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,6 +37,14 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTANDEM_BENCH=ON -DTANDEM_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# Installs the game under PREFIX (the binary finds its content there without --content).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same install, in $(BUILD)/.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every fuzz target for FUZZ_SECONDS each, with libFuzzer under ASan + UBSan (clang).
 fuzz: deps

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a fixed time under AddressSanitizer and UndefinedBehaviorSanitizer
-# with clang's libFuzzer. Usage: scripts/fuzz.sh [SECONDS_EACH] (default 60; CI uses 15).
+# with clang's libFuzzer. Usage: scripts/fuzz.sh [SECONDS_EACH [NAME...]] (default 60 s each,
+# every target; CI uses 15).
 # Each target starts from its seed corpus (tests/fuzz/corpus/NAME and the shipped content it
 # reads); what it learns stays in build-fuzz/corpus/NAME, out of the repository. A crash, a hang
 # (over 5 s), or an input that needs more than 256 MB stops the run and fails it; the input is
@@ -8,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
+only=" $* "
 build="${FUZZ_BUILD:-build-fuzz}"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is missing; the targets replay their corpus in make test instead" >&2
@@ -22,6 +25,7 @@ mkdir -p "$build/crashes"
 failed=()
 while read -r program seeds; do
   name="$(basename "$program")"; name="${name#fuzz_}"
+  [ "$only" = "  " ] || [[ "$only" == *" $name "* ]] || continue
   work="$build/corpus/$name"
   mkdir -p "$work"
   echo "fuzz: $name for ${seconds}s"

@@ -15,7 +15,8 @@ constexpr int kExitUnsolvable = 1;
 constexpr int kExitBadInput = 2;
 constexpr int kExitGaveUp = 3;
 
-// The content folder the run reads (--content, else the one the game was built with).
+// The content folder the run reads: --content; else, for an installed game, the content
+// installed beside it (PREFIX/share/tandem for PREFIX/bin/tandem); else the source tree's.
 std::string ContentDir(const Options& options);
 
 int RunSolve(const Options& options);

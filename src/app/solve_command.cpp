@@ -47,10 +47,6 @@ class ProgressLine {
 
 }  // namespace
 
-std::string ContentDir(const Options& options) {
-    return options.content.value_or(TANDEM_DEFAULT_CONTENT);
-}
-
 // `tandem solve FILE.png`: prints "optimum N" and "moves ...", or "unsolvable"; gives up with a
 // message and exit code 3 when the search reaches its state limit.
 int RunSolve(const Options& options) {

@@ -147,23 +147,38 @@ bool InflatesWithin(std::string_view data, uint64_t limit) {
     return total <= limit;
 }
 
+std::string ChunkOf(std::string_view type, std::string_view data) {
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(data.size() >> shift);
+    chunk.append(type).append(data);
+    return chunk.append(4, '\0');  // the decoder does not read checksums
+}
+
 // Walks the chunks after the header: each must fit in the file, and the image data must not
-// inflate to more than the picture needs. Returns the problem, or "".
-std::string CheckChunks(std::string_view bytes, const PngHeader& header) {
+// inflate to more than the picture needs. Writes to `clean` the file as the decoder is given
+// it: the header, the palette and transparency chunks that come before the image data, the
+// image data as one chunk, and the end; nothing else the file holds reaches the decoder.
+// Returns the problem, or "".
+std::string CheckChunks(std::string_view bytes, const PngHeader& header, std::string& clean) {
+    clean.assign(bytes.substr(0, 8 + 12 + 13));
     std::string imageData;
-    size_t at = 8;
+    size_t at = clean.size();
     while (at < bytes.size()) {
         if (bytes.size() - at < 12) return "is not a readable PNG image (it is cut short)";
         uint32_t length = BigEndian32(bytes, at);
         if (length > bytes.size() - at - 12)
             return "is not a readable PNG image (a part of it runs past the end of the file)";
         std::string_view type = bytes.substr(at + 4, 4);
-        if (type == "IDAT") imageData.append(bytes.substr(at + 8, length));
+        std::string_view data = bytes.substr(at + 8, length);
         at += 12 + static_cast<size_t>(length);
+        if (type == "IDAT") imageData.append(data);
+        if ((type == "PLTE" || type == "tRNS") && imageData.empty()) clean += ChunkOf(type, data);
         if (type == "IEND") break;
     }
+    if (imageData.empty()) return "is not a readable PNG image (it holds no image data)";
     if (!InflatesWithin(imageData, RawDataSize(header)))
         return "is not a readable PNG image (it holds more image data than its size needs)";
+    clean += ChunkOf("IDAT", imageData) + ChunkOf("IEND", "");
     return "";
 }
 
@@ -208,8 +223,10 @@ ImageLoad Decode(std::string_view bytes, const std::string& path, const PngKind&
                               " pixels, more than the " + std::to_string(kind.maxPixels) +
                               " pixels a picture may have");
 
-    if (std::string problem = CheckChunks(bytes, header); !problem.empty())
+    std::string clean;
+    if (std::string problem = CheckChunks(bytes, header, clean); !problem.empty())
         return Fail(path, problem);
+    bytes = clean;
 
     RgbaImage image;
     image.width = static_cast<int>(w);

@@ -103,7 +103,7 @@ TEST(LevelPng, RefusesBadFilesWithOneLine) {
          PngBytes::File(1, 1, 8, 6, std::vector<std::string>(100, Bytes({1, 2, 3, 4}))),
          "is not a readable PNG image (it holds more image data than its size needs)"},
         {"no data", sig + PngBytes::Header(1, 1, 8, 6) + PngBytes::Chunk("IEND", ""),
-         "is not a readable PNG image (no IDAT)"},
+         "is not a readable PNG image (it holds no image data)"},
         {"palette index past the palette",
          PngBytes::File(1, 1, 8, 3, {Bytes({9})}, {{"PLTE", Bytes({1, 2, 3})}}), ""},
         {"16-bit colour between two 8-bit ones", PngBytes::File(1, 1, 16, 0, {Bytes({0x12, 0x34})}),

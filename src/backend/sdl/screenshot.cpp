@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 
 #define STB_IMAGE_WRITE_STATIC
@@ -15,6 +14,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
+
+#include "engine/file_reader.hpp"
 
 namespace engine {
 namespace {
@@ -45,12 +46,10 @@ std::string PicturesLine(const std::string& text, const std::string& home) {
     return {};
 }
 
+// The user's folder list, if there is a sane one; anything else reads as empty.
 std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileRead read = ReadCheckedFile(file.string(), {"a folder list", 64'000, "", ""});
+    return read.bytes.value_or(std::string());
 }
 
 }  // namespace
