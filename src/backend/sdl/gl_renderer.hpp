@@ -31,8 +31,10 @@ class TtfFonts;
 //
 // Everything is drawn by one program in one state: depth test and writes on (the canvas is
 // drawn after clearing depth), premultiplied-alpha blending (a colour with zero alpha adds
-// light, which is what the halos do), one vertex layout. Software rasterisers compile a shader
-// variant per program and state on first use, and a start-up pays for each one.
+// light, which is what the halos do; black with alpha darkens, which is what shadows do), one
+// vertex layout. Software rasterisers compile a shader variant per program, state and kind of
+// framebuffer on first use, and a start-up pays for each one: the first frame draws straight
+// into the window, and multisampling starts with the second.
 class GlRenderer : public Renderer {
   public:
     struct GlVertex {
