@@ -38,7 +38,8 @@ void DoorSwitch::SwitchPressed() {
 
 void DoorSwitch::SwitchEmission(bool active) {
     engine::SceneObject* part = switchObject.get();
-    auto* renderer = part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
+    // The moving part's renderer may sit on the part itself or on a model below it.
+    auto* renderer = part ? part->GetComponentInChildren<engine::MeshRenderer>() : nullptr;
     if (renderer) {
         engine::Material& material = renderer->material();
         if (active)

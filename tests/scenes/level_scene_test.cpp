@@ -5,6 +5,7 @@
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
+#include "board/door_switch.hpp"
 #include "board/grid_manager.hpp"
 #include "board/scene_object_pool.hpp"
 #include "content/board_content.hpp"
@@ -16,6 +17,8 @@
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "localization/language.hpp"
 #include "localization/s_language_list.hpp"
 #include "play/level_session.hpp"
@@ -37,13 +40,17 @@ struct LevelSceneTest : LevelSceneFixture {
 };
 
 // Red and blue two apart in the middle of an open 5 x 5 field, goals in a corner.
-LevelImage OpenField() {
+std::vector<engine::Color> OpenFieldPixels() {
     std::vector<engine::Color> px(25, W);
     px[1 * 5 + 2] = Red;
     px[3 * 5 + 2] = Blue;
     px[4 * 5 + 0] = RedGoal;
     px[4 * 5 + 2] = BlueGoal;
-    return LevelImage(5, 5, px);
+    return px;
+}
+
+LevelImage OpenField() {
+    return LevelImage(5, 5, OpenFieldPixels());
 }
 
 TEST_F(LevelSceneTest, KeysMoveThePawnsAndTheRestartKeyRebuildsFromThePools) {
@@ -66,6 +73,28 @@ TEST_F(LevelSceneTest, KeysMoveThePawnsAndTheRestartKeyRebuildsFromThePools) {
     EXPECT_EQ(Grid().ToString(), start);
     EXPECT_EQ(content.kit->numberOfSteps->value, 0);
     EXPECT_EQ(Clones(), clones) << "a restart builds from the pools";
+}
+
+TEST_F(LevelSceneTest, APressedSwitchStopsGlowing) {
+    std::vector<engine::Color> px = OpenFieldPixels();
+    px[1 * 5 + 1] = engine::Color::FromBytes(255, 224, 0);  // a switch where red goes forward
+    Build(LevelImage(5, 5, px));
+    ASSERT_TRUE(WaitReady());
+    auto glowing = [&] {
+        DoorSwitch* s = e.FindObjectOfType<DoorSwitch>();
+        auto* button = s->switchObject->GetComponentInChildren<engine::MeshRenderer>();
+        return button->sharedMaterial->IsKeywordEnabled(engine::kEmissionKeyword);
+    };
+    EXPECT_TRUE(glowing());
+    Press(engine::Key::E);  // red forward, onto the switch
+    ASSERT_TRUE(runner.AdvanceUntil(
+        [&] {
+            return Grid().FindIndexInGrid(8) == CellIndex{1, 1};
+        },
+        120));
+    runner.AdvanceSeconds(1);
+    EXPECT_TRUE(e.FindObjectOfType<DoorSwitch>()->IsOn());
+    EXPECT_FALSE(glowing());
 }
 
 TEST_F(LevelSceneTest, KeysAreIgnoredWhileAMoveIsUnderWay) {
