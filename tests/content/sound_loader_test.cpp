@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "audio/sound.hpp"
 #include "engine/assets.hpp"
@@ -58,6 +61,36 @@ TEST(SoundLoader, LoadsEveryShippedSoundFromItsOggFile) {
     }
     EXPECT_EQ(load.sounds.size(), 12u);
     EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+}
+
+// The largest curvature (second difference) of one channel across the loop's join, and the
+// largest one within 20 ms on either side of it.
+std::pair<float, float> JoinCurvature(const engine::AudioClip& clip, int channel) {
+    const auto& x = clip.samples();
+    const int64_t n = clip.frames();
+    const int64_t w = clip.sampleRate() / 50;
+    auto at = [&](int64_t i) { return x[size_t(((i % n) + n) % n) * clip.channels() + channel]; };
+    float join = 0, inside = 0;
+    for (int64_t i = -w; i < w; ++i) {
+        float c = std::abs(at(i + 1) - 2 * at(i) + at(i - 1));
+        float& largest = (i == -1 || i == 0) ? join : inside;  // these two span the join
+        largest = std::max(largest, c);
+    }
+    return {join, inside};
+}
+
+TEST(SoundLoader, ShippedLoopsJoinTheirEndToTheirStartAsTheGameDecodesThem) {
+    engine::Assets assets;
+    ASSERT_TRUE(LoadSounds(assets, kShipped).ok);
+    for (const char* name : {"menu", "world1", "world2", "world3"}) {
+        engine::AudioClip& clip = *FindSound(assets, name)->clips[0];
+        clip.Prepare();
+        for (int ch = 0; ch < clip.channels(); ++ch) {
+            auto [join, inside] = JoinCurvature(clip, ch);
+            // No step at the join beyond what the music does next to it (a click would be one).
+            EXPECT_LE(join, 4 * inside + 0.005f) << name << " channel " << ch;
+        }
+    }
 }
 
 TEST(SoundLoader, AMissingOrBrokenFileIsOneWarningAndASilentSound) {
