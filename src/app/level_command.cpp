@@ -5,9 +5,14 @@
 #include "backend/headless/headless_runner.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
 #include "content/board_content.hpp"
+#include "content/board_kit.hpp"
 #include "content/level_board.hpp"
+#include "content/look_labels.hpp"
+#include "content/progress_content.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
+#include "progress/progress_kit.hpp"
+#include "progress/save_load_manager.hpp"
 #include "scenes/level_scene.hpp"
 #if TANDEM_HAVE_DESKTOP
 #include "backend/sdl/desktop_runner.hpp"
@@ -40,6 +45,22 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     }
     LevelSceneOptions scene;
     scene.level = LevelImage(image.image->width, image.image->height, image.image->pixels);
+    // Worlds, palettes and the labels the board's materials follow.
+    ProgressContentLoad progress = LoadProgressContent(e, ContentDir(options), *content.languages,
+                                                       content.kit->currentLanguage.get(), nullptr,
+                                                       content.kit->numberOfSteps.get());
+    if (!progress.kit) {
+        std::fprintf(stderr, "tandem: %s\n", progress.error.c_str());
+        return std::nullopt;
+    }
+    LookLabelsLoad looks =
+        LoadLookLabels(e, ContentDir(options) + "/cells.json", *content.kit, *progress.kit);
+    if (!looks.list) {
+        std::fprintf(stderr, "tandem: %s\n", looks.error.c_str());
+        return std::nullopt;
+    }
+    scene.progress = progress.kit;
+    scene.looks = looks.list;
     return scene;
 }
 
@@ -54,6 +75,12 @@ int RunLevel(const Options& options) {
     auto start = [&content, scene = *scene](engine::Engine& engine) {
         engine.scenes().Register(1, [&content, scene](engine::Engine& en) {
             BuildLevelScene(en, *content.kit, *content.languages, scene);
+            // The saved palette (the menus load it in the full game).
+            SaveLoadManager* manager = SaveLoadManager::Existing();
+            if (!manager)
+                manager = &en.CreateObject("SaveLoad Manager").AddComponent<SaveLoadManager>();
+            scene.progress->Wire(*manager);
+            manager->LoadColorsData();
         });
         engine.scenes().LoadImmediately(1);
     };

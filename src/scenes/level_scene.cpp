@@ -23,6 +23,7 @@
 #include "play/pc_input.hpp"
 #include "play/player_object.hpp"
 #include "scenes/audio_wiring.hpp"
+#include "scenes/theme_wiring.hpp"
 #include "ui/ui_builders.hpp"
 
 namespace tandem {
@@ -233,6 +234,9 @@ void BuildLevelScene(Engine& engine, BoardKit& kit, const SLanguageList& languag
     });
     if (options.keyboard) BuildKeyboard(engine, kit, session);
     BuildCanvas(engine, kit, languages, session);
+    if (options.progress && options.looks)
+        if (engine::Material* sky = engine.Get<engine::RenderSettings>().skybox())
+            BuildTheme(engine, *options.progress, *options.looks, *sky);
 }
 
 }  // namespace tandem

@@ -9,7 +9,9 @@ class Engine;
 namespace tandem {
 
 struct BoardKit;
+struct ProgressKit;
 class SLanguageList;
+class S_MaterialsRecolorList;
 
 struct LevelSceneOptions {
     LevelImage level;
@@ -18,6 +20,9 @@ struct LevelSceneOptions {
     bool keyboard = true;
     // Seconds between taking a board down and building it again (a restart).
     float transitionBetweenLevels = 0.8f;
+    // With both, the scene's colours follow the equipped palette (see BuildTheme).
+    const ProgressKit* progress = nullptr;
+    S_MaterialsRecolorList* looks = nullptr;
 };
 
 // The scene that plays one level: camera and sky, the board builder, the pawns' controller, the

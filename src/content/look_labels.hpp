@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace tandem {
+
+struct BoardKit;
+struct ProgressKit;
+class S_MaterialsRecolorList;
+
+struct LookLabelsLoad {
+    S_MaterialsRecolorList* list = nullptr;  // null when loading failed
+    std::string error;                       // "FILE: field: problem" when list is null
+};
+
+// Reads the "looks" of cells.json: for each board material (a look of the kit) the colour label
+// its colours follow and how the palette colour is adjusted. Creates the shared recolouring list
+// "board_looks", one entry per material. Unknown looks and labels are errors naming the entry.
+LookLabelsLoad LoadLookLabels(engine::Engine& engine, const std::string& cellsPath,
+                              const BoardKit& board, const ProgressKit& progress);
+
+}  // namespace tandem
