@@ -24,10 +24,11 @@ std::string Language::GetLevel(int levelNumber) const {
 }
 
 void Language::ChangeFonts(std::span<engine::Text* const> texts) const {
-    if (!fontAsset) return;
+    // The direction is always the language's own, so leaving a right-to-left language for a
+    // left-to-right one without a font of its own turns the texts back; only the font is kept.
     for (engine::Text* text : texts) {
         if (!text) continue;
-        text->font = fontAsset;
+        if (fontAsset) text->font = fontAsset;
         text->rightToLeft = rightToLeft;
     }
 }

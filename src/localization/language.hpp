@@ -55,8 +55,8 @@ class Language : public engine::Asset {
     std::string GetWorld(int worldNumber) const;
     std::string GetLevel(int levelNumber) const;
 
-    // Sets every element's font to `fontAsset` and its right-to-left flag to `rightToLeft`.
-    // Without a font asset nothing changes, neither font nor direction. Null entries are skipped.
+    // Sets every element's right-to-left flag to `rightToLeft` and its font to `fontAsset`;
+    // without a font asset the font stays as it is. Null entries are skipped.
     void ChangeFonts(std::span<engine::Text* const> texts) const;
     void ChangeFonts(std::initializer_list<engine::Text*> texts) const;
     // The plain form: sets only the font (again, only when there is a font asset).

@@ -90,7 +90,7 @@ TEST_F(LanguageTest, ChangeFontsSetsFontAndDirectionAndResetsItForLeftToRight) {
     EXPECT_FALSE(body.rightToLeft);
 }
 
-TEST_F(LanguageTest, ChangeFontsWithoutFontAssetChangesNothing) {
+TEST_F(LanguageTest, ChangeFontsWithoutFontAssetKeepsTheFontButSetsTheDirection) {
     engine::Font& arabicFont = engine.assets().Create<engine::Font>("NotoArabic");
     Language& arabic = Make("Arabic", "ar", true);
     arabic.fontAsset = arabicFont;
@@ -98,10 +98,13 @@ TEST_F(LanguageTest, ChangeFontsWithoutFontAssetChangesNothing) {
     engine::Text& text = MakeText("text");
     arabic.ChangeFonts({&text});
 
-    fontless.ChangeFonts({&text});
     fontless.ChangeFonts({&text}, Language::FontOnly{});
     EXPECT_EQ(text.font, &arabicFont);
-    EXPECT_TRUE(text.rightToLeft) << "a language without a font keeps the current direction";
+    EXPECT_TRUE(text.rightToLeft) << "the plain form leaves the direction alone";
+    fontless.ChangeFonts({&text});
+    EXPECT_EQ(text.font, &arabicFont);
+    EXPECT_FALSE(text.rightToLeft) << "a left-to-right language without a font still turns "
+                                      "right-to-left text back";
 }
 
 TEST_F(LanguageTest, PlainChangeFontsKeepsTheDirection) {

@@ -138,14 +138,14 @@ TEST_F(DialogueBoxTest, EachMessageArmsItsButtonsAgainSoChainedMessagesWork) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
-TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsFontAndDirection) {
+TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsTheFontButTakesItsDirection) {
     Use(MakeLanguage("ar", true));
     box.Message("x", nullptr, false);
     const engine::Font* arabicFont = box.messageText->font.get();
     Use(MakeLanguage("xx", false, /*withFont=*/false));
     box.Question("y", nullptr, nullptr, false);
     EXPECT_EQ(box.messageText->font, arabicFont);
-    EXPECT_TRUE(box.messageText->rightToLeft);
+    EXPECT_FALSE(box.messageText->rightToLeft);
 }
 
 TEST_F(DialogueBoxTest, WithoutLocalizationManagerTheMessageStillShows) {
