@@ -1,0 +1,89 @@
+#include "ui/screens/home_ui.hpp"
+
+#include "colors/material_color_lerp.hpp"
+#include "engine/platform/url_opener.hpp"
+#include "engine/render/material.hpp"
+#include "engine/scene_object.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/save_load_manager.hpp"
+#include "ui/screens/screen_common.hpp"
+#include "ui/screens/screen_tweens.hpp"
+#include "ui/ui_scene_transitions.hpp"
+
+namespace tandem {
+
+void HomeUI::Start() {
+    SaveLoadManager::Instance(engine()).StartSaveLoadManager();
+    ChangeSkybox();
+}
+
+void HomeUI::ChangeSkybox() {
+    engine::Material* sky = homeMaterial.get();
+    if (!useHomeMaterial && allWorlds && currentWorldIndex) {
+        LevelsList* world = allWorlds->At<LevelsList>(currentWorldIndex->value);
+        if (world && world->worldSkybox) sky = world->worldSkybox.get();
+    }
+    if (sky && skyboxMaterialChanger) skyboxMaterialChanger->ChangeMaterial(*sky);
+}
+
+void HomeUI::MoveCanvasAxis(int axis, float to) {
+    engine::RectTransform* canvas = ParentCanvas.get();
+    if (!canvas) return;
+    engine::TweenHandle& move = axis == 0 ? moveX_ : moveY_;
+    move.Kill();
+    move = MoveAnchoredAxis(*canvas, axis, to, MenuTransitionTime).SetEase(transitionEase);
+}
+
+void HomeUI::GoToPage(PageOffset pageDirection) {
+    if (pageDirection.x != 0) {
+        MoveCanvasAxis(0, screenSize.x * static_cast<float>(pageDirection.x));
+        target_.x = pageDirection.x;
+    }
+    if (pageDirection.y != 0) {
+        MoveCanvasAxis(1, screenSize.y * static_cast<float>(pageDirection.y));
+        target_.y = pageDirection.y;
+    }
+}
+
+void HomeUI::BackHomeButton() {
+    MoveCanvasAxis(0, 0);
+    MoveCanvasAxis(1, 0);
+    target_ = {};
+}
+
+void HomeUI::ContinueButton() {
+    if (UI_SceneTransitions* transitions = UI_SceneTransitions::Instance())
+        transitions->AnimateIn(1);
+    // Not pressed twice: it stays unpressable until the scene is left.
+    SetPressable(playButton.get(), false);
+}
+
+void HomeUI::MoreGamesButton() { engine::OpenURL(MoreGamesURL); }
+
+void HomeUI::TwitterButton() { engine::OpenURL(twitter); }
+
+void HomeUI::InstagramButton() { engine::OpenURL(instagram); }
+
+void HomeUI::UpdateLanguage() {
+    Language* language = CurrentLanguage(engine());
+    if (!language) return;
+    language->ChangeFonts({playButtonText.get(), colorsButtonTXT.get(), byOrlenbyText.get(),
+                           worldsButtonTXT.get(), moreGamesButtonTXT.get()});
+    if (colorsButtonTXT) colorsButtonTXT->text = language->colorsButton;
+    if (worldsButtonTXT) worldsButtonTXT->text = language->worldsButton;
+    if (moreGamesButtonTXT) moreGamesButtonTXT->text = language->moreGamesButton;
+    PlayButtonTextUpdate(*language);
+    if (byOrlenbyText && byOrlenbyObject)
+        byOrlenbyText->text = byOrlenbyObject->GetCorrespondingText(language->languageABR);
+}
+
+void HomeUI::PlayButtonTextUpdate(const Language& lang) {
+    bool returning = SaveLoadManager::Instance(engine()).CheckPlayedPreviously();
+    if (playButtonText) playButtonText->text = returning ? lang.continueButton : lang.playButton;
+    if (returning) return;
+    // A new player can only start playing.
+    SetShown(worldsButton ? &worldsButton->gameObject() : nullptr, false);
+    SetShown(colorsButton ? &colorsButton->gameObject() : nullptr, false);
+}
+
+}  // namespace tandem

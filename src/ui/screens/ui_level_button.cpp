@@ -1,0 +1,34 @@
+#include "ui/screens/ui_level_button.hpp"
+
+#include "engine/scene_object.hpp"
+#include "engine/transform.hpp"
+#include "ui/screens/screen_common.hpp"
+
+namespace tandem {
+
+void UI_LevelButton::ShowChildren(bool shown) {
+    for (engine::Transform* child : transform().children()) SetShown(&child->gameObject(), shown);
+}
+
+void UI_LevelButton::Disappear() { ShowChildren(false); }
+
+void UI_LevelButton::FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps) {
+    ShowChildren(true);
+    LevelNumber = number;
+    if (LevelNumberText) LevelNumberText->text = std::to_string(number);
+    optNofSteps = optimumSteps;
+    if (LevelScoreText) LevelScoreText->text = TwoDigits(playerSteps) + "/" + TwoDigits(optNofSteps);
+    accessible_ = isAccessible;
+    SetPressable(levelButton.get(), isAccessible);
+    // The lock shows while the level is out of reach.
+    SetShown(lockImage ? &lockImage->gameObject() : nullptr, !isAccessible);
+    engine::Color color = isAccessible ? engine::Color::White() : engine::Color(0.5f, 0.5f, 0.5f, 1);
+    if (LevelNumberText) LevelNumberText->color = color;
+    if (LevelScoreText) LevelScoreText->color = color;
+}
+
+void UI_LevelButton::ButtonPress() {
+    if (currentLevel) currentLevel->value = LevelNumber;
+}
+
+}  // namespace tandem

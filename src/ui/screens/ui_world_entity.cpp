@@ -1,0 +1,119 @@
+#include "ui/screens/ui_world_entity.hpp"
+
+#include "engine/scene_object.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/s_user_settings.hpp"
+#include "progress/save_load_manager.hpp"
+#include "ui/screens/screen_common.hpp"
+#include "ui/screens/screen_tweens.hpp"
+
+namespace tandem {
+
+void UI_WorldEntity::Awake() {
+    // The title's authored colour, before any lock greys it.
+    if (WorldTitle && !colorTaken_) {
+        textOriginalColor = WorldTitle->color;
+        colorTaken_ = true;
+    }
+}
+
+void UI_WorldEntity::SetWorld(int worldIndexInList) {
+    worldIndex_ = worldIndexInList;
+    myWorld = worlds ? worlds->At<LevelsList>(worldIndexInList) : nullptr;
+    LevelsList* world = myWorld.get();
+    if (!world) return;
+    RefreshWorld();
+    if (WorldImage) WorldImage->sprite = world->worldImage;
+    bool bonus = user && world->bonusLevels && user->AccessToBonus(*world);
+    SetShown(BonusWorldButton ? &BonusWorldButton->gameObject() : nullptr, bonus);
+    SetShown(BonusWorldButtonBGObject.get(), bonus);
+    gameObject().name = world->name() + ", " + world->FallbackWorldTitle();
+}
+
+void UI_WorldEntity::RefreshWorld() {
+    LevelsList* world = myWorld.get();
+    Language* language = world ? CurrentLanguage(engine()) : nullptr;
+    if (!language || !WorldTitle) return;
+    language->ChangeFonts({WorldTitle.get()});
+    WorldTitle->text = world->WorldTitle(*language);
+}
+
+void UI_WorldEntity::Lock() {
+    locked_ = true;
+    SetPressable(WorldButton.get(), false);
+    SetPressable(BonusWorldButton.get(), false);
+    if (WorldTitle) WorldTitle->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    if (WorldImage) WorldImage->color = engine::Color(1, 1, 1, 0.5f);
+}
+
+void UI_WorldEntity::Unlock() {
+    locked_ = false;
+    SetPressable(WorldButton.get(), true);
+    SetPressable(BonusWorldButton.get(), true);
+    if (WorldTitle) WorldTitle->color = textOriginalColor;
+    if (WorldImage) WorldImage->color = engine::Color::White();
+}
+
+void UI_WorldEntity::EnableNow() {
+    fade_.Kill();
+    SetGroupNow(myCanvasGroup.get(), true);
+}
+
+void UI_WorldEntity::DisableNow() {
+    fade_.Kill();
+    SetGroupNow(myCanvasGroup.get(), false);
+}
+
+void UI_WorldEntity::FadeIn() {
+    engine::CanvasGroup* group = myCanvasGroup.get();
+    if (!group) return;
+    group->interactable = true;
+    group->blocksRaycasts = true;
+    fade_.Kill();
+    fade_ = FadeGroup(*group, 1, FadingTime);
+}
+
+void UI_WorldEntity::FadeOut() {
+    engine::CanvasGroup* group = myCanvasGroup.get();
+    if (!group) return;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    fade_.Kill();
+    fade_ = FadeGroup(*group, 0, FadingTime);
+}
+
+void UI_WorldEntity::StopTweens() {
+    auto& tweens = engine().Get<engine::TweenManager>();
+    tweens.KillTweensOf(gameObject());
+    if (myTransform) tweens.KillTweensOf(myTransform->gameObject());
+}
+
+void UI_WorldEntity::Shake(engine::Button* button) {
+    if (!button) return;
+    engine::ShakePosition(button->transform(), 0.5f, ShakingStrength, 10, 90, false, true);
+}
+
+void UI_WorldEntity::SetCurrentWorld() {
+    LevelsList* world = myWorld.get();
+    if (!world) return;
+    if (loadedWorld) loadedWorld->value = worldIndex_;
+    if (LevelsPassed)
+        LevelsPassed->value =
+            SaveLoadManager::Instance(engine()).LevelsPassed(world->FallbackWorldTitle());
+    if (bonusWorld) bonusWorld->value = false;
+    Shake(WorldButton.get());
+}
+
+void UI_WorldEntity::SetCurrentBonusWorld() {
+    LevelsList* world = myWorld.get();
+    if (!world || !world->bonusLevels) return;
+    if (loadedWorld) loadedWorld->value = worldIndex_;
+    if (LevelsPassed)
+        LevelsPassed->value = SaveLoadManager::Instance(engine()).LevelsPassed(
+            world->bonusLevels->FallbackWorldTitle());
+    if (bonusWorld) bonusWorld->value = true;
+    Shake(BonusWorldButton.get());
+}
+
+}  // namespace tandem

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/data_assets_list.hpp"
+#include "core/s_bool.hpp"
+#include "core/s_int.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/component.hpp"
+#include "engine/math/color.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace tandem {
+
+class LevelsList;
+class S_UserSettings;
+
+// One world card of the world select: the world's picture and title, the button that chooses
+// it and, once earned, the button of its bonus world.
+class UI_WorldEntity : public engine::Component {
+  public:
+    engine::Ref<DataAssetsList> worlds;
+    engine::Ref<SInt> LevelsPassed;
+    engine::Ref<SInt> loadedWorld;
+    engine::Ref<SBool> bonusWorld;
+    engine::Ref<S_UserSettings> user;
+    engine::Ref<engine::Image> WorldImage;
+    engine::Ref<engine::Text> WorldTitle;
+    engine::Ref<engine::Button> WorldButton;
+    engine::Ref<engine::Button> BonusWorldButton;
+    engine::Ref<engine::SceneObject> BonusWorldButtonBGObject;
+    engine::Ref<engine::CanvasGroup> myCanvasGroup;
+    engine::Ref<engine::RectTransform> myTransform;
+    float FadingTime = 0.4f;
+    float ShakingStrength = 20;
+
+    void SetWorld(int worldIndexInList);
+    void RefreshWorld();
+    void FadeIn();
+    void FadeOut();
+    void EnableNow();
+    void DisableNow();
+    void Lock();
+    void Unlock();
+    void SetCurrentWorld();
+    void SetCurrentBonusWorld();
+    // Stops this card's own slides and fades where they stand.
+    void StopTweens();
+
+    int worldIndex() const { return worldIndex_; }
+    LevelsList* world() const { return myWorld.get(); }
+    bool locked() const { return locked_; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    void Shake(engine::Button* button);
+
+    int worldIndex_ = 0;
+    engine::Ref<LevelsList> myWorld;
+    engine::Color textOriginalColor = engine::Color::White();
+    bool colorTaken_ = false;
+    bool locked_ = false;
+    engine::TweenHandle fade_;
+};
+
+}  // namespace tandem

@@ -1,0 +1,114 @@
+#include "ui/screens/world_select_screen.hpp"
+
+#include <algorithm>
+
+#include "engine/scene_object.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/save_load_manager.hpp"
+#include "ui/screens/screen_common.hpp"
+#include "ui/screens/screen_tweens.hpp"
+
+namespace tandem {
+
+int WorldSelectScreen::WorldCount() const {
+    return Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
+}
+
+void WorldSelectScreen::Start() {
+    myTransform = engine::RequireRectTransform(gameObject());
+    originalPosition_ = myTransform->anchoredPosition();
+    engine::Ref<WorldSelectScreen> self(this);
+    for (auto& card : WorldEntities) {
+        if (!card) continue;
+        for (engine::Button* button : {card->WorldButton.get(), card->BonusWorldButton.get()})
+            if (button)
+                button->onClick.AddListener([self] {
+                    if (self) self->GoToLevelSelect();
+                });
+        card->DisableNow();
+    }
+    // A stored or authored world index is brought within the list before it is used.
+    int count = WorldCount();
+    int recent = recentlyVisistedWorld ? recentlyVisistedWorld->value : 0;
+    selectedWorldUI_ = std::clamp(recent, 0, std::max(count - 1, 0));
+    if (UI_WorldEntity* card = CurrentCard(); card && count > 0) {
+        card->EnableNow();
+        if (card->myTransform) card->myTransform->SetAnchoredPosition({0, 0});
+        card->SetWorld(selectedWorldUI_);
+        LockCheck(*card);
+    }
+    if (UI_WorldEntity* spare = SpareCard(); spare && spare->myTransform)
+        spare->myTransform->SetAnchoredPosition({0, -LevelSelectPositon.y});
+    CheckNavButtons();
+}
+
+void WorldSelectScreen::LockCheck(UI_WorldEntity& card) {
+    int furthest = maxVisistedWorld ? maxVisistedWorld->value : 0;
+    if (card.worldIndex() > furthest)
+        card.Lock();
+    else
+        card.Unlock();
+}
+
+void WorldSelectScreen::CheckNavButtons() {
+    int count = WorldCount();
+    selectedWorldUI_ = std::clamp(selectedWorldUI_, 0, std::max(count - 1, 0));
+    bool previous = selectedWorldUI_ > 0;
+    bool next = selectedWorldUI_ < count - 1;  // never with a single world
+    SetPressable(PreviousButton.get(), previous);
+    SetShown(PreviousIndicator.get(), previous);
+    SetPressable(NextButton.get(), next);
+    SetShown(NextIndicator.get(), next);
+}
+
+void WorldSelectScreen::Step(int direction) {
+    int target = selectedWorldUI_ + direction;
+    if (target < 0 || target >= WorldCount()) return;
+    UI_WorldEntity* current = CurrentCard();
+    UI_WorldEntity* spare = SpareCard();
+    if (!current || !spare) return;
+    engine::Vec2 side = WorldSelectPosition * static_cast<float>(direction);
+    current->StopTweens();
+    spare->StopTweens();
+    if (spare->myTransform) spare->myTransform->SetAnchoredPosition(-side);
+    if (current->myTransform)
+        MoveAnchored(*current->myTransform, side, worldsTransitionTime).SetEase(transitionEase);
+    current->FadeOut();
+    if (spare->myTransform)
+        MoveAnchored(*spare->myTransform, {0, 0}, worldsTransitionTime).SetEase(transitionEase);
+    spare->FadeIn();
+    selectedWorldUI_ = target;
+    spare->SetWorld(selectedWorldUI_);
+    LockCheck(*spare);
+}
+
+void WorldSelectScreen::NextWorld() { Step(1); }
+
+void WorldSelectScreen::PreviousWorld() { Step(-1); }
+
+void WorldSelectScreen::MoveScreen(engine::Vec2 to) {
+    if (!myTransform) return;
+    moveX_.Kill();
+    moveY_.Kill();
+    moveX_ = MoveAnchoredAxis(*myTransform, 0, to.x, transitionTime).SetEase(transitionEase);
+    moveY_ = MoveAnchoredAxis(*myTransform, 1, to.y, transitionTime).SetEase(transitionEase);
+}
+
+void WorldSelectScreen::GoToLevelSelect() {
+    LevelsList* world = Worlds ? Worlds->At<LevelsList>(selectedWorldUI_) : nullptr;
+    if (!world) return;
+    if (isBonusWorld && isBonusWorld->value && world->bonusLevels) world = world->bonusLevels.get();
+    if (UI_LevelSelectScreen* levels = levelSelectScreen.get()) levels->SetWorld(*world);
+    SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
+    MoveScreen(LevelSelectPositon);
+}
+
+void WorldSelectScreen::BackToWorldSelect() { MoveScreen(originalPosition_); }
+
+void WorldSelectScreen::RefreshLanguage() {
+    for (auto& card : WorldEntities)
+        if (card) card->RefreshWorld();
+    if (levelSelectScreen) levelSelectScreen->RefreshLanguage();
+}
+
+}  // namespace tandem
