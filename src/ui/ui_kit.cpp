@@ -1,5 +1,9 @@
 #include "ui/ui_kit.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/scene_object.hpp"
 
 namespace tandem::ui_kit {
@@ -56,6 +60,35 @@ engine::Text* LabelOf(engine::Button& button) {
         if (child->gameObject().name == "Label")
             if (auto* text = child->gameObject().GetComponent<engine::Text>()) return text;
     return nullptr;
+}
+
+engine::Sprite& RoundedRectSprite(engine::Engine& engine, int width, int height, int radius,
+                                  int border) {
+    std::string name = "ui_rounded_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                       std::to_string(radius) + "_" + std::to_string(border);
+    if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    float r = std::clamp(static_cast<float>(radius), 0.0f, std::min(width, height) * 0.5f);
+    std::vector<uint8_t> rgba(size_t(width) * height * 4, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Distance outside the rounded rectangle (negative inside), at the pixel's centre.
+            float px = x + 0.5f, py = y + 0.5f;
+            float qx = std::max(std::abs(px - width * 0.5f) - (width * 0.5f - r), 0.0f);
+            float qy = std::max(std::abs(py - height * 0.5f) - (height * 0.5f - r), 0.0f);
+            float inner = std::min(std::max(std::abs(px - width * 0.5f) - (width * 0.5f - r),
+                                            std::abs(py - height * 0.5f) - (height * 0.5f - r)),
+                                   0.0f);
+            float distance = std::sqrt(qx * qx + qy * qy) + inner - r;
+            float alpha = std::clamp(0.5f - distance, 0.0f, 1.0f);
+            if (border > 0) alpha *= std::clamp(distance + border + 0.5f, 0.0f, 1.0f);
+            rgba[(size_t(y) * width + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
+        }
+    }
+    auto& sprite = engine.assets().Create<engine::Sprite>(name);
+    sprite.SetPixels(width, height, std::move(rgba));
+    return sprite;
 }
 
 }  // namespace tandem::ui_kit

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/sprite.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
 #include "engine/math/color.hpp"
@@ -31,5 +32,11 @@ engine::Button& MakeButton(engine::Engine& engine, const std::string& name,
                            engine::Vec2 size = {300, 140}, float labelSize = 72);
 // The label a MakeButton button carries.
 engine::Text* LabelOf(engine::Button& button);
+
+// A white rounded rectangle of `width` x `height` pixels with corners of `radius`, anti-aliased
+// (one asset per size, made on first use); with `border` > 0 only a ring that wide is drawn.
+// Drawn at the size it is shown, its corners stay round on buttons of any shape.
+engine::Sprite& RoundedRectSprite(engine::Engine& engine, int width, int height, int radius,
+                                  int border = 0);
 
 }  // namespace tandem::ui_kit

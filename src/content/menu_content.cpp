@@ -1,0 +1,59 @@
+#include "content/menu_content.hpp"
+
+#include "content/level_file.hpp"
+#include "content/text_loader.hpp"
+#include "engine/engine.hpp"
+
+namespace tandem {
+namespace {
+
+constexpr const char* kTexts[] = {
+    "credit_line",     "credits_design",  "credits_fonts",        "credits_sound",
+    "palettes_how_to", "splash_bond",     "splash_move",          "splash_steps",
+    "menu_options",    "menu_music",      "menu_delete_progress", "menu_bonus_world",
+    "menu_sound_effects", "menu_language",
+};
+
+}  // namespace
+
+LocalizedTextObject* MenuContent::Text(std::string_view name) const {
+    auto it = texts.find(name);
+    return it == texts.end() ? nullptr : it->second.get();
+}
+
+MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& contentDir,
+                                const SLanguageList& languages) {
+    MenuContent content;
+    for (const char* name : kTexts) {
+        std::string asset = std::string("menu_text_") + name;
+        if (auto* known = engine.assets().Find<LocalizedTextObject>(asset)) {
+            content.texts[name] = known;  // loaded by an earlier start in this run
+            continue;
+        }
+        TextLoad load = LoadLocalizedText(engine.assets(),
+                                          contentDir + "/texts/" + name + ".json", asset, languages);
+        if (!load.text) return {std::nullopt, load.error};
+        content.texts[name] = load.text;
+    }
+    auto picture = [&](const std::string& file, engine::Ref<engine::Sprite>& out) -> std::string {
+        std::string asset = "menu_sprite_" + file;
+        if (auto* known = engine.assets().Find<engine::Sprite>(asset)) {
+            out = known;
+            return "";
+        }
+        ImageLoad image = LoadPng(contentDir + "/images/" + file);
+        if (!image.image) return image.error;
+        auto& sprite = engine.assets().Create<engine::Sprite>(asset);
+        sprite.SetPixels(image.image->width, image.image->height, std::move(image.image->pixels));
+        out = sprite;
+        return "";
+    };
+    for (auto [file, out] : {std::pair{"lock.png", &content.lock},
+                             std::pair{"palette.png", &content.palette},
+                             std::pair{"splash/logo.png", &content.splashLogo},
+                             std::pair{"splash/pawns.png", &content.splashPawns}})
+        if (std::string error = picture(file, *out); !error.empty()) return {std::nullopt, error};
+    return {std::move(content), ""};
+}
+
+}  // namespace tandem

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/canvas/sprite.hpp"
+#include "engine/ref.hpp"
+#include "localization/localized_text_object.hpp"
+
+namespace engine {
+class Engine;
+}
+
+namespace tandem {
+
+class SLanguageList;
+
+// What the menu scene shows besides the worlds and palettes: its localised texts (credits,
+// splash lines, labels) and its pictures (lock, splash pictures).
+struct MenuContent {
+    // Texts by file name without ".json" under texts/: "credit_line", "credits_design",
+    // "credits_fonts", "credits_sound", "palettes_how_to", "splash_bond", "splash_move",
+    // "splash_steps", "menu_options", "menu_delete_progress", "menu_bonus_world", "menu_music",
+    // "menu_sound_effects", "menu_language".
+    std::map<std::string, engine::Ref<LocalizedTextObject>, std::less<>> texts;
+    engine::Ref<engine::Sprite> lock, palette, splashLogo, splashPawns;
+
+    LocalizedTextObject* Text(std::string_view name) const;
+};
+
+struct MenuContentLoad {
+    std::optional<MenuContent> content;
+    std::string error;  // "FILE: problem" when there is no content
+};
+
+// Reads the menu's texts and pictures from `contentDir`. A missing or broken file is an error
+// naming it.
+MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& contentDir,
+                                const SLanguageList& languages);
+
+}  // namespace tandem
