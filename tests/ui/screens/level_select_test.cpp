@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/tween_manager.hpp"
+#include "progress/progress_fixture.hpp"
+#include "ui/screens/ui_level_select_screen.hpp"
+#include "ui/screens/world_select_screen.hpp"
+#include "ui/ui_kit.hpp"
+#include "ui/ui_scene_transitions.hpp"
+
+namespace tandem {
+namespace {
+
+// A level select with its two pages of four slots, over the progress fixture's worlds.
+struct LevelSelect : testing::ProgressScene, ::testing::Test {
+    UI_LevelSelectScreen* screen = nullptr;
+
+    LevelSelect() {
+        engine::Engine::ConstructionScope scope(engine);
+        engine::Transform& root = engine.FindByName("Canvas")->transform();
+        engine::RectTransform& rect = ui_kit::MakeRect(engine, "LevelSelect", root, {1080, 1920});
+        screen = &rect.gameObject().AddComponent<UI_LevelSelectScreen>();
+        screen->user = kit.userSettings;
+        screen->WorldTitle = ui_kit::AddText(
+            ui_kit::MakeRect(engine, "Title", rect.transform(), {600, 100}), "", 40);
+        screen->WorldProgress = ui_kit::AddText(
+            ui_kit::MakeRect(engine, "Progress", rect.transform(), {600, 100}), "", 40);
+        screen->PreviousButton =
+            ui_kit::MakeButton(engine, "Prev", rect.transform(), "<", engine::Color::White());
+        screen->NextButton =
+            ui_kit::MakeButton(engine, "Next", rect.transform(), ">", engine::Color::White());
+        screen->transitionTime = 0.5f;
+        for (int g = 0; g < 2; ++g) {
+            engine::RectTransform& gridRect =
+                ui_kit::MakeRect(engine, "Grid", rect.transform(), {900, 900});
+            auto& grid = gridRect.gameObject().AddComponent<UI_LevelsGrid>();
+            grid.myTransform = gridRect;
+            grid.myCanvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
+            grid.FadingTime = 0.5f;
+            grid.furthestLevelReached = kit.FurthestLevelInThisWorld;
+            for (int i = 0; i < 4; ++i) {
+                engine::Button& b = ui_kit::MakeButton(engine, "Level", gridRect.transform(), "",
+                                                       engine::Color::White());
+                auto& slot = b.gameObject().AddComponent<UI_LevelButton>();
+                slot.levelButton = b;
+                slot.currentLevel = kit.currentLevel;
+                slot.LevelNumberText = ui_kit::LabelOf(b);
+                // The slot's own response comes first, as the scene wires it.
+                engine::Ref<UI_LevelButton> self(&slot);
+                b.onClick.authored.Add([self] {
+                    if (self) self->ButtonPress();
+                });
+                slot.LevelScoreText = ui_kit::AddText(
+                    ui_kit::MakeRect(engine, "Score", b.transform(), {200, 60}), "", 30);
+                grid.myButtons.push_back(&slot);
+            }
+            screen->levelPages.push_back(&grid);
+        }
+    }
+    UI_LevelsGrid& Visible() { return *screen->levelPages[size_t(screen->selectedPage())]; }
+    // The numbers shown on the visible page ("" for a hidden slot) and the two page buttons.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (auto& b : Visible().myButtons)
+            out.push_back(b->LevelNumberText->gameObject().activeSelf() ? b->LevelNumberText->text
+                                                                        : "");
+        return out;
+    }
+    void SetCurrent(LevelsList& world, int level) {
+        store.SetInt(world.FallbackWorldTitle() + "Current", level);
+    }
+};
+
+TEST_F(LevelSelect, OpensOnThePageOfTheCurrentLevelWithinTheWorld) {
+    LevelsList& six = World("Six", 6);
+    LevelsList& four = World("Four", 4);
+    struct Case {
+        LevelsList* world;
+        int current;
+        std::vector<std::string> shown;
+        std::string progress;
+        bool previous, next;
+    };
+    const Case cases[] = {
+        {forest, 1, {"1", "2", "3", "4"}, "01/20", false, true},
+        {forest, 4, {"1", "2", "3", "4"}, "04/20", false, true},
+        {forest, 5, {"5", "6", "7", "8"}, "05/20", true, true},
+        {forest, 8, {"5", "6", "7", "8"}, "08/20", true, true},
+        {forest, 9, {"9", "10", "11", "12"}, "09/20", true, true},
+        {forest, 20, {"17", "18", "19", "20"}, "20/20", true, false},
+        // A finished world keeps one past its last level: the last page, not an empty one.
+        {forest, 21, {"17", "18", "19", "20"}, "20/20", true, false},
+        {&six, 6, {"5", "6", "", ""}, "06/06", true, false},
+        {&four, 2, {"1", "2", "3", "4"}, "02/04", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world->FallbackWorldTitle() + " at " + std::to_string(c.current));
+        SetCurrent(*c.world, c.current);
+        screen->SetWorld(*c.world);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(screen->WorldProgress->text, c.progress);
+        EXPECT_EQ(screen->PreviousButton->interactable, c.previous);
+        EXPECT_EQ(screen->NextButton->interactable, c.next);
+    }
+}
+
+TEST_F(LevelSelect, LocksAndScoresFollowTheSavedProgress) {
+    kit.FurthestLevelInThisWorld->value = 0;
+    screen->SetWorld(*forest);
+    UI_LevelButton& first = *Visible().myButtons[0];
+    UI_LevelButton& second = *Visible().myButtons[1];
+    EXPECT_TRUE(first.levelButton->interactable);  // level 1 is always open
+    EXPECT_FALSE(second.levelButton->interactable);
+    EXPECT_EQ(first.LevelScoreText->text, "00/05");
+    EXPECT_EQ(second.LevelNumberText->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+
+    Win(0, 1, 7);
+    kit.FurthestLevelInThisWorld->value = 2;
+    screen->SetWorld(*forest);
+    EXPECT_EQ(Visible().myButtons[0]->LevelScoreText->text, "07/05");
+    EXPECT_TRUE(Visible().myButtons[1]->levelButton->interactable);
+    EXPECT_FALSE(Visible().myButtons[2]->levelButton->interactable);
+}
+
+TEST_F(LevelSelect, PagingUsesTheOtherGridAndLeavesOtherTweensRunning) {
+    SetCurrent(*forest, 1);
+    screen->SetWorld(*forest);
+    runner.AdvanceSeconds(1);
+    // Something else of the game is animating: a fade elsewhere and a scene cover.
+    engine::SceneObject& elsewhere = engine.CreateObject("Elsewhere");
+    float value = 0;
+    bool completed = false;
+    engine.Get<engine::TweenManager>()
+        .To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 1.0f)
+        .SetTarget(elsewhere)
+        .OnComplete([&] { completed = true; });
+
+    struct Step {
+        void (UI_LevelSelectScreen::*turn)();
+        int page;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {&UI_LevelSelectScreen::NextPage, 1, {"5", "6", "7", "8"}},
+        {&UI_LevelSelectScreen::NextPage, 0, {"9", "10", "11", "12"}},
+        {&UI_LevelSelectScreen::PreviousPage, 1, {"5", "6", "7", "8"}},
+    };
+    for (const Step& step : steps) {
+        (screen->*step.turn)();
+        screen->CheckButtons();
+        runner.AdvanceFrames(3);  // paging in the middle of the other tween
+        EXPECT_EQ(screen->selectedPage(), step.page);
+        EXPECT_EQ(Shown(), step.shown);
+    }
+    runner.AdvanceSeconds(1);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(value, 1);
+    // The pages themselves finished their slides: the visible one rests in place, opaque.
+    EXPECT_EQ(Visible().myTransform->anchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(Visible().myCanvasGroup->alpha, 1);
+}
+
+TEST_F(LevelSelect, PressingALevelSetsItAndStartsThePlaySceneOnce) {
+    UI_SceneTransitions& cover = BuildSceneTransitions(engine);
+    runner.AdvanceSeconds(2);  // the cover has uncovered the scene
+    engine.scenes().Register(1, [](engine::Engine&) {});
+    kit.FurthestLevelInThisWorld->value = 3;
+    SetCurrent(*forest, 1);
+    screen->SetWorld(*forest);
+    runner.AdvanceFrames(1);
+    engine::Button& third = *Visible().myButtons[2]->levelButton;
+    third.Press();
+    EXPECT_EQ(kit.currentLevel->value, 3);
+    EXPECT_TRUE(cover.changing());
+    for (auto& b : Visible().myButtons) EXPECT_FALSE(b->levelButton->interactable);
+}
+
+}  // namespace
+}  // namespace tandem

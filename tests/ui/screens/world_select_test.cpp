@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "progress/progress_fixture.hpp"
+#include "ui/screens/world_select_screen.hpp"
+#include "ui/ui_kit.hpp"
+
+namespace tandem {
+namespace {
+
+// A world select with its two cards and a level select it fills, over the fixture's worlds.
+struct WorldSelect : testing::ProgressScene, ::testing::Test {
+    WorldSelectScreen* screen = nullptr;
+    UI_LevelSelectScreen* levels = nullptr;
+
+    void Build() {
+        engine::Engine::ConstructionScope scope(engine);
+        engine::Transform& root = engine.FindByName("Canvas")->transform();
+        engine::RectTransform& rect = ui_kit::MakeRect(engine, "WorldSelect", root, {1080, 1920});
+        screen = &rect.gameObject().AddComponent<WorldSelectScreen>();
+        levels = &ui_kit::MakeRect(engine, "Levels", rect.transform(), {1080, 1920})
+                      .gameObject()
+                      .AddComponent<UI_LevelSelectScreen>();
+        screen->levelSelectScreen = levels;
+        screen->Worlds = kit.Worlds;
+        screen->isBonusWorld = kit.bonusWorld;
+        screen->recentlyVisistedWorld = kit.CurrentWorld;
+        screen->maxVisistedWorld = kit.FurthestWorldReached;
+        screen->PreviousButton =
+            ui_kit::MakeButton(engine, "Prev", rect.transform(), "<", engine::Color::White());
+        screen->NextButton =
+            ui_kit::MakeButton(engine, "Next", rect.transform(), ">", engine::Color::White());
+        screen->PreviousIndicator = engine.CreateObject("PrevArrow", &rect.transform());
+        screen->NextIndicator = engine.CreateObject("NextArrow", &rect.transform());
+        for (int i = 0; i < 2; ++i) {
+            engine::RectTransform& cardRect =
+                ui_kit::MakeRect(engine, "Card", rect.transform(), {800, 1000});
+            auto& card = cardRect.gameObject().AddComponent<UI_WorldEntity>();
+            card.worlds = kit.Worlds;
+            card.LevelsPassed = kit.FurthestLevelInThisWorld;
+            card.loadedWorld = kit.CurrentWorld;
+            card.bonusWorld = kit.bonusWorld;
+            card.user = kit.userSettings;
+            card.myTransform = cardRect;
+            card.myCanvasGroup = cardRect.gameObject().AddComponent<engine::CanvasGroup>();
+            card.WorldTitle = ui_kit::AddText(
+                ui_kit::MakeRect(engine, "Title", cardRect.transform(), {600, 100}), "", 40);
+            card.WorldTitle->color = engine::Color(0.1f, 0.2f, 0.3f, 1);
+            card.WorldImage = ui_kit::AddImage(
+                ui_kit::MakeRect(engine, "Picture", cardRect.transform(), {600, 600}),
+                engine::Color::White());
+            card.WorldButton = cardRect.gameObject().AddComponent<engine::Button>();
+            card.BonusWorldButton = ui_kit::MakeButton(engine, "Bonus", cardRect.transform(), "+",
+                                                       engine::Color::White());
+            card.BonusWorldButtonBGObject = card.BonusWorldButton->gameObject();
+            engine::Ref<UI_WorldEntity> self(&card);
+            card.WorldButton->onClick.authored.Add([self] { self->SetCurrentWorld(); });
+            card.BonusWorldButton->onClick.authored.Add([self] { self->SetCurrentBonusWorld(); });
+            screen->WorldEntities[size_t(i)] = &card;
+        }
+    }
+    std::string Title() { return screen->CurrentCard()->WorldTitle->text; }
+    bool Arrows(bool previous, bool next) {
+        return screen->PreviousButton->interactable == previous &&
+               screen->PreviousIndicator->activeSelf() == previous &&
+               screen->NextButton->interactable == next &&
+               screen->NextIndicator->activeSelf() == next;
+    }
+};
+
+TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
+    Build();
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(Title(), "Forest");
+    EXPECT_TRUE(Arrows(false, true));
+    EXPECT_FALSE(screen->CurrentCard()->locked());
+    UI_WorldEntity* first = screen->CurrentCard();
+
+    screen->NextWorld();
+    screen->CheckNavButtons();
+    EXPECT_NE(screen->CurrentCard(), first);  // the spare card brings the next world
+    EXPECT_EQ(Title(), "Desert");
+    EXPECT_TRUE(Arrows(true, false));
+    EXPECT_TRUE(screen->CurrentCard()->locked());  // beyond the furthest world reached
+    EXPECT_FALSE(screen->CurrentCard()->WorldButton->interactable);
+    EXPECT_EQ(screen->CurrentCard()->WorldTitle->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(screen->CurrentCard()->WorldImage->color, engine::Color(1, 1, 1, 0.5f));
+
+    screen->PreviousWorld();
+    screen->CheckNavButtons();
+    EXPECT_EQ(screen->CurrentCard(), first);
+    EXPECT_EQ(Title(), "Forest");
+    EXPECT_FALSE(screen->CurrentCard()->locked());
+    EXPECT_EQ(screen->CurrentCard()->WorldTitle->color, engine::Color(0.1f, 0.2f, 0.3f, 1));
+}
+
+TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock) {
+    struct Case {
+        int worlds;
+        int recent;
+        const char* title;
+        bool previous, next;
+    };
+    const Case cases[] = {
+        {2, 7, "Desert", true, false},
+        {2, -3, "Forest", false, true},
+        {1, 0, "Forest", false, false},  // a single world: nowhere to go
+        {1, 5, "Forest", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.worlds) + " worlds, recent " + std::to_string(c.recent));
+        kit.Worlds->AssetsList.resize(size_t(c.worlds));
+        kit.CurrentWorld->value = c.recent;
+        kit.FurthestWorldReached->value = 1;
+        Build();
+        runner.AdvanceFrames(1);
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_TRUE(Arrows(c.previous, c.next));
+        if (!c.next) {
+            screen->NextWorld();  // refused at the end of the list
+            screen->CheckNavButtons();
+            EXPECT_EQ(Title(), c.title);
+            EXPECT_TRUE(Arrows(c.previous, c.next));
+        }
+        engine.Destroy(screen->gameObject());
+        runner.AdvanceFrames(1);
+        kit.Worlds->AssetsList = {engine::Ref<engine::Asset>(forest),
+                                  engine::Ref<engine::Asset>(desert)};
+    }
+}
+
+TEST_F(WorldSelect, ChoosingAWorldOrItsBonusFillsTheLevelSelectAndComesBackExactly) {
+    for (int n = 1; n <= 8; ++n) Win(0, n, 5);  // the bonus world opens
+    Build();
+    runner.AdvanceFrames(1);
+    engine::Vec2 start = screen->originalPosition();
+    UI_WorldEntity& card = *screen->CurrentCard();
+    EXPECT_TRUE(card.BonusWorldButton->gameObject().activeSelf());
+
+    card.BonusWorldButton->Press();
+    EXPECT_TRUE(kit.bonusWorld->value);
+    EXPECT_EQ(levels->world(), bonus);
+    runner.AdvanceSeconds(1.2f);
+    EXPECT_EQ(screen->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              screen->LevelSelectPositon);
+    screen->BackToWorldSelect();
+    runner.AdvanceSeconds(1.2f);
+    EXPECT_EQ(screen->GetComponent<engine::RectTransform>()->anchoredPosition(), start);
+
+    card.WorldButton->Press();
+    EXPECT_FALSE(kit.bonusWorld->value);
+    EXPECT_EQ(levels->world(), forest);
+    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 9);
+    EXPECT_EQ(kit.currentLevel->value, 9);
+}
+
+}  // namespace
+}  // namespace tandem
