@@ -3,8 +3,8 @@
 
 Each level slot below names a board size, the features it teaches, an optimum range and a seed;
 the generator drafts a few candidates for it and the slot's pick rule chooses one ("calm": the
-candidate on which the solver works least, for teaching levels; "hard": the one on which it works
-most). The chosen board is written as content/levels/WORLD/NN.png with its text drawing beside it
+candidate with the most distinct shortest solutions, for teaching levels; "hard": the one with the
+fewest, so that finding a perfect solution takes thought). The chosen board is written as content/levels/WORLD/NN.png with its text drawing beside it
 (NN.txt, readable by scripts/ascii_to_level.py), and the world file's "levels" list is rewritten
 with the solver's optimum; everything else in the world file is kept as it stands.
 
@@ -57,7 +57,7 @@ WORLDS = {
 }
 
 CANDIDATES = 8
-HEADER = re.compile(r"^(\S+) optimum (\d+) states (\d+)$")
+HEADER = re.compile(r"^(\S+) optimum (\d+) states (\d+) shortest (\d+)$")
 
 
 def draft(tandem, size, features, optimum, seed, out):
@@ -76,7 +76,7 @@ def draft(tandem, size, features, optimum, seed, out):
                 if not row:
                     break
                 drawing.append(row)
-            found.append((pathlib.Path(m[1]), int(m[2]), int(m[3]), drawing))
+            found.append((pathlib.Path(m[1]), int(m[2]), int(m[4]), drawing))
     if not found:
         sys.exit(f"no board for {size} {features or 'plain'} {optimum}: {run.stderr.strip()}")
     return found, cmd
@@ -95,23 +95,23 @@ def main():
             for slot, (size, features, optimum, pick) in enumerate(WORLDS[name], start=1):
                 out = pathlib.Path(tmp) / str(slot)
                 found, cmd = draft(tandem, size, features, optimum, (w + 1) * 100 + slot, out)
-                chosen = (min if pick == "calm" else max)(found, key=lambda c: c[2])
+                chosen = (max if pick == "calm" else min)(found, key=lambda c: (c[2], -c[1]))
                 command = " ".join(["tandem"] + cmd[1:-2])
                 note = f"; {command}: board {found.index(chosen) + 1}"
                 drafts.append((features, chosen[1], chosen[2], chosen[0].read_bytes(), chosen[3], note))
         # The difficulty curve: within each run of slots teaching the same features, shorter
-        # optima first, and for equal optima the board on which the solver works less.
+        # optima first, and for equal optima the board with more shortest solutions.
         first_of = {}
         for i, d in enumerate(drafts):
             first_of.setdefault(d[0], i)
-        drafts.sort(key=lambda d: (first_of[d[0]], d[1], d[2]))
+        drafts.sort(key=lambda d: (first_of[d[0]], d[1], -d[2]))
         levels = []
         for number, (features, opt, states, png, drawing, note) in enumerate(drafts, start=1):
             (folder / f"{number:02d}.png").write_bytes(png)
             (folder / f"{number:02d}.txt").write_text(
-                f"{note}, optimum {opt}, solver states {states}\n" + "\n".join(drawing) + "\n")
+                f"{note}, optimum {opt}, {states} shortest solution(s)\n" + "\n".join(drawing) + "\n")
             levels.append({"levelMap": f"levels/{name}/{number:02d}.png", "optimumNumOfSteps": opt})
-            print(f"{name} {number:02d}: {features or 'plain'} optimum {opt} states {states}")
+            print(f"{name} {number:02d}: {features or 'plain'} optimum {opt} shortest {states}")
         world_file = CONTENT / "worlds" / f"{name}.json"
         world = json.loads(world_file.read_text())
         world["levels"] = levels

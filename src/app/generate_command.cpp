@@ -80,8 +80,9 @@ int RunGenerate(const Options& options) {
                 return BadInput(problem);
             name = path;
         }
-        std::printf("%s optimum %d states %llu\n%s\n", name.c_str(), level.optimum,
+        std::printf("%s optimum %d states %llu shortest %llu\n%s\n", name.c_str(), level.optimum,
                     static_cast<unsigned long long>(level.statesVisited),
+                    static_cast<unsigned long long>(level.shortestSolutions),
                     BoardDrawing(level.board, *cells.catalogue).c_str());
     }
     if (static_cast<int>(levels.size()) < request.count) {

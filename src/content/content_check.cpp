@@ -14,6 +14,10 @@
 #include "content/level_file.hpp"
 #include "content/level_generator.hpp"
 #include "content/palette_contrast.hpp"
+#include "content/progress_content.hpp"
+#include "content/sound_loader.hpp"
+#include "engine/audio/clip_decoder.hpp"
+#include "engine/engine.hpp"
 
 namespace tandem {
 namespace {
@@ -67,6 +71,7 @@ class Checker {
         CheckPalettes(*game);
         CheckTextFiles(*game);
         CheckOtherReferences(*game);
+        if (report_.Clean()) CheckGameLoads(*game);
         return std::move(report_);
     }
 
@@ -125,9 +130,14 @@ class Checker {
 
     void CheckSound(const std::string& file, const std::string& field, const std::string& rel) {
         if (!Exists(file, field, rel, "sound")) return;
-        std::string head = Head(Full(rel), 4);
-        if (head != "OggS" && head != "RIFF")
-            Problem(file, field, Shown(rel) + " is not an OGG Vorbis or WAV sound");
+        if (!decoded_.insert(rel).second) return;  // each clip is decoded once
+        std::ifstream in(Full(rel), std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        engine::DecodedSound sound;
+        std::string why;
+        if (!engine::DecodeSound(bytes.data(), bytes.size(), sound, why))
+            Problem(file, field, Shown(rel) + " cannot be decoded (" + why + ")");
     }
 
     void CheckFont(const std::string& file, const std::string& field, const std::string& path) {
@@ -687,6 +697,26 @@ class Checker {
         }
     }
 
+    // ---- the game's own loaders ----
+
+    // Content this check finds clean must also load the way the game loads it; a refusal here
+    // means the check and a loader disagree about a rule, and is reported as the loader words it.
+    void CheckGameLoads(const json& game) {
+        engine::Engine engine;
+        std::string languagesDir =
+            fs::path(Full(game["languages"].get<std::string>())).parent_path().string();
+        LanguagesLoad languages = LoadLanguages(engine.assets(), languagesDir);
+        if (!languages.list) {
+            report_.problems.push_back(languages.error);
+            return;
+        }
+        ProgressContentLoad progress = LoadProgressContent(engine, dir_, *languages.list);
+        if (!progress.kit) report_.problems.push_back(progress.error);
+        if (!sounds_) return;
+        SoundsLoad sounds = LoadSounds(engine.assets(), Full("audio/sounds.json"));
+        if (!sounds.ok) report_.problems.push_back(sounds.error);
+    }
+
     struct Reward {
         std::string world;
         std::string field;
@@ -699,7 +729,8 @@ class Checker {
     std::map<std::string, std::optional<json>> parsed_;
     std::vector<std::string> languages_;
     std::vector<std::string> labels_;
-    std::optional<std::set<std::string>> sounds_;  // none without a sounds list
+    std::optional<std::set<std::string>> sounds_;
+    std::set<std::string> decoded_;  // none without a sounds list
     std::set<std::string> worldFiles_;
     std::map<std::string, std::string> keyNames_;
     std::map<std::string, std::string> boards_;

@@ -237,7 +237,10 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
             [&](BoardFeature f) { return NeedsFeature(*board, solved.optimum, f, catalogue); });
         if (!needsAll) continue;
         if (!seen.insert(SymmetryKey(*board)).second) continue;
-        kept.push_back({std::move(*board), solved.optimum, solved.states});
+        SolveLimits counting;
+        counting.countShortest = true;
+        uint64_t shortest = tandem::Solve(BoardStateOf(*board), counting).shortestSolutions;
+        kept.push_back({std::move(*board), solved.optimum, solved.states, shortest});
     }
     return kept;
 }

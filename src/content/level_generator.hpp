@@ -32,7 +32,10 @@ struct GeneratorRequest {
 struct GeneratedLevel {
     LevelBoard board;
     int optimum = 0;
-    uint64_t statesVisited = 0;  // the solver's work on the board, a difficulty figure
+    // Difficulty figures: the solver's work on the board, and how many distinct shortest move
+    // lists win it (the fewer, the harder to find one).
+    uint64_t statesVisited = 0;
+    uint64_t shortestSolutions = 0;
 };
 
 // The board with every cell of one feature taken away: doors and switches become ground,
