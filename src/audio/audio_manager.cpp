@@ -61,7 +61,8 @@ engine::AudioSource& AudioManager::AddSource(bool music) {
     return source;
 }
 
-void AudioManager::Start(engine::AudioSource& source, const Sound& sound, engine::AudioClip* clip) {
+void AudioManager::StartTrack(engine::AudioSource& source, const Sound& sound,
+                              engine::AudioClip* clip) {
     source.clip = clip;
     source.SetPitch(sound.pitch);
     source.SetVolume(sound.volume);
@@ -84,16 +85,14 @@ void AudioManager::PlayMusic(Sound* sound) {
     engine::AudioSource* playing = first->isPlaying()    ? first
                                    : second->isPlaying() ? second
                                                          : nullptr;
+    engine::AudioClip* clip = sound->GetClip();
+    if (!clip) return;
     if (!playing) {
-        engine::AudioClip* clip = sound->GetClip();
-        if (!clip) return;
         second->Stop();
-        Start(*first, *sound, clip);
+        StartTrack(*first, *sound, clip);
         return;
     }
     engine::AudioSource& next = playing == first ? *second : *first;
-    engine::AudioClip* clip = sound->GetClip();
-    if (!clip) return;
     if (playing->clip.get() == clip) {
         playing->SetVolume(sound->volume);  // back to full if a dropped fade had lowered it
         return;

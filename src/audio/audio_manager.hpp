@@ -73,7 +73,8 @@ class AudioManager : public engine::Component {
     engine::AudioSource& AddSource(bool music);
     // Fades `from` out, then stops it and starts `to` (when music is still on).
     void FadeOver(engine::AudioSource& from, engine::AudioSource& to);
-    static void Start(engine::AudioSource& source, const Sound& sound, engine::AudioClip* clip);
+    static void StartTrack(engine::AudioSource& source, const Sound& sound,
+                           engine::AudioClip* clip);
 
     engine::TweenHandle fade_;
     static engine::Ref<AudioManager> instance;
