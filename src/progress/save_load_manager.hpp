@@ -73,7 +73,9 @@ class SaveLoadManager : public engine::Component {
 
     void SaveOptions();
     // Saves the level in play: its steps, the world's furthest and current level, the recent and
-    // furthest world and the bonus flag, in one transaction.
+    // furthest world and the bonus flag, in one transaction. To keep the palettes a win earns in
+    // the same transaction, wrap SaveLevel and CheckAndGiveRewards in one StoreTransaction on
+    // store(): both nest.
     void SaveLevel();
     void SaveLanguage();
     void SaveOwnedColors();
