@@ -74,13 +74,13 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
             AddTile(o, m.at("switch"));
             break;
         case CellRole::Fragile:
-            AddTile(o, m.at("fragile"));
+            AddTile(o, m.at("fragile")).mesh = MeshKind::SplitTile;  // split: it may break
             break;
         case CellRole::Door:
             AddBlock(e, o, 0.9f, 0.9f, m.at("door"));
             break;
         case CellRole::Wall:
-            AddBlock(e, o, 1.0f, 1.3f, m.at("wall"));
+            AddBlock(e, o, 1.0f, 1.05f, m.at("wall"));  // low enough to show a pawn behind it
             break;
         case CellRole::RedPawn:
             AddPawnLook(e, o, m.at("red_pawn"));

@@ -116,6 +116,16 @@ MeshData Frame() {
     return mesh;
 }
 
+// Four rounded slabs in the quarters of a tile, kSplitGap apart.
+MeshData SplitTile() {
+    float half = (0.5f - kSplitGap / 2) / 2, centre = kSplitGap / 2 + half;
+    MeshData quarter = RoundedBox{{half, kTileHeight / 2, half}, kTileRounding}.Build();
+    MeshData mesh;
+    for (float x : {-centre, centre})
+        for (float z : {-centre, centre}) Append(mesh, quarter, {x, 0, z});
+    return mesh;
+}
+
 // A round side of kCylinderSegments flat strips with smooth normals, and two flat caps.
 MeshData Cylinder() {
     MeshData mesh;
@@ -168,6 +178,8 @@ MeshData BuildMesh(MeshKind kind) {
             return Frame();
         case MeshKind::Cylinder:
             return Cylinder();
+        case MeshKind::SplitTile:
+            return SplitTile();
     }
     return {};
 }

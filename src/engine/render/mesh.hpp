@@ -19,11 +19,15 @@ enum class MeshKind {
     Frame,
     // Upright, 1 across (X and Z), 1 high (Y), round in the XZ plane: buttons and posts.
     Cylinder,
+    // A Tile split into four by narrow gaps (kSplitGap wide): ground that looks as if it may
+    // break.
+    SplitTile,
 };
-inline constexpr int kMeshKindCount = 5;
+inline constexpr int kMeshKindCount = 6;
 
 inline constexpr float kTileHeight = 0.1f;
 inline constexpr float kFrameBar = 0.16f;
+inline constexpr float kSplitGap = 0.07f;
 
 struct Vertex {
     Vec3 position;

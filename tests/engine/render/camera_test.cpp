@@ -129,14 +129,14 @@ TEST_F(CameraTest, FrontFacesWindCounterClockwiseOnScreen) {
         {true, {0, 10, 0}, {90, 0, 0}},
         {true, {-6, 3, 6}, {20, 135, 10}},
     };
-    for (MeshKind kind :
-         {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad, MeshKind::Frame, MeshKind::Cylinder}) {
+    for (MeshKind kind : {MeshKind::Cube, MeshKind::Tile, MeshKind::Quad, MeshKind::Frame,
+                          MeshKind::Cylinder, MeshKind::SplitTile}) {
         MeshData mesh = BuildMesh(kind);
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         for (const Vertex& v : mesh.vertices) {
             EXPECT_NEAR(v.normal.Length(), 1, 1e-5f);
-            // The frame's inner sides face its opening; every other shape is convex.
-            if (kind != MeshKind::Frame) {
+            // The frame's and the split tile's inner sides face inwards; the rest are convex.
+            if (kind != MeshKind::Frame && kind != MeshKind::SplitTile) {
                 EXPECT_GE(Dot(v.position, v.normal), 0) << "normals point outwards";
             }
         }
@@ -182,6 +182,7 @@ TEST(MeshTest, ShapesAndSizes) {
         {MeshKind::Quad, {0.5f, 0.5f, 0}, 1},
         {MeshKind::Frame, {0.5f, kTileHeight / 2, 0.5f}, 6},
         {MeshKind::Cylinder, {0.5f, 0.5f, 0.5f}, 6},
+        {MeshKind::SplitTile, {0.5f, kTileHeight / 2, 0.5f}, 6},
     };
     for (const Case& c : cases) {
         MeshData mesh = BuildMesh(c.kind);
