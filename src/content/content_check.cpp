@@ -7,15 +7,17 @@
 #include <set>
 
 #include "board/level_solver.hpp"
+#include "content/board_content.hpp"
+#include "content/board_kit.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/json_file.hpp"
 #include "content/language_loader.hpp"
 #include "content/level_board.hpp"
 #include "content/level_file.hpp"
 #include "content/level_generator.hpp"
+#include "content/menu_content.hpp"
 #include "content/palette_contrast.hpp"
 #include "content/progress_content.hpp"
-#include "content/sound_loader.hpp"
 #include "engine/audio/clip_decoder.hpp"
 #include "engine/engine.hpp"
 
@@ -71,7 +73,7 @@ class Checker {
         CheckPalettes(*game);
         CheckTextFiles(*game);
         CheckOtherReferences(*game);
-        if (report_.Clean()) CheckGameLoads(*game);
+        if (report_.Clean()) CheckGameLoads();
         return std::move(report_);
     }
 
@@ -699,22 +701,23 @@ class Checker {
 
     // ---- the game's own loaders ----
 
-    // Content this check finds clean must also load the way the game loads it; a refusal here
+    // Content this check finds clean must also load the way the game loads it (which also reads
+    // the files the code names: the restart icon, the menu's texts and pictures); a refusal here
     // means the check and a loader disagree about a rule, and is reported as the loader words it.
-    void CheckGameLoads(const json& game) {
+    void CheckGameLoads() {
         engine::Engine engine;
-        std::string languagesDir =
-            fs::path(Full(game["languages"].get<std::string>())).parent_path().string();
-        LanguagesLoad languages = LoadLanguages(engine.assets(), languagesDir);
-        if (!languages.list) {
-            report_.problems.push_back(languages.error);
+        BoardContentLoad board = LoadBoardContent(engine, dir_);
+        if (!board.content) {
+            report_.problems.push_back(board.error);
             return;
         }
-        ProgressContentLoad progress = LoadProgressContent(engine, dir_, *languages.list);
+        BoardKit& kit = *board.content->kit;
+        ProgressContentLoad progress =
+            LoadProgressContent(engine, dir_, *board.content->languages, kit.currentLanguage.get(),
+                                nullptr, kit.numberOfSteps.get());
         if (!progress.kit) report_.problems.push_back(progress.error);
-        if (!sounds_) return;
-        SoundsLoad sounds = LoadSounds(engine.assets(), Full("audio/sounds.json"));
-        if (!sounds.ok) report_.problems.push_back(sounds.error);
+        MenuContentLoad menu = LoadMenuContent(engine, dir_, *board.content->languages);
+        if (!menu.content) report_.problems.push_back(menu.error);
     }
 
     struct Reward {
