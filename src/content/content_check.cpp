@@ -245,7 +245,9 @@ class Checker {
             Problem(rel, "fontAsset", "names no font (every language draws in its own font)");
         else
             CheckFont(rel, "fontAsset", beside(load.file.fontPath));
-        if (!load.file.iconPath.empty()) {
+        if (load.file.iconPath.empty()) {
+            Problem(rel, "languageIcon", "names no icon (the language selector shows it)");
+        } else {
             std::string icon = beside(load.file.iconPath);
             if (!IsRegularFile(icon))
                 Problem(rel, "languageIcon", "no image at " + icon);
