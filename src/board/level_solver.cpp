@@ -457,8 +457,10 @@ uint64_t Search::CountShortest(const SolveResult& result) {
     std::vector<uint64_t> child(key.size());
     for (int depth = 0; depth < result.optimum; ++depth) {
         std::unordered_map<std::string, uint64_t> next;
-        for (const auto& [packed, paths] : layer) {
+        for (const auto& [packed, pathCount] : layer) {
             std::memcpy(key.data(), packed.data(), bytes);
+            // A named copy: lambdas may not capture structured bindings before clang 16.
+            const uint64_t paths = pathCount;
             ForEachChild(key.data(), child, [&](int, const uint64_t* c) {
                 const int h = Bound(c);
                 if (h < 0 || depth + 1 + h > result.optimum) return true;
