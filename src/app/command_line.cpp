@@ -11,7 +11,9 @@ namespace {
 
 // A word of the command line as a message quotes it.
 std::string Quoted(const std::string& word) {
-    return "\"" + engine::PrintableText(word) + "\"";
+    std::string quoted(1, '"');  // built up in steps: GCC 12 misreads "..." + s + "..." here
+    quoted += engine::PrintableText(word);
+    return quoted += '"';
 }
 
 // A command: the first plain word of the line, when it names one.
