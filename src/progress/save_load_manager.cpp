@@ -143,7 +143,12 @@ void SaveLoadManager::LoadWorldLevelsData() {
     if (CurrentWorld) CurrentWorld->value = StoredIndex(s, "RecentWorld", worlds, 0);
     if (bonusWorld) bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
     LevelsList* world = WorldInPlay();
-    if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) bonusWorld->value = false;
+    if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) {
+        engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
+                             std::to_string(CurrentWorld ? CurrentWorld->value : 0) +
+                             " does not have; using its main world");
+        bonusWorld->value = false;
+    }
     if (world) {
         std::string k = world->FallbackWorldTitle();
         int levels = world->GetNumberOfLevels();
@@ -276,8 +281,22 @@ int SaveLoadManager::LevelsPassed(const std::string& worldname) {
     return StoredInt(store(), worldname, 0);
 }
 
+LevelsList* SaveLoadManager::WorldNamed(const std::string& keyName) const {
+    if (!Worlds) return nullptr;
+    for (const auto& asset : Worlds->AssetsList) {
+        auto* world = dynamic_cast<LevelsList*>(asset.get());
+        if (!world) continue;
+        if (world->FallbackWorldTitle() == keyName) return world;
+        if (world->bonusLevels && world->bonusLevels->FallbackWorldTitle() == keyName)
+            return world->bonusLevels.get();
+    }
+    return nullptr;
+}
+
 int SaveLoadManager::CurrentLevel(const std::string& worldname) {
-    int c = StoredInt(store(), worldname + "Current", 1);
+    LevelsList* world = WorldNamed(worldname);
+    int c = world ? StoredLevelNumber(store(), worldname + "Current", world->GetNumberOfLevels())
+                  : StoredInt(store(), worldname + "Current", 1);
     if (currentLevel) currentLevel->value = c;
     return c;
 }

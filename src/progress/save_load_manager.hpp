@@ -92,6 +92,8 @@ class SaveLoadManager : public engine::Component {
 
     // The world in play: the main world at CurrentWorld, or its bonus world while bonusWorld.
     LevelsList* WorldInPlay() const;
+    // The main or bonus world whose key name is `keyName`, or null.
+    LevelsList* WorldNamed(const std::string& keyName) const;
     engine::KeyValueStore& store() const;
 
   protected:

@@ -133,10 +133,12 @@ TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStay
         {"ForestCurrent", 21, "level", 1},
         {"ForestCurrent", 0, "level", 1},
         {"Forest", std::string("x"), "furthest level", 1},
+        {"bonusWorld", 1, "bonus", 0},  // with RecentWorld 1 below: Desert has no bonus world
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         store.DeleteAll();
+        if (std::string(c.key) == "bonusWorld") store.SetInt("RecentWorld", 1);
         if (auto* i = std::get_if<int32_t>(&c.stored))
             store.SetInt(c.key, *i);
         else
@@ -149,13 +151,14 @@ TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStay
                                            {"world", kit.CurrentWorld->value},
                                            {"furthest world", kit.FurthestWorldReached->value},
                                            {"level", kit.currentLevel->value},
-                                           {"furthest level", kit.FurthestLevelInThisWorld->value}};
+                                           {"furthest level", kit.FurthestLevelInThisWorld->value},
+                                           {"bonus", kit.bonusWorld->value ? 1 : 0}};
         EXPECT_EQ(read[c.what], c.expected);
         auto warnings = log.Texts(engine::LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos)
             << warnings[0];
-        EXPECT_EQ(store.Entries().size(), 1u) << "left as it is";
+        EXPECT_TRUE(store.HasKey(c.key)) << "left as it is";
     }
 }
 
@@ -203,6 +206,24 @@ TEST_F(SaveLoadTest, ClearSaveEmptiesTheStoreAndResetsProgress) {
     EXPECT_EQ(kit.currentLevel->value, 1);
     manager->StartSaveLoadManager();
     EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
+}
+
+TEST_F(SaveLoadTest, LevelSelectReadsOfALevelBeyondItsWorldFallBack) {
+    store.SetInt("DesertCurrent", 9);
+    engine::LogCapture log;
+    EXPECT_EQ(manager->CurrentLevel("Desert"), 1);
+    EXPECT_EQ(kit.currentLevel->value, 1);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+    store.SetInt("ForestBonusCurrent", 4);
+    EXPECT_EQ(manager->CurrentLevel("ForestBonus"), 4);
+}
+
+TEST_F(SaveLoadTest, TheManagerOutlivesSceneLoads) {
+    engine.scenes().Register(0, [](engine::Engine& e) { e.CreateObject("menu"); });
+    engine.scenes().LoadImmediately(0);
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(SaveLoadManager::Existing(), manager);
+    EXPECT_EQ(&SaveLoadManager::Instance(engine), manager);
 }
 
 TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
