@@ -42,9 +42,10 @@ int StoredIndex(const engine::KeyValueStore& store, std::string_view key, int co
 }
 
 // A stored level number of a world of `levels` levels, or 1 (with a warning) when outside it.
+// One past the last level is the mark of a finished world (the level flow saves the advance).
 int StoredLevelNumber(const engine::KeyValueStore& store, const std::string& key, int levels) {
     int value = StoredInt(store, key, 1);
-    if (value >= 1 && value <= std::max(levels, 1)) return value;
+    if (value >= 1 && value <= levels + 1) return value;
     engine::Log::Warning("saved value \"" + key + "\" = " + std::to_string(value) +
                          " is not a level of its world; using 1");
     return 1;

@@ -130,7 +130,7 @@ TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStay
         {"RecentWorld", 5, "world", 0},
         {"RecentWorld", -1, "world", 0},
         {"FarthestWorld", 2, "furthest world", 0},
-        {"ForestCurrent", 21, "level", 1},
+        {"ForestCurrent", 22, "level", 1},
         {"ForestCurrent", 0, "level", 1},
         {"Forest", std::string("x"), "furthest level", 1},
         {"bonusWorld", 1, "bonus", 0},  // with RecentWorld 1 below: Desert has no bonus world
@@ -209,7 +209,9 @@ TEST_F(SaveLoadTest, ClearSaveEmptiesTheStoreAndResetsProgress) {
 }
 
 TEST_F(SaveLoadTest, LevelSelectReadsOfALevelBeyondItsWorldFallBack) {
-    store.SetInt("DesertCurrent", 9);
+    store.SetInt("DesertCurrent", 9);  // finished: one past the last level
+    EXPECT_EQ(manager->CurrentLevel("Desert"), 9);
+    store.SetInt("DesertCurrent", 10);
     engine::LogCapture log;
     EXPECT_EQ(manager->CurrentLevel("Desert"), 1);
     EXPECT_EQ(kit.currentLevel->value, 1);
