@@ -135,17 +135,20 @@ TEST_F(LevelSelect, PagingUsesTheOtherGridAndLeavesOtherTweensRunning) {
         .OnComplete([&] { completed = true; });
 
     struct Step {
-        void (UI_LevelSelectScreen::*turn)();
+        bool next;  // NextPage, else PreviousPage
         int page;
         std::vector<std::string> shown;
     };
     const Step steps[] = {
-        {&UI_LevelSelectScreen::NextPage, 1, {"5", "6", "7", "8"}},
-        {&UI_LevelSelectScreen::NextPage, 0, {"9", "10", "11", "12"}},
-        {&UI_LevelSelectScreen::PreviousPage, 1, {"5", "6", "7", "8"}},
+        {true, 1, {"5", "6", "7", "8"}},
+        {true, 0, {"9", "10", "11", "12"}},
+        {false, 1, {"5", "6", "7", "8"}},
     };
     for (const Step& step : steps) {
-        (screen->*step.turn)();
+        if (step.next)
+            screen->NextPage();
+        else
+            screen->PreviousPage();
         screen->CheckButtons();
         runner.AdvanceFrames(3);  // paging in the middle of the other tween
         EXPECT_EQ(screen->selectedPage(), step.page);
