@@ -116,6 +116,29 @@ struct Loader {
 
     engine::Assets& assets() { return engine.assets(); }
 
+    // Why `key` cannot be a world's key name (it would read or overwrite other saved values), or
+    // "" when it can: a fixed key of the store, another world's key, or one of the keys another
+    // world's progress is kept under (its key followed by digits or "Current"), either way round.
+    std::string KeyClash(const std::string& key) const {
+        static const std::set<std::string> fixed = {"Input",       "Music",         "SFX",
+                                                    "BoxPosition", "FarthestWorld", "RecentWorld",
+                                                    "bonusWorld",  "Lang",          "CurrentLevel"};
+        if (fixed.count(key) || key.rfind("colors-", 0) == 0)
+            return "is a key of the saved options";
+        auto derived = [](const std::string& longer, const std::string& shorter) {
+            if (longer.size() <= shorter.size() || longer.compare(0, shorter.size(), shorter) != 0)
+                return false;
+            std::string rest = longer.substr(shorter.size());
+            return rest == "Current" || rest.find_first_not_of("0123456789") == std::string::npos;
+        };
+        for (const std::string& other : keyNames) {
+            if (other == key) return "is used by another world";
+            if (derived(key, other) || derived(other, key))
+                return "and \"" + other + "\" would share saved values";
+        }
+        return "";
+    }
+
     LocalizedTextObject& Text(const json& doc, const std::string& file, const std::string& field,
                               const std::string& at = "") {
         TextLoad t =
@@ -231,9 +254,9 @@ struct Loader {
         std::string key = title.fallbackText;
         if (key.empty())
             Fail(file, "worldTitle.fallbackText", "must not be empty: it is the world's key name");
-        if (!keyNames.insert(key).second)
-            Fail(file, "worldTitle.fallbackText",
-                 "key name \"" + key + "\" is used by another world");
+        if (std::string clash = KeyClash(key); !clash.empty())
+            Fail(file, "worldTitle.fallbackText", "key name \"" + key + "\" " + clash);
+        keyNames.insert(key);
         auto& world = assets().Create<LevelsList>("world_" + key);
         world.worldTitle = &title;
         world.SetWorldNumber(Int(doc, file, "worldNumber", 0, 0));

@@ -117,6 +117,20 @@ TEST_F(BrokenContent, EachProblemIsOneLineNamingTheFileAndTheField) {
              c.Write("palettes/palettes.json", p);
          },
          "palettes/palettes.json", "Original"},
+        {"a key name another world's progress is kept under",
+         [first](BrokenContent& c) {
+             json g = c.Read("game.json");
+             json w = c.Read(first);
+             w["worldTitle"]["fallbackText"] =
+                 w["worldTitle"]["fallbackText"].get<std::string>() + "Current";
+             c.Write("worlds/again.json", w);
+             g["worlds"].push_back("worlds/again.json");
+             c.Write("game.json", g);
+         },
+         "worlds/again.json", "would share saved values"},
+        {"a fixed key as key name",
+         world([](json& w) { w["worldTitle"]["fallbackText"] = "Lang"; }), first,
+         "worldTitle.fallbackText"},
         {"two worlds with one key name",
          [first](BrokenContent& c) {
              json g = c.Read("game.json");

@@ -76,6 +76,13 @@ TEST_F(RewardsTest, RecountGrantsForWinsNotForReaching) {
               (Names{"Original", "Night", "Free", "Done", "Perfect"}));
 }
 
+TEST_F(RewardsTest, RecountStopsAtTheFirstWorldWithoutProgress) {
+    WinAll(*desert, 1, 5);
+    EXPECT_EQ(settings.GetWorldPastRewards(), (Names{"Original", "Night"}));
+    Win(0, 1, 5);
+    EXPECT_EQ(settings.GetWorldPastRewards(), (Names{"Original", "Night", "Sand"}));
+}
+
 TEST_F(RewardsTest, WhatTheWinAnnouncedTheRecountKeeps) {
     WinAll(*bonus, 0, 5, true);
     Win(0, 1, 5);  // the main world has progress, so its bonus world counts
