@@ -1,5 +1,6 @@
 #include "board/cell_recolorer.hpp"
 
+#include "core/game_event_listener.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -12,9 +13,11 @@ void CellRecolorer::Start() {
 void CellRecolorer::ToRed(bool red) {
     TakeNeutral();
     Show(red ? RedPredicted : BluePredicted);
+    if (GameEventListener* listener = clearListener.get()) listener->SetEnabled(true);
 }
 
 void CellRecolorer::ClearMaterial() {
+    if (GameEventListener* listener = clearListener.get()) listener->SetEnabled(false);
     if (!neutralTaken_) return;  // never tinted: already neutral
     Show(Neutral);
 }

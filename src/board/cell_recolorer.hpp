@@ -10,12 +10,17 @@ class MeshRenderer;
 
 namespace tandem {
 
+class GameEventListener;
+
 // On ground cells: tints the cell where a pawn's next move would land, and back.
 class CellRecolorer : public engine::Component {
   public:
     engine::Ref<engine::Material> RedPredicted;
     engine::Ref<engine::Material> BluePredicted;
     engine::Ref<engine::MeshRenderer> myMeshRenderer;
+    // The listener that brings the cell back to neutral; it is on only while the cell is
+    // tinted, so a clear costs the tinted cells alone, not the whole board (optional).
+    engine::Ref<GameEventListener> clearListener;
 
     // true: the red pawn's tint; false: the blue pawn's.
     void ToRed(bool red);

@@ -177,9 +177,16 @@ void WireGuideCell(CellRecolorer& recolorer, engine::Ref<GameEvent> clearPredict
     if (!recolorer.myMeshRenderer)
         recolorer.myMeshRenderer = object.GetComponent<engine::MeshRenderer>();
     engine::Ref<CellRecolorer> r(recolorer);
-    Listen(object, clearPredictions, [r] {
-        if (r) r->ClearMaterial();
-    });
+    if (clearPredictions) {
+        // Off until the cell is tinted (ToRed switches it on, ClearMaterial off again).
+        auto& listener = object.AddComponent<GameEventListener>();
+        listener.Event = clearPredictions;
+        listener.Response.Add([r] {
+            if (r) r->ClearMaterial();
+        });
+        listener.SetEnabled(false);
+        recolorer.clearListener = &listener;
+    }
     if (AnimateGridCell* cell = CellAnimation(object))
         cell->ResetEvent.Add([r] {
             if (r) r->ClearMaterial();

@@ -85,8 +85,8 @@ TriggerShootEvent& WireDoorSwitch(DoorSwitch& doorSwitch, std::vector<std::strin
 // it again locates it anew with a live trigger; returning it to its pool ends the indication.
 TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::string> pawnTags);
 
-// A guide cell goes back to neutral on `clearPredictions` and when it returns to its pool. Its
-// renderer is the cell's own MeshRenderer unless one was set.
+// A guide cell goes back to neutral on `clearPredictions` (heard only while it is tinted) and
+// when it returns to its pool. Its renderer is the cell's own MeshRenderer unless one was set.
 void WireGuideCell(CellRecolorer& recolorer, engine::Ref<GameEvent> clearPredictions);
 
 }  // namespace tandem

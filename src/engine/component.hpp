@@ -53,8 +53,9 @@ class Component : public Trackable {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults mark the component as having no per-frame work, so the frame stops calling.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void LateUpdate() { ownLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -69,6 +70,13 @@ class Component : public Trackable {
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool pendingDestroy_ = false;
     size_t registryIndex_ = 0;
+    // Places in the engine's frame lists (kNoSlot: not a member).
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    size_t startSlot_ = kNoSlot;
+    size_t updateSlot_ = kNoSlot;
+    size_t lateUpdateSlot_ = kNoSlot;
+    bool ownUpdate_ = true;  // false once the default Update ran: nothing to do each frame
+    bool ownLateUpdate_ = true;
 };
 
 }  // namespace engine

@@ -61,18 +61,47 @@ Engine::ConstructionScope::~ConstructionScope() {
 void Engine::Register(Component& component) {
     component.registryIndex_ = components_.size();
     components_.push_back(&component);
+    ++componentsAdded_;
 }
 
 void Engine::EnableComponent(Component& c) {
     if (c.live_) return;
     c.live_ = true;
+    if (!c.started_) Join(starting_, c);
+    if (c.ownUpdate_) Join(updating_, c);
+    if (c.ownLateUpdate_) Join(lateUpdating_, c);
     c.OnEnable();
 }
 
 void Engine::DisableComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    Leave(starting_, c);
+    Leave(updating_, c);
+    Leave(lateUpdating_, c);
     c.OnDisable();
+}
+
+void Engine::Join(FrameList& list, Component& c) {
+    if (c.*list.slot != Component::kNoSlot) return;
+    if (!list.items.empty() && list.items.back() &&
+        list.items.back()->registryIndex_ > c.registryIndex_)
+        list.unordered = true;
+    c.*list.slot = list.items.size();
+    list.items.push_back(&c);
+}
+
+void Engine::Leave(FrameList& list, Component& c) {
+    const size_t slot = c.*list.slot;
+    if (slot == Component::kNoSlot) return;
+    list.items[slot] = nullptr;
+    c.*list.slot = Component::kNoSlot;
+    list.unordered = true;
+}
+
+void Engine::Retire(Component& c) {
+    routines_.StopAllOf(c);
+    DisableComponent(c);
 }
 
 void Engine::Awaken(SceneObject& object) {
@@ -97,11 +126,7 @@ void Engine::ActivateTree(SceneObject& root) {
 
 void Engine::DeactivateTree(SceneObject& root) {
     PreOrder(root, [this](SceneObject& o) {
-        for (size_t i = 0; i < o.components_.size(); ++i) {
-            Component& c = *o.components_[i];
-            routines_.StopAllOf(c);
-            DisableComponent(c);
-        }
+        for (size_t i = 0; i < o.components_.size(); ++i) Retire(*o.components_[i]);
     });
 }
 
@@ -124,18 +149,14 @@ void Engine::DestroyNow(SceneObject& root) {
         tree.push_back(&o);
     });
     // Everything first leaves the scene (OnDisable), then is told it is going (OnDestroy), and
-    // only then is freed, so callbacks may still look at the rest of the tree.
-    for (SceneObject* o : tree) {
-        for (auto& c : o->components_) {
-            routines_.StopAllOf(*c);
-            DisableComponent(*c);
-        }
-    }
+    // only then is freed, so callbacks may still look at the rest of the tree. A component added
+    // by some OnDisable or OnDestroy of the tree is retired just before its own OnDestroy.
+    for (SceneObject* o : tree)
+        for (auto& c : o->components_) Retire(*c);
     for (SceneObject* o : tree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
-            routines_.StopAllOf(c);
-            DisableComponent(c);
+            Retire(c);
             if (c.awoken_) {
                 c.awoken_ = false;
                 c.OnDestroy();
@@ -153,6 +174,7 @@ void Engine::DestroyNow(SceneObject& root) {
             components_[c->registryIndex_] = nullptr;
             std::erase(componentDestroyQueue_, c.get());
         }
+        registryHoles_ = true;
         std::erase(destroyQueue_, o);
         o->components_.clear();
         objects_.erase(o->self_);
@@ -160,13 +182,13 @@ void Engine::DestroyNow(SceneObject& root) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
-    routines_.StopAllOf(c);
-    DisableComponent(c);
+    Retire(c);
     if (c.awoken_) {
         c.awoken_ = false;
         c.OnDestroy();
     }
     components_[c.registryIndex_] = nullptr;
+    registryHoles_ = true;
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
@@ -185,6 +207,9 @@ void Engine::FlushDestroys() {
         for (auto& ref : objects)
             if (ref) DestroyNow(*ref);
     }
+    if (!registryHoles_) return;
+    registryHoles_ = false;
+    // The frame lists keep their order: indices shrink, but never change places.
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
 }
@@ -206,18 +231,23 @@ void Engine::Frame(float unscaledDelta) {
     time_.BeginFrame(unscaledDelta);
     RunStage(Stage::Input);
     RunStage(Stage::Physics);
-    ForEachComponent([](Component& c) {
+    Walk(starting_, [this](Component& c) {
+        Leave(starting_, c);
         if (c.started_) return;
         c.started_ = true;
         c.Start();
     });
-    ForEachComponent([](Component& c) {
-        if (c.started_) c.Update();
+    Walk(updating_, [this](Component& c) {
+        if (!c.started_) return;
+        c.Update();
+        if (!c.ownUpdate_) Leave(updating_, c);
     });
     routines_.ResumeFrameStep();
     RunStage(Stage::Tweens);
-    ForEachComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
+    Walk(lateUpdating_, [this](Component& c) {
+        if (!c.started_) return;
+        c.LateUpdate();
+        if (!c.ownLateUpdate_) Leave(lateUpdating_, c);
     });
     RunStage(Stage::Render);
     routines_.ResumeEndOfFrame();

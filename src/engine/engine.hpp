@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <list>
 #include <memory>
 #include <string>
@@ -78,6 +80,9 @@ class Engine {
     T* FindObjectOfType(bool includeInactive = false) const;
     SceneObject* FindByName(std::string_view name) const;
     size_t objectCount() const { return objects_.size(); }
+    // How many components have ever been added: a cheap way to tell that something new may be
+    // there to look at.
+    uint64_t componentsAdded() const { return componentsAdded_; }
 
     // Subsystems: Get creates T(Engine&) on first use; Install puts a given implementation under
     // the key Key (an interface the backend implements); Find returns null when absent.
@@ -105,8 +110,23 @@ class Engine {
     void FlushDestroys();
     void DestroyScene();
     void RunStage(Stage stage);
+
+    // The components one step of the frame walks, in the order they were added: a component
+    // joins when it becomes live (and waits for Start, or has an Update or LateUpdate of its
+    // own) and leaves when it stops being live, so idle components cost a frame nothing.
+    struct FrameList {
+        std::vector<Component*> items;
+        size_t Component::*slot;  // where a member keeps its place in `items`
+        bool unordered = false;   // holes or members out of order: tidied before the next walk
+    };
+    static void Join(FrameList& list, Component& c);
+    static void Leave(FrameList& list, Component& c);
+    // Calls `call` for every member live at the start of the walk (a snapshot by count:
+    // components joining during the walk wait for the next frame).
     template <class F>
-    void ForEachComponent(F&& call);
+    void Walk(FrameList& list, F&& call);
+    // Stops a component's routines and takes it off the scene (OnDisable once).
+    void Retire(Component& c);
 
     Time time_;
     Random random_;
@@ -117,6 +137,11 @@ class Engine {
     std::list<std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    bool registryHoles_ = false;  // destroyed components left null entries in components_
+    uint64_t componentsAdded_ = 0;
+    FrameList starting_{{}, &Component::startSlot_};
+    FrameList updating_{{}, &Component::updateSlot_};
+    FrameList lateUpdating_{{}, &Component::lateUpdateSlot_};
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     int constructionDepth_ = 0;
@@ -129,11 +154,18 @@ class Engine {
 };
 
 template <class F>
-void Engine::ForEachComponent(F&& call) {
-    // A snapshot by count: components added during the walk wait for the next frame.
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void Engine::Walk(FrameList& list, F&& call) {
+    if (list.unordered) {
+        std::erase(list.items, nullptr);
+        std::sort(list.items.begin(), list.items.end(), [](const Component* a, const Component* b) {
+            return a->registryIndex_ < b->registryIndex_;
+        });
+        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->*list.slot = i;
+        list.unordered = false;
+    }
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
         if (c && !c->pendingDestroy_ && c->isActiveAndEnabled()) call(*c);
     }
 }

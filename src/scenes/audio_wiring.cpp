@@ -82,6 +82,9 @@ class AudioUpkeep : public engine::Component {
   private:
     bool musicWasOn_ = true;
     void GiveButtonsTheirSound() {
+        // Only a newly added component can be a button without its sound yet.
+        if (engine().componentsAdded() == componentsSeen_) return;
+        componentsSeen_ = engine().componentsAdded();
         std::erase_if(wired_,
                       [this](const std::pair<const engine::Button*, Ref<engine::Button>>& w) {
                           if (w.second) return false;
@@ -95,6 +98,7 @@ class AudioUpkeep : public engine::Component {
         }
     }
 
+    uint64_t componentsSeen_ = 0;
     std::unordered_set<const engine::Button*> known_;
     std::vector<std::pair<const engine::Button*, Ref<engine::Button>>> wired_;
 };
