@@ -77,6 +77,10 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     // Soft light: tops of tiles show their own colour, sides fall into shade.
     settings.ambientIntensity = 0.5f;
     settings.sunIntensity = 0.55f;
+    // Most of the ambient light is the same under every palette: a night sky dims the board a
+    // little but keeps its colours readable.
+    settings.ambientWithoutSky = {0.42f, 0.42f, 0.44f, 1};
+    settings.skyAmbientShare = 0.3f;
     // The sun stands behind the camera's shoulder, so the sides that face the player are lit.
     settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
     settings.SetSkybox(&sky);

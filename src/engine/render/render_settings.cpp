@@ -35,7 +35,8 @@ void RenderSettings::Recompute() {
     skyLit_ = count > 0;
     if (!skyLit_) return;
     Color mean = sum * (ambientIntensity / static_cast<float>(count));
-    ambient_ = {mean.r, mean.g, mean.b, 1};
+    Color blend = Lerp(ambientWithoutSky, mean, skyAmbientShare);
+    ambient_ = {blend.r, blend.g, blend.b, 1};
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class Engine;
 //
 // The ambient light that lit surfaces receive is taken from the sky material's colours (the
 // mean of "_SkyTint", "_HorizonColor" and "_GroundColor", those present, times
-// ambientIntensity), or is ambientWithoutSky when there is no sky or it has none of them. It is
+// ambientIntensity, blended with ambientWithoutSky by skyAmbientShare), or is
+// ambientWithoutSky when there is no sky or it has none of them. It is
 // computed when a sky is assigned and each time UpdateEnvironmentLighting() is called, not
 // while the sky's colours are being blended: ask for an update when a change should show.
 class RenderSettings : public Subsystem {
@@ -28,6 +29,9 @@ class RenderSettings : public Subsystem {
 
     float ambientIntensity = 1;
     Color ambientWithoutSky{0.4f, 0.4f, 0.45f, 1};
+    // How much of the ambient light the sky gives when there is one: 1 all of it; below 1 the
+    // rest is ambientWithoutSky, so that a dark sky dims the scene without hiding it.
+    float skyAmbientShare = 1;
     // The one directional light: where it shines towards, its colour and strength.
     Vec3 sunDirection = Vec3{0.3f, -1.0f, 0.45f}.Normalized();
     Color sunColor = Color::White();

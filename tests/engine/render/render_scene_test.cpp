@@ -129,9 +129,19 @@ TEST(RenderSettingsTest, AmbientFollowsTheSkyWhenAssignedOrUpdated) {
     EXPECT_TRUE(Near(settings.ambientLight(), {1.0f / 3, 0.65f / 3, 0.25f, 1}))
         << "mean of the three colours, scaled, opaque";
 
+    // A share of the sky blends it with the light of no sky.
+    settings.ambientIntensity = 1;
+    settings.ambientWithoutSky = {0.5f, 0.5f, 0.5f, 1};
+    settings.skyAmbientShare = 0.25f;
+    sky.SetColor(kSkyTint, {0.1f, 0.1f, 0.1f, 1});
+    sky.SetColor(kHorizonColor, {0.1f, 0.1f, 0.1f, 1});
+    sky.SetColor(kGroundColor, {0.1f, 0.1f, 0.1f, 1});
+    settings.UpdateEnvironmentLighting();
+    EXPECT_TRUE(Near(settings.ambientLight(), {0.4f, 0.4f, 0.4f, 1}));
+
     settings.SetSkybox(nullptr);
     EXPECT_EQ(settings.ambientLight(), settings.ambientWithoutSky);
-    EXPECT_EQ(settings.environmentUpdateCount(), 2);
+    EXPECT_EQ(settings.environmentUpdateCount(), 3);
 }
 
 TEST(RenderSettingsTest, ASkyWithoutGradientColoursOrADestroyedOneLightsWithTheFallback) {
