@@ -122,6 +122,8 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Number<unsigned long long>("--seed", "N", "seed the random choices", &Options::seed, 0,
                                    std::numeric_limits<unsigned long long>::max()),
         Switch("--fullscreen", "start in fullscreen (F11 toggles)", &Options::fullscreen),
+        Text("--time-url", "URL", "ask this date service for the day (\"\": never ask)",
+             &Options::timeUrl),
         Number<unsigned long long>("--max-states", "N",
                                    "solve: give up after N states (default: what fits in 512 MiB)",
                                    &Options::maxStates, 1,

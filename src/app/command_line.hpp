@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
+    std::optional<std::string> timeUrl;  // the date service's address, over game.json's
     std::optional<unsigned long long> maxStates;  // solve: most states to store
 
     // tandem generate: --size WxH, --features LIST, --optimum MIN-MAX, --count N, --out DIR.

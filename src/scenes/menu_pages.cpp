@@ -43,6 +43,8 @@ using engine::Vec2;
 
 constexpr Vec2 kPage{1080, 1920};
 constexpr float kHeaderY = 830;
+// The lock is a white shape, tinted a dark grey that reads on light and on greyed panels.
+constexpr Color kLockTint{0.3f, 0.31f, 0.36f, 1};
 
 // Runs `call` whenever `event` is raised, while `host` is enabled.
 void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()> call) {
@@ -199,32 +201,41 @@ HomeUI& BuildHome(Builder& b, engine::RectTransform& screen) {
     home.twitter = b.a.makerUrl;
     home.instagram = b.a.artistUrl;
 
-    engine::Text& title = b.style.SkyText(t, "GameTitle", {1000, 240}, {0, 660}, 190, "sky_top");
+    engine::Text& title = b.style.SkyText(t, "GameTitle", {1000, 240}, {0, 700}, 190, "sky_top");
     title.text = "Tandem";
     if (engine::Sprite* pawns = b.a.menu->splashPawns.get()) {
         engine::RectTransform& picture =
-            ui_kit::MakeRect(e, "Pawns", t, {380, 380}, {0.5f, 0.5f}, {0, 350});
+            ui_kit::MakeRect(e, "Pawns", t, {360, 360}, {0.5f, 0.5f}, {0, 400});
         ui_kit::AddImage(picture, Color::White()).sprite = pawns;
         picture.gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     }
 
     Ref<HomeUI> h(&home);
-    engine::Button& play = b.style.Button(t, "Play", {720, 220}, {0, 20}, 96, true);
+    // The main buttons in a column that closes up when a new player has only play and options.
+    engine::RectTransform& column =
+        ui_kit::MakeRect(e, "MainButtons", t, {760, 820}, {0.5f, 0.5f}, {0, -230});
+    auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 34;
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    engine::Transform& c = column.transform();
+    engine::Button& play = b.style.Button(c, "Play", {720, 220}, {0, 0}, 96, true);
     home.playButton = play;
     home.playButtonText = LabelOf(play);
     OnPress(play, [h] {
         if (h) h->ContinueButton();
     });
-    engine::Button& worlds = b.style.Button(t, "Worlds", {720, 160}, {0, -200}, 66);
+    engine::Button& worlds = b.style.Button(c, "Worlds", {720, 160}, {0, 0}, 66);
     home.worldsButton = worlds;
     home.worldsButtonTXT = LabelOf(worlds);
     OnPress(worlds, [h] {
         if (h) h->WorldsButton();
     });
-    engine::Button& colors = b.style.Button(t, "Colors", {720, 160}, {0, -390}, 66);
+    engine::Button& colors = b.style.Button(c, "Colors", {720, 160}, {0, 0}, 66);
     home.colorsButton = colors;
     home.colorsButtonTXT = LabelOf(colors);
-    engine::Button& options = b.style.Button(t, "Options", {720, 160}, {0, -580}, 66);
+    engine::Button& options = b.style.Button(c, "Options", {720, 160}, {0, 0}, 66);
     b.Label(LabelOf(options), "menu_options");
     OnPress(options, [h] {
         if (h) h->OptionsButton();
@@ -323,7 +334,7 @@ UI_LevelButton& LevelSlot(Builder& b, engine::Transform& grid, Vec2 position) {
     b.style.ReadableOn(score, "panel");
     engine::RectTransform& lockRect =
         ui_kit::MakeRect(e, "Lock", button.transform(), {110, 110}, {0.5f, 0.5f}, {130, 130});
-    engine::Image& lock = ui_kit::AddImage(lockRect, Color::White());
+    engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
     lock.sprite = b.a.menu->lock;
     lock.raycastTarget = false;
     slot.currentLevel = b.kit.currentLevel;
@@ -403,23 +414,25 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
     });
     engine::Text& worldTitle = b.Title(levels.transform());
     engine::Image& pictureCard =
-        b.style.Card(levels.transform(), "WorldPicture", {340, 340}, {0, 590}, 44);
+        b.style.Card(levels.transform(), "WorldPicture", {300, 300}, {0, 590}, 40);
     engine::RectTransform& pictureRect =
-        ui_kit::MakeRect(e, "Picture", MenuStyle::CardOf(pictureCard).transform(), {300, 300});
+        ui_kit::MakeRect(e, "Picture", MenuStyle::CardOf(pictureCard).transform(), {264, 264});
     engine::Image& picture = ui_kit::AddImage(pictureRect, Color::White());
     picture.raycastTarget = false;
     engine::Text& progress =
-        b.style.SkyText(levels.transform(), "Progress", {500, 100}, {0, 350}, 70, "sky_horizon");
+        b.style.SkyText(levels.transform(), "Progress", {500, 100}, {0, 375}, 70, "sky_horizon");
     levelScreen.user = b.kit.userSettings;
     levelScreen.WorldTitle = worldTitle;
     levelScreen.WorldProgress = progress;
     levelScreen.WorldImage = picture;
     levelScreen.transitionTime = 0.45f;
     levelScreen.transitionEase = engine::Ease::InOutCubic;
+    // The pages slide along x inside a holder that sets their height on the screen.
+    engine::RectTransform& grids =
+        ui_kit::MakeRect(e, "LevelPages", levels.transform(), {880, 880}, {0.5f, 0.5f}, {0, -170});
     for (int g = 0; g < 2; ++g) {
-        engine::RectTransform& gridRect = ui_kit::MakeRect(
-            e, "LevelsPage" + std::to_string(g), levels.transform(), {880, 880}, {0.5f, 0.5f},
-            {0, -200});
+        engine::RectTransform& gridRect =
+            ui_kit::MakeRect(e, "LevelsPage" + std::to_string(g), grids.transform(), {880, 880});
         auto& grid = gridRect.gameObject().AddComponent<UI_LevelsGrid>();
         grid.myTransform = gridRect;
         grid.myCanvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
@@ -527,7 +540,7 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
     b.style.Accent(ring);
     engine::RectTransform& lockRect =
         ui_kit::MakeRect(e, "Lock", root.transform(), {96, 96}, {0.5f, 0.5f}, {420, 72});
-    engine::Image& lock = ui_kit::AddImage(lockRect, Color::White());
+    engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
     lock.sprite = b.a.menu->lock;
     lock.raycastTarget = false;
     b.mirror->Place(lockRect);
@@ -556,16 +569,18 @@ UI_PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, Ho
         if (sound) sound->Raise();
     });
     b.Label(b.Title(t), &Language::colorsButton);
-    engine::Text& howTo = b.style.SkyText(t, "HowTo", {960, 150}, {0, 680}, 42, "sky_top");
+    engine::Text& howTo = b.style.SkyText(t, "HowTo", {960, 160}, {0, 690}, 38, "sky_top");
     page.howToText = howTo;
     page.howToLocalized = b.a.menu->Text("palettes_how_to");
     page.userSettings = b.kit.userSettings;
     page.allPalettes = b.kit.allColors;
     page.transitionTime = 0.45f;
     page.transitionEase = engine::Ease::InOutCubic;
+    engine::RectTransform& holders =
+        ui_kit::MakeRect(e, "PalettePages", t, {980, 1240}, {0.5f, 0.5f}, {0, -90});
     for (int h2 = 0; h2 < 2; ++h2) {
-        engine::RectTransform& holderRect = ui_kit::MakeRect(
-            e, "PalettesPage" + std::to_string(h2), t, {980, 1240}, {0.5f, 0.5f}, {0, -60});
+        engine::RectTransform& holderRect =
+            ui_kit::MakeRect(e, "PalettesPage" + std::to_string(h2), holders.transform(), {980, 1240});
         auto& holder = holderRect.gameObject().AddComponent<UI_PaletteItemsHolder>();
         holder.rectTransform = holderRect;
         holder.canvasGroup = holderRect.gameObject().AddComponent<engine::CanvasGroup>();
@@ -638,15 +653,16 @@ void RelabelWithLanguage(SceneObject& host, ProgressKit& kit,
 }
 
 // The language buttons: each shows the language's icon and its own name in its own script.
-engine::Template& LanguageButtonTemplate(Engine& e, MenuStyle& style) {
+engine::Template& LanguageButtonTemplate(Engine& e, ProgressKit& kit) {
     const std::string name = "menu_language_button";
     if (auto* t = e.assets().Find<engine::Template>(name)) return *t;
-    MenuStyle* s = &style;
+    ProgressKit* k = &kit;  // an asset: it lives for the whole run
     auto& t = e.assets().Create<engine::Template>(name);
-    t.SetFactory([s](Engine& en) -> SceneObject& {
+    t.SetFactory([k](Engine& en) -> SceneObject& {
         SceneObject& holder = en.CreateObject("LanguageHolder");
         holder.AddComponent<engine::RectTransform>().sizeDelta = {280, 110};
-        engine::Button& b = s->Button(holder.transform(), "Language", {280, 110}, {0, 0}, 44);
+        MenuStyle style(en, *k, holder);
+        engine::Button& b = style.Button(holder.transform(), "Language", {280, 110}, {0, 0}, 44);
         engine::Text& name = LabelOf(b);
         name.rectTransform().sizeDelta = {170, 90};
         name.rectTransform().SetAnchoredPosition({40, 0});
@@ -654,6 +670,7 @@ engine::Template& LanguageButtonTemplate(Engine& e, MenuStyle& style) {
             ui_kit::MakeRect(en, "Icon", b.transform(), {80, 60}, {0.5f, 0.5f}, {-90, 0});
         engine::Image& icon = ui_kit::AddImage(iconRect, Color::White());
         icon.raycastTarget = false;
+        style.Accent(icon);  // the badge is a white shape, tinted
         auto& entry = holder.AddComponent<UI_LanguageButton>();
         entry.languageName = name;
         entry.buttonImage = icon;
@@ -763,7 +780,7 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
         y -= 120;
         engine::Text& languageHeading = text("LanguageHeading", y, 52);
         if (menu) labels.push_back({&languageHeading, menu->Text("menu_language")});
-        y -= 150;
+        y -= 155;
         engine::RectTransform& grid =
             ui_kit::MakeRect(e, "Languages", t, {900, 240}, {0.5f, 0.5f}, {0, y - 30});
         auto& placer = grid.gameObject().AddComponent<UI_GridPlacer>();
@@ -773,14 +790,14 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
         auto& selector = grid.gameObject().AddComponent<UI_LanguageSelector>();
         selector.currentLanguage = kit.currentLanguage;
         selector.allLanguages = kit.Languages;
-        selector.languageButton = LanguageButtonTemplate(e, style);
+        selector.languageButton = LanguageButtonTemplate(e, kit);
         selector.localizeEvent = kit.localizeLanguage;
         Ref<UI_GridPlacer> p(&placer);
         Listen(card, kit.localizeLanguage, [p, &e] {
             Language* language = CurrentLanguage(e);
             if (p && language) p->rightToLeft = language->rightToLeft;
         });
-        y -= 260;
+        y -= 180;
     } else {
         y -= 70;
     }
@@ -830,6 +847,30 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
     Listen(card, page.LoadGameOptions, [&e] { SaveLoadManager::Instance(e).LoadOptions(); });
     Listen(card, page.LoadGameData, [&e] { SaveLoadManager::Instance(e).LoadWorldLevelsData(); });
     return page;
+}
+
+std::function<void()> BuildInGameOptions(Engine& e, ProgressKit& kit, const MenuContent* menu,
+                                         engine::Transform& canvas) {
+    Engine::ConstructionScope scope(e);
+    engine::RectTransform& overlay = ui_kit::MakeStretched(e, "InGameOptions", canvas);
+    MenuStyle style(e, kit, overlay.gameObject());
+    style.FollowPalette();
+    auto& group = overlay.gameObject().AddComponent<engine::CanvasGroup>();
+    engine::RectTransform& backdrop = ui_kit::MakeStretched(e, "Backdrop", overlay.transform());
+    ui_kit::AddImage(backdrop, Color(0, 0, 0, 0.55f));
+    engine::RectTransform& panel = ui_kit::MakeRect(e, "Panel", overlay.transform(), kPage);
+    BuildOptionsPage(e, style, menu, panel.transform(), true);
+    Ref<engine::CanvasGroup> g(&group);
+    engine::Button& close = GlyphButton(e, style, panel.transform(), "Close", "\u2715", {150, 150},
+                                        {400, 560}, 80);
+    style.ReadableOn(LabelOf(close), "panel");
+    OnPress(close, [g] {
+        if (g) g->gameObject().SetActive(false);
+    });
+    overlay.gameObject().SetActive(false);
+    return [g] {
+        if (g) g->gameObject().SetActive(true);
+    };
 }
 
 void MenuBack::Back() {

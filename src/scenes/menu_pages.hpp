@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/canvas/rect_transform.hpp"
@@ -14,6 +15,7 @@ class HomeUI;
 class UI_OptionsPage;
 class WorldSelectScreen;
 struct MenuContent;
+struct ProgressKit;
 struct MenuSceneAssets;
 
 // What Escape (or the gamepad's B) does on the menu: back one page.
@@ -42,5 +44,10 @@ MenuPages BuildMenuPages(engine::Engine& engine, const MenuSceneAssets& assets, 
 UI_OptionsPage& BuildOptionsPage(engine::Engine& engine, MenuStyle& style,
                                  const MenuContent* menu, engine::Transform& parent,
                                  bool inGameOptions);
+
+// The play scene's options panel: hidden over the whole canvas until the returned call opens
+// it; its own button closes it.
+std::function<void()> BuildInGameOptions(engine::Engine& engine, ProgressKit& kit,
+                                         const MenuContent* menu, engine::Transform& canvas);
 
 }  // namespace tandem

@@ -82,8 +82,7 @@ void BuildSplash(Engine& e, const MenuSceneAssets& a, MenuStyle& style) {
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
-    engine::Image& background = ui_kit::AddImage(panel, Color(0.1f, 0.11f, 0.16f, 1));
-    (void)background;
+    ui_kit::AddImage(panel, Color(0.95f, 0.95f, 0.97f, 1));
     engine::RectTransform& area = ui_kit::MakeStretched(e, "Element", panel.transform());
     auto& changing = area.gameObject().AddComponent<engine::CanvasGroup>();
     changing.alpha = 0;
@@ -94,7 +93,7 @@ void BuildSplash(Engine& e, const MenuSceneAssets& a, MenuStyle& style) {
     engine::RectTransform& line =
         ui_kit::MakeRect(e, "Line", area.transform(), {940, 260}, {0.5f, 0.5f}, {0, -260});
     engine::Text& text = ui_kit::AddText(line, "", 72);
-    text.color = Color(0.95f, 0.95f, 0.97f, 1);
+    text.color = Color(0.16f, 0.17f, 0.22f, 1);
     auto& source = panel.gameObject().AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
 
@@ -169,6 +168,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
 
     SceneObject& host = e.CreateObject("MenuWiring");
     MenuStyle style(e, kit, host);
+    style.FollowPalette();
     BuildCameraAndSky(e, style);
     auto& colors = host.AddComponent<ColorMaster>();
     colors.colorPaletteHolder = kit.equippedPalette;

@@ -33,6 +33,9 @@ MenuStyle::MenuStyle(engine::Engine& e, ProgressKit& k, engine::SceneObject& h)
     panel = &SharedMaterial(e, "menu_panel", Color(0.97f, 0.97f, 0.98f, 1));
     accent = &SharedMaterial(e, "menu_accent", Color(0.95f, 0.55f, 0.2f, 1));
     shade = &SharedMaterial(e, "menu_shade", Color(0, 0, 0, 0.18f));
+}
+
+void MenuStyle::FollowPalette() {
     FollowLabels(host, *panel, {{"", "panel"}});
     FollowLabels(host, *accent, {{"", "accent"}});
 }

@@ -26,7 +26,10 @@ struct ProgressKit;
 // on dark), titles over the sky follow the sky's colour.
 class MenuStyle {
   public:
+    // Finds (or makes) the shared materials; FollowPalette registers them on their labels, once
+    // per scene.
     MenuStyle(engine::Engine& engine, ProgressKit& kit, engine::SceneObject& host);
+    void FollowPalette();
 
     engine::Engine& engine;
     ProgressKit& kit;

@@ -20,11 +20,12 @@ void UI_LevelButton::FillIn(int number, int optimumSteps, bool isAccessible, int
     if (LevelScoreText) LevelScoreText->text = TwoDigits(playerSteps) + "/" + TwoDigits(optNofSteps);
     accessible_ = isAccessible;
     SetPressable(levelButton.get(), isAccessible);
-    // The lock shows while the level is out of reach.
+    // The lock shows while the level is out of reach, and the texts fade: they keep the colour
+    // that reads on the button in the palette of the moment.
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, !isAccessible);
-    engine::Color color = isAccessible ? engine::Color::White() : engine::Color(0.5f, 0.5f, 0.5f, 1);
-    if (LevelNumberText) LevelNumberText->color = color;
-    if (LevelScoreText) LevelScoreText->color = color;
+    engine::Color tint = isAccessible ? engine::Color::White() : kClosedTint;
+    if (LevelNumberText) LevelNumberText->SetStateTint(tint);
+    if (LevelScoreText) LevelScoreText->SetStateTint(tint);
 }
 
 void UI_LevelButton::ButtonPress() {

@@ -13,6 +13,9 @@ namespace tandem {
 // lock while the level is out of reach.
 class UI_LevelButton : public engine::Component {
   public:
+    // How the texts of a level out of reach are faded.
+    static constexpr engine::Color kClosedTint{1, 1, 1, 0.4f};
+
     engine::Ref<SInt> currentLevel;
     int LevelNumber = 0;
     int optNofSteps = 0;

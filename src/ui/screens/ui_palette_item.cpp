@@ -15,6 +15,11 @@ void UI_PaletteItem::RefreshItem(bool owned, bool inUse) {
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, !owned);
     SetShown(backgroundImage ? &backgroundImage->gameObject() : nullptr, inUse);
     SetPressable(itemButton.get(), owned && !inUse);
+    // The equipped palette cannot be pressed but keeps its full colours (its highlight tells it
+    // apart); one not owned shows greyed under its lock.
+    if (itemButton)
+        itemButton->colors.disabledColor =
+            owned ? engine::Color::White() : engine::ColorBlock{}.disabledColor;
 }
 
 void UI_PaletteItem::SetInUse(bool inUse) {

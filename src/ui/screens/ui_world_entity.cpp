@@ -10,14 +10,6 @@
 
 namespace tandem {
 
-void UI_WorldEntity::Awake() {
-    // The title's authored colour, before any lock greys it.
-    if (WorldTitle && !colorTaken_) {
-        textOriginalColor = WorldTitle->color;
-        colorTaken_ = true;
-    }
-}
-
 void UI_WorldEntity::SetWorld(int worldIndexInList) {
     worldIndex_ = worldIndexInList;
     myWorld = worlds ? worlds->At<LevelsList>(worldIndexInList) : nullptr;
@@ -43,7 +35,9 @@ void UI_WorldEntity::Lock() {
     locked_ = true;
     SetPressable(WorldButton.get(), false);
     SetPressable(BonusWorldButton.get(), false);
-    if (WorldTitle) WorldTitle->color = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    // The title fades rather than turning grey, so it keeps the colour that reads on the card
+    // in every palette.
+    if (WorldTitle) WorldTitle->SetStateTint(engine::Color(1, 1, 1, 0.45f));
     if (WorldImage) WorldImage->color = engine::Color(1, 1, 1, 0.5f);
 }
 
@@ -51,7 +45,7 @@ void UI_WorldEntity::Unlock() {
     locked_ = false;
     SetPressable(WorldButton.get(), true);
     SetPressable(BonusWorldButton.get(), true);
-    if (WorldTitle) WorldTitle->color = textOriginalColor;
+    if (WorldTitle) WorldTitle->SetStateTint(engine::Color::White());
     if (WorldImage) WorldImage->color = engine::Color::White();
 }
 

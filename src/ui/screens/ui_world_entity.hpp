@@ -54,16 +54,11 @@ class UI_WorldEntity : public engine::Component {
     LevelsList* world() const { return myWorld.get(); }
     bool locked() const { return locked_; }
 
-  protected:
-    void Awake() override;
-
   private:
     void Shake(engine::Button* button);
 
     int worldIndex_ = 0;
     engine::Ref<LevelsList> myWorld;
-    engine::Color textOriginalColor = engine::Color::White();
-    bool colorTaken_ = false;
     bool locked_ = false;
     engine::TweenHandle fade_;
 };

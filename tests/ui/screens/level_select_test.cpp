@@ -49,6 +49,8 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
                 b.onClick.authored.Add([self] {
                     if (self) self->ButtonPress();
                 });
+                slot.lockImage = ui_kit::AddImage(
+                    ui_kit::MakeRect(engine, "Lock", b.transform(), {60, 60}), engine::Color::White());
                 slot.LevelScoreText = ui_kit::AddText(
                     ui_kit::MakeRect(engine, "Score", b.transform(), {200, 60}), "", 30);
                 grid.myButtons.push_back(&slot);
@@ -111,7 +113,9 @@ TEST_F(LevelSelect, LocksAndScoresFollowTheSavedProgress) {
     EXPECT_TRUE(first.levelButton->interactable);  // level 1 is always open
     EXPECT_FALSE(second.levelButton->interactable);
     EXPECT_EQ(first.LevelScoreText->text, "00/05");
-    EXPECT_EQ(second.LevelNumberText->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(second.LevelNumberText->stateTint(), UI_LevelButton::kClosedTint);
+    EXPECT_TRUE(second.lockImage->gameObject().activeSelf());
+    EXPECT_FALSE(first.lockImage->gameObject().activeSelf());
 
     Win(0, 1, 7);
     kit.FurthestLevelInThisWorld->value = 2;

@@ -82,7 +82,7 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_TRUE(Arrows(true, false));
     EXPECT_TRUE(screen->CurrentCard()->locked());  // beyond the furthest world reached
     EXPECT_FALSE(screen->CurrentCard()->WorldButton->interactable);
-    EXPECT_EQ(screen->CurrentCard()->WorldTitle->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_LT(screen->CurrentCard()->WorldTitle->stateTint().a, 1);
     EXPECT_EQ(screen->CurrentCard()->WorldImage->color, engine::Color(1, 1, 1, 0.5f));
 
     screen->PreviousWorld();
@@ -90,7 +90,7 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_EQ(screen->CurrentCard(), first);
     EXPECT_EQ(Title(), "Forest");
     EXPECT_FALSE(screen->CurrentCard()->locked());
-    EXPECT_EQ(screen->CurrentCard()->WorldTitle->color, engine::Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_EQ(screen->CurrentCard()->WorldTitle->stateTint(), engine::Color::White());
 }
 
 TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock) {
