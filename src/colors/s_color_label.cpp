@@ -34,7 +34,9 @@ void S_ColorLabel::Remove(Recolorable& newTarget) {
 }
 
 void S_ColorLabel::Recolor(engine::Color newColor) {
-    for (const auto& t : recolorTargets_)
+    // A snapshot: a target that registers or leaves while being recoloured cannot upset the walk.
+    const std::vector<engine::Ref<Recolorable>> targets = recolorTargets_;
+    for (const auto& t : targets)
         if (Recolorable* target = t.get()) target->Recolor(newColor);
 }
 
