@@ -1,25 +1,32 @@
 #include "content/sound_loader.hpp"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "audio/sound.hpp"
+#include "content/json_file.hpp"
 #include "engine/assets.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/clip_decoder.hpp"
+#include "engine/file_reader.hpp"
 #include "engine/log.hpp"
 
 namespace tandem {
 namespace {
 
-bool ReadBytes(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Largest sound file (a few minutes of music as Ogg Vorbis, or a short WAV effect).
+constexpr size_t kMaxSoundBytes = 32'000'000;
+
+// Reads a whole file after checking it is an ordinary one within `maxBytes`; returns the
+// problem ("" when read).
+std::string ReadBytes(const std::string& path, const char* kind, size_t maxBytes,
+                      std::string& bytes) {
+    engine::FileRead file = engine::ReadCheckedFile(path, {kind, maxBytes, "", ""});
+    if (!file.bytes) return file.error.substr(std::min(file.error.size(), path.size() + 2));
+    bytes = std::move(*file.bytes);
+    return "";
 }
 
 // Reads and decodes `path`: a sound with at least one frame, whole frames, channels and a rate.
@@ -28,10 +35,13 @@ bool ReadSound(const std::string& path, engine::DecodedSound& sound, std::string
         if (error) *error = "cannot load sound " + path + ": " + why;
         return false;
     };
-    std::vector<unsigned char> bytes;
-    if (!ReadBytes(path, bytes)) return fail("cannot read the file");
+    std::string bytes;
+    if (std::string problem = ReadBytes(path, "a sound", kMaxSoundBytes, bytes); !problem.empty())
+        return fail(problem);
     std::string why;
-    if (!engine::DecodeSound(bytes.data(), bytes.size(), sound, why)) return fail(why);
+    if (!engine::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             sound, why))
+        return fail(why);
     if (sound.samples.empty()) return fail("it holds no sound");
     return true;
 }
@@ -82,7 +92,8 @@ engine::AudioClip* ClipFor(engine::Assets& assets, const std::filesystem::path& 
     auto known = loaded.find(path);
     if (known != loaded.end()) return known->second;
     engine::AudioClip* result = assets.Find<engine::AudioClip>("clip_" + path);
-    if (!result && std::ifstream(path, std::ios::binary)) {
+    std::error_code ec;  // only looked at: opening a pipe here would wait for a writer
+    if (!result && std::filesystem::is_regular_file(path, ec)) {
         result = &assets.Create<engine::AudioClip>("clip_" + path);
         result->SetLoader([path](engine::AudioClip& clip) {
             std::string error;
@@ -120,8 +131,10 @@ SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path) {
         load.error = path + ": " + problem;
         return load;
     };
-    std::vector<unsigned char> bytes;
-    if (!ReadBytes(path, bytes)) return fail("cannot be read");
+    std::string bytes;
+    if (std::string problem = ReadBytes(path, "a content file", kMaxJsonFileBytes, bytes);
+        !problem.empty())
+        return fail(problem);
     nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return fail("is not a JSON object of sound names to sounds");

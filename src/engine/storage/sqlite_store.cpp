@@ -10,12 +10,34 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/file_reader.hpp"
 #include "engine/log.hpp"
+#include "engine/printable_text.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Largest save file: a store holds a few hundred keys, and all of them are read into memory.
+constexpr unsigned long long kMaxStoreBytes = 64'000'000;
+
+// Why the file at `path`, which exists, cannot be a store before SQLite is let near it (a
+// folder, a device or pipe that opening would block on or a rename would move, a huge file),
+// or "" when it may be one. The file is looked at, never opened.
+std::string FileProblem(const std::string& path) {
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (ec) return ec.message();
+    if (fs::is_directory(status)) return "it is a folder, not a file";
+    if (!fs::is_regular_file(status))
+        return "it is not an ordinary file but a device, pipe or socket";
+    uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxStoreBytes)
+        return "it is " + ByteCountText(size) + ", larger than a save store can be (at most " +
+               ByteCountText(kMaxStoreBytes) + ")";
+    return "";
+}
 
 constexpr const char* kTable = "tandem_store";
 
@@ -124,7 +146,7 @@ std::string LoadTable(sqlite3* db, std::map<std::string, StoredValue, std::less<
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
             out[key] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1)));
         } else {
-            Log::Warning("save store: key \"" + key +
+            Log::Warning("save store: key \"" + PrintableText(key) +
                          "\" holds neither a 32-bit integer nor text; it is ignored");
         }
     }
@@ -228,6 +250,13 @@ void SqliteStore::EnsureOpen(bool create) const {
     if (!exists && !create) {
         opened_ = true;
         return;
+    }
+    if (exists) {
+        if (std::string problem = FileProblem(path_); !problem.empty()) {
+            opened_ = true;
+            WriteFailed(problem);
+            return;
+        }
     }
     if (!exists) {
         fs::path folder = fs::path(path_).parent_path();
@@ -374,6 +403,11 @@ SqliteStore::FileContents SqliteStore::ReadFile(const std::string& path) {
     FileContents out;
     std::error_code ec;
     if (!fs::exists(path, ec)) return out;
+    if (std::string problem = FileProblem(path); !problem.empty()) {
+        out.status = ReadStatus::NotAStore;
+        out.problem = problem;
+        return out;
+    }
     sqlite3* db = nullptr;
     // Read-write when allowed, so a journal left by a killed game is rolled in; nothing else is
     // written (query_only). Read-only otherwise.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -209,6 +210,38 @@ TEST(SqliteStore, FailedWritesWarnOnceAndKeepValuesInMemory) {
     EXPECT_EQ(
         SqliteStore::ReadFile(path).entries,
         (std::vector<StoredEntry>{{"Forest", 4}, {"Music", 0}, {"colors-equipped", "Night"}}));
+}
+
+// A save path that names a folder, a pipe or a device is never opened, moved or written beside:
+// opening a pipe would wait for ever, and "moving aside" a device would rename it.
+TEST(SqliteStore, FoldersPipesAndDevicesAreNeitherOpenedNorMoved) {
+    TempDir dir;
+    fs::path pipe = dir.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(dir.path / "folder");
+    const std::pair<std::string, const char*> cases[] = {
+        {(dir.path / "folder").string(), "it is a folder, not a file"},
+        {pipe.string(), "it is not an ordinary file but a device, pipe or socket"},
+        {"/dev/null", "it is not an ordinary file but a device, pipe or socket"},
+    };
+    for (const auto& [path, problem] : cases) {
+        SqliteStore::FileContents read = SqliteStore::ReadFile(path);
+        EXPECT_EQ(read.status, SqliteStore::ReadStatus::NotAStore) << path;
+        EXPECT_EQ(read.problem, problem) << path;
+        LogCapture log;
+        {
+            SqliteStore store(path);
+            EXPECT_FALSE(store.GetInt("Forest"));
+            store.SetInt("Forest", 3);
+            EXPECT_TRUE(store.writeFailed()) << path;
+            EXPECT_EQ(store.GetInt("Forest"), 3);
+        }
+        ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u) << path;
+        EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(problem), std::string::npos);
+        EXPECT_TRUE(fs::exists(path)) << path;
+    }
+    EXPECT_EQ(Listing(dir.path), (std::vector<fs::path>{"folder", "pipe"}));
+    EXPECT_FALSE(fs::exists("/dev/null-journal"));
 }
 
 TEST(SqliteStore, ReadFileChangesNothing) {
