@@ -1,9 +1,12 @@
 #include "engine/audio/clip_decoder.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -131,25 +134,101 @@ bool DecodeWav(const unsigned char* bytes, size_t size, DecodedSound& out, std::
     return false;
 }
 
+// The first `count` packets of an Ogg stream, joined from their pages; fewer when the pages are
+// cut short or damaged. Reads at most `limit` bytes of packet data.
+std::vector<std::string> FirstOggPackets(const unsigned char* bytes, size_t size, size_t count,
+                                         size_t limit) {
+    std::vector<std::string> packets;
+    std::string current;
+    size_t at = 0;
+    while (packets.size() < count && size - at >= 27 && std::memcmp(bytes + at, "OggS", 4) == 0) {
+        size_t segments = bytes[at + 26];
+        size_t data = at + 27 + segments;
+        if (data > size) break;
+        for (size_t i = 0; i < segments && packets.size() < count; ++i) {
+            size_t length = bytes[at + 27 + i];
+            if (length > size - data || current.size() + length > limit) return packets;
+            current.append(reinterpret_cast<const char*>(bytes + data), length);
+            data += length;
+            if (length < 255) packets.push_back(std::move(current)), current.clear();
+        }
+        at = data;
+    }
+    return packets;
+}
+
+// Whether the comment header's counts fit in the header itself: the decoder trusts them, and a
+// count it cannot make room for brings it down while it gives up.
+bool CommentHeaderFits(const std::string& packet) {
+    if (packet.size() < 7 || packet.compare(0, 7, "\x03vorbis") != 0) return false;
+    size_t at = 7;
+    auto word = [&](uint32_t& out) {
+        if (packet.size() - at < 4) return false;
+        out = Le(reinterpret_cast<const unsigned char*>(packet.data()) + at, 4);
+        at += 4;
+        return true;
+    };
+    uint32_t vendor = 0, comments = 0;
+    if (!word(vendor) || vendor > packet.size() - at) return false;
+    at += vendor;
+    if (!word(comments) || comments > (packet.size() - at) / 4) return false;
+    for (uint32_t i = 0; i < comments; ++i) {
+        uint32_t length = 0;
+        if (!word(length) || length > packet.size() - at) return false;
+        at += length;
+    }
+    return true;
+}
+
+// The decoder works inside one fixed arena (no allocation of its own, so a damaged stream can
+// neither leak nor grow it), and a stream is decoded up to a length no game sound needs.
+constexpr size_t kVorbisArenaBytes = 1 << 20;
+constexpr size_t kMaxOggFrames = size_t{48000} * 60 * 5;  // five minutes at 48 kHz
+
 bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why) {
     if (size > size_t(std::numeric_limits<int>::max())) {
         why = "the Ogg Vorbis stream is too large";
         return false;
     }
-    int channels = 0, rate = 0;
-    short* pcm = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes, int(size), &channels, &rate, &pcm);
-    if (frames < 0 || !pcm || channels <= 0 || rate <= 0) {
-        std::free(pcm);
+    std::vector<std::string> headers = FirstOggPackets(bytes, size, 2, kVorbisArenaBytes);
+    if (headers.size() < 2 || !CommentHeaderFits(headers[1])) {
         why = "not a readable Ogg Vorbis stream";
         return false;
     }
+    std::vector<char> arena(kVorbisArenaBytes);
+    stb_vorbis_alloc alloc{arena.data(), int(arena.size())};
+    int error = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes, int(size), &error, &alloc);
+    if (!vorbis) {
+        why = "not a readable Ogg Vorbis stream";
+        return false;
+    }
+    stb_vorbis_info info = stb_vorbis_get_info(vorbis);
     DecodedSound sound;
-    sound.samples.resize(size_t(frames) * size_t(channels));
-    for (size_t i = 0; i < sound.samples.size(); ++i) sound.samples[i] = pcm[i] / 32768.0f;
-    std::free(pcm);
-    sound.channels = channels;
-    sound.sampleRate = rate;
+    sound.channels = info.channels;
+    sound.sampleRate = int(info.sample_rate);
+    std::vector<short> block(4096 * size_t(std::max(info.channels, 1)));
+    bool tooLong = false;
+    while (info.channels > 0) {
+        int frames = stb_vorbis_get_samples_short_interleaved(vorbis, info.channels, block.data(),
+                                                              int(block.size()));
+        if (frames <= 0) break;
+        size_t count = size_t(frames) * size_t(info.channels);
+        if (sound.samples.size() + count > kMaxOggFrames * size_t(info.channels)) {
+            tooLong = true;
+            break;
+        }
+        for (size_t i = 0; i < count; ++i) sound.samples.push_back(block[i] / 32768.0f);
+    }
+    stb_vorbis_close(vorbis);
+    if (tooLong) {
+        why = "the Ogg Vorbis stream is longer than five minutes";
+        return false;
+    }
+    if (sound.channels <= 0 || sound.sampleRate <= 0) {
+        why = "not a readable Ogg Vorbis stream";
+        return false;
+    }
     out = std::move(sound);
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +143,40 @@ TEST(ClipDecoder, BadBytesAreRefusedWithTheProblemAndLeaveTheOutputAlone) {
         EXPECT_NE(why.find(c.problem), std::string::npos) << c.name << ": " << why;
         EXPECT_EQ(sound.channels, 7) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The shipped sounds all decode, through the header checks and the bounded decoder; damaged
+// streams the fuzzer found (a comment count past its header) are refused rather than crashing.
+TEST(ClipDecoder, ShippedSoundsDecodeAndDamagedStreamsAreRefused) {
+    namespace fs = std::filesystem;
+    auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int decoded = 0;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(std::string(TANDEM_SOURCE_DIR) + "/content/audio")) {
+        if (entry.path().extension() != ".ogg" && entry.path().extension() != ".wav") continue;
+        DecodedSound sound;
+        std::string why;
+        EXPECT_TRUE(Decode(bytesOf(entry.path()), sound, why)) << entry.path() << ": " << why;
+        EXPECT_GT(sound.samples.size(), 0u) << entry.path();
+        ++decoded;
+    }
+    EXPECT_GT(decoded, 0);
+    DecodedSound sound;
+    std::string why;
+    std::string damaged =
+        bytesOf(std::string(TANDEM_SOURCE_DIR) +
+                "/tests/fuzz/corpus/sound_clip/crash_comment_count_past_its_header.ogg");
+    EXPECT_FALSE(Decode(damaged, sound, why));
+    EXPECT_EQ(why, "not a readable Ogg Vorbis stream");
 }
 
 }  // namespace
