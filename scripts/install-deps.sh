@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev zlib1g-dev libfribidi-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfribidi-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-core python3-pil
-  xvfb xauth libgl1-mesa-dri libegl1 libegl-mesa0
+  xvfb xauth time libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev
 )
 

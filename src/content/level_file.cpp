@@ -2,6 +2,24 @@
 
 // The PNG decoder is compiled here, private to this file and for PNG only, so that no other
 // image format is ever decoded and the sanitizer and fuzz builds see inside the decoder too.
+#include <cstdlib>
+
+namespace {
+// The most one allocation of the decoder may take while it decodes a picture: set from the
+// picture's header for each decode, so a data stream built to inflate without end fails inside
+// the decoder instead of taking memory.
+size_t g_decoderLimit = 0;
+void* DecoderMalloc(size_t n) {
+    return n > g_decoderLimit ? nullptr : std::malloc(n);
+}
+void* DecoderRealloc(void* p, size_t n) {
+    return n > g_decoderLimit ? nullptr : std::realloc(p, n);
+}
+}  // namespace
+
+#define STBI_MALLOC(n) DecoderMalloc(n)
+#define STBI_REALLOC(p, n) DecoderRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -11,8 +29,7 @@
 #define STBI_MAX_DIMENSIONS (1 << 16)
 #include <stb/stb_image.h>
 
-#include <zlib.h>
-
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -126,27 +143,6 @@ uint64_t RawDataSize(const PngHeader& h) {
     return total;
 }
 
-// Whether `data`, a zlib stream, inflates to no more than `limit` bytes (inflated in small
-// pieces and thrown away, so a stream built to expand without end costs nothing).
-bool InflatesWithin(std::string_view data, uint64_t limit) {
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    z.avail_in = static_cast<uInt>(data.size());
-    std::array<Bytef, 16384> scratch;
-    uint64_t total = 0;
-    int status = Z_OK;
-    while (status == Z_OK && total <= limit) {
-        z.next_out = scratch.data();
-        z.avail_out = scratch.size();
-        status = inflate(&z, Z_NO_FLUSH);
-        total += scratch.size() - z.avail_out;
-        if (status == Z_BUF_ERROR && z.avail_in == 0) break;  // cut short: the decoder says so
-    }
-    inflateEnd(&z);
-    return total <= limit;
-}
-
 std::string ChunkOf(std::string_view type, std::string_view data) {
     std::string chunk;
     for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(data.size() >> shift);
@@ -154,12 +150,11 @@ std::string ChunkOf(std::string_view type, std::string_view data) {
     return chunk.append(4, '\0');  // the decoder does not read checksums
 }
 
-// Walks the chunks after the header: each must fit in the file, and the image data must not
-// inflate to more than the picture needs. Writes to `clean` the file as the decoder is given
-// it: the header, the palette and transparency chunks that come before the image data, the
-// image data as one chunk, and the end; nothing else the file holds reaches the decoder.
+// Walks the chunks after the header: each must fit in the file. Writes to `clean` the file as the
+// decoder is given it: the header, the palette and transparency chunks that come before the image
+// data, the image data as one chunk, and the end; nothing else the file holds reaches the decoder.
 // Returns the problem, or "".
-std::string CheckChunks(std::string_view bytes, const PngHeader& header, std::string& clean) {
+std::string CheckChunks(std::string_view bytes, std::string& clean) {
     clean.assign(bytes.substr(0, 8 + 12 + 13));
     std::string imageData;
     size_t at = clean.size();
@@ -176,16 +171,29 @@ std::string CheckChunks(std::string_view bytes, const PngHeader& header, std::st
         if (type == "IEND") break;
     }
     if (imageData.empty()) return "is not a readable PNG image (it holds no image data)";
-    if (!InflatesWithin(imageData, RawDataSize(header)))
-        return "is not a readable PNG image (it holds more image data than its size needs)";
     clean += ChunkOf("IDAT", imageData) + ChunkOf("IEND", "");
     return "";
 }
 
 // The decoder's reason can quote bytes of the file (a chunk's name), so it is made printable.
 std::string DecodeFailure() {
-    return "is not a readable PNG image (" + engine::PrintableText(stbi_failure_reason()) + ")";
+    std::string reason = stbi_failure_reason();
+    if (reason == "outofmem")
+        return "is not a readable PNG image (it holds more image data than its size needs)";
+    return "is not a readable PNG image (" + engine::PrintableText(reason) + ")";
 }
+
+// Holds the decoder's allocations to what `header`'s picture needs while it lives.
+class DecoderLimit {
+  public:
+    DecoderLimit(const PngHeader& header, size_t fileBytes) {
+        size_t pixels = size_t(header.width) * header.height * 8;  // RGBA, up to 16 bits
+        g_decoderLimit = std::max({size_t(RawDataSize(header)), pixels, fileBytes}) + 65536;
+    }
+    ~DecoderLimit() { g_decoderLimit = 0; }
+    DecoderLimit(const DecoderLimit&) = delete;
+    DecoderLimit& operator=(const DecoderLimit&) = delete;
+};
 
 // 16-bit channels as 8-bit ones, refused unless every value is an exact 8-bit one (v * 257).
 ImageLoad DecodeExact16(std::string_view bytes, const std::string& path, RgbaImage& image) {
@@ -224,9 +232,10 @@ ImageLoad Decode(std::string_view bytes, const std::string& path, const PngKind&
                               " pixels a picture may have");
 
     std::string clean;
-    if (std::string problem = CheckChunks(bytes, header, clean); !problem.empty())
+    if (std::string problem = CheckChunks(bytes, clean); !problem.empty())
         return Fail(path, problem);
     bytes = clean;
+    DecoderLimit limit(header, bytes.size());
 
     RgbaImage image;
     image.width = static_cast<int>(w);

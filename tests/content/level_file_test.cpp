@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ TEST(LevelPng, ReadsEveryColourTypeExactly) {
     }
 }
 
+// 8 KB that inflate to 8 MB of image data for a picture of one pixel.
+std::string Bomb() {
+    std::ifstream in(std::string(TANDEM_SOURCE_DIR) +
+                         "/tests/fuzz/corpus/level_png/bomb_1x1_inflating_to_8MB.png",
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // Damaged or hostile files are refused from their header, before anything is decoded.
 TEST(LevelPng, RefusesBadFilesWithOneLine) {
     const std::string sig(PngBytes::kSignature);
@@ -99,8 +108,7 @@ TEST(LevelPng, RefusesBadFilesWithOneLine) {
         {"chunk declaring 600 MB",
          sig + PngBytes::Header(8, 8, 8, 2) + PngBytes::BigEndian(600'000'000) + "IDATdata",
          "is not a readable PNG image (a part of it runs past the end of the file)"},
-        {"data inflating past the picture's size",
-         PngBytes::File(1, 1, 8, 6, std::vector<std::string>(100, Bytes({1, 2, 3, 4}))),
+        {"data inflating to 8 MB for one pixel", Bomb(),
          "is not a readable PNG image (it holds more image data than its size needs)"},
         {"no data", sig + PngBytes::Header(1, 1, 8, 6) + PngBytes::Chunk("IEND", ""),
          "is not a readable PNG image (it holds no image data)"},

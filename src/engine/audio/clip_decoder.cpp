@@ -1,6 +1,7 @@
 #include "engine/audio/clip_decoder.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -207,10 +208,12 @@ bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::
     DecodedSound sound;
     sound.channels = info.channels;
     sound.sampleRate = int(info.sample_rate);
-    std::vector<short> block(4096 * size_t(std::max(info.channels, 1)));
+    // Samples come as floats (no integer conversion), clamped to the range a sample has; a
+    // damaged packet can decode to anything, infinities and NaN included, which become silence.
+    std::vector<float> block(4096 * size_t(std::max(info.channels, 1)));
     bool tooLong = false;
     while (info.channels > 0) {
-        int frames = stb_vorbis_get_samples_short_interleaved(vorbis, info.channels, block.data(),
+        int frames = stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, block.data(),
                                                               int(block.size()));
         if (frames <= 0) break;
         size_t count = size_t(frames) * size_t(info.channels);
@@ -218,7 +221,10 @@ bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::
             tooLong = true;
             break;
         }
-        for (size_t i = 0; i < count; ++i) sound.samples.push_back(block[i] / 32768.0f);
+        for (size_t i = 0; i < count; ++i) {
+            float v = block[i];
+            sound.samples.push_back(std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f);
+        }
     }
     stb_vorbis_close(vorbis);
     if (tooLong) {
