@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "app/commands.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_generator.hpp"
@@ -67,7 +69,15 @@ int RunGenerate(const Options& options) {
         if (ec) return BadInput(*options.out + ": cannot be made (" + ec.message() + ")");
     }
 
+    // On a terminal, a line that tells how the search goes (drafting large boards takes a while).
+    bool terminal = isatty(fileno(stderr));
+    if (terminal)
+        request.onProgress = [&](long long tried, int kept) {
+            std::fprintf(stderr, "\rtandem generate: %lld boards tried, %d of %d kept", tried, kept,
+                         request.count);
+        };
     std::vector<GeneratedLevel> levels = GenerateLevels(request, *cells.catalogue);
+    if (terminal) std::fprintf(stderr, "\r\033[K");
     for (size_t i = 0; i < levels.size(); ++i) {
         const GeneratedLevel& level = levels[i];
         std::string name = "gen_" + std::to_string(request.columns) + "x" +

@@ -34,14 +34,19 @@ constexpr std::array<std::array<int, 2>, 12> kRing = {{{-2, -1},
 
 struct Solved {
     bool solvable = false;
+    bool gaveUp = false;
     int optimum = 0;
     uint64_t states = 0;
 };
 
+// Drafts are small boards: a search that needs more states than this is not worth waiting for.
+constexpr uint64_t kDraftStateCap = 4'000'000;
+
 Solved Solve(const LevelBoard& board) {
-    // A search that gave up counts as unsolvable: the board is not kept.
-    SolveResult s = tandem::Solve(BoardStateOf(board));
-    return {s.solved(), s.optimum, s.statesVisited};
+    SolveLimits limits;
+    limits.maxStates = kDraftStateCap;
+    SolveResult s = tandem::Solve(BoardStateOf(board), limits);
+    return {s.solved(), s.gaveUp, s.optimum, s.statesVisited};
 }
 
 void SetRole(LevelBoard& board, size_t i, CellRole role, const CellCatalogue& catalogue) {
@@ -216,6 +221,7 @@ LevelBoard WithoutFeature(const LevelBoard& board, BoardFeature feature,
 bool NeedsFeature(const LevelBoard& board, int optimum, BoardFeature feature,
                   const CellCatalogue& catalogue) {
     Solved without = Solve(WithoutFeature(board, feature, catalogue));
+    if (without.gaveUp) return false;  // not shown either way: the board is not kept
     return !without.solvable || without.optimum != optimum;
 }
 
@@ -226,6 +232,8 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
     Draw draw(request.seed);
     const long long attempts = static_cast<long long>(request.attemptsPerBoard) * request.count;
     for (long long a = 0; a < attempts && static_cast<int>(kept.size()) < request.count; ++a) {
+        if (request.onProgress && a % 500 == 0)
+            request.onProgress(a, static_cast<int>(kept.size()));
         std::optional<LevelBoard> board = RandomBoard(request, catalogue, draw);
         if (!board) continue;
         Solved solved = Solve(*board);
@@ -238,6 +246,7 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
         if (!needsAll) continue;
         if (!seen.insert(SymmetryKey(*board)).second) continue;
         SolveLimits counting;
+        counting.maxStates = kDraftStateCap;
         counting.countShortest = true;
         uint64_t shortest = tandem::Solve(BoardStateOf(*board), counting).shortestSolutions;
         kept.push_back({std::move(*board), solved.optimum, solved.states, shortest});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct GeneratorRequest {
     uint64_t seed = 1;
     // Random boards tried per board asked for before giving up.
     int attemptsPerBoard = 20000;
+    // Called every few hundred boards tried with the number tried and the number kept so far.
+    std::function<void(long long tried, int kept)> onProgress;
 };
 
 struct GeneratedLevel {
