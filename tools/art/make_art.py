@@ -1,6 +1,7 @@
 """Draws every picture of content/images from code, so the art can be remade and changed.
 
-Run through tools/art/make_art.sh (Debian's python3 with python3-pil). Every picture is drawn at
+Run through tools/art/make_art.sh (Debian's python3 with python3-pil); with --check it draws
+every picture and compares it with the committed file instead of writing it (a test runs that). Every picture is drawn at
 four times its size and scaled down, which smooths its edges. Nothing random: the same script
 always writes the same pictures.
 
@@ -18,6 +19,8 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 SUPER = 4  # drawing scale before the final smoothing
+CHECK_ONLY = False  # --check: compare with the pictures on disk instead of writing them
+CHECKED, STALE = [], []
 FONTS = "/usr/share/fonts/truetype/noto"
 
 
@@ -80,8 +83,15 @@ class Canvas:
         self.image.putalpha(alpha)
 
     def save(self, path):
-        os.makedirs(os.path.dirname(path), exist_ok=True)
         small = self.image.resize((self.width, self.height), Image.LANCZOS)
+        if CHECK_ONLY:
+            CHECKED.append(path)
+            if not os.path.exists(path):
+                STALE.append(path + " (missing)")
+            elif Image.open(path).convert("RGBA").tobytes() != small.tobytes():
+                STALE.append(path)
+            return
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         small.save(path, optimize=True)
         print("wrote", path, f"{self.width}x{self.height}")
 
@@ -418,5 +428,16 @@ def main(root):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else
+    args = sys.argv[1:]
+    if args[:1] == ["--check"]:
+        CHECK_ONLY = True
+        args = args[1:]
+    main(args[0] if args else
          os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")))
+    if CHECK_ONLY:
+        for path in STALE:
+            print("make_art: differs from what the script draws:", path)
+        if STALE:
+            print("make_art: run tools/art/make_art.sh and commit the pictures")
+            sys.exit(1)
+        print(f"make_art: {len(CHECKED)} pictures match the script")
