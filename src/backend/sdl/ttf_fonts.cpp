@@ -123,11 +123,36 @@ TtfFonts::Measure TtfFonts::MeasureText(std::string_view utf8, const Font* font,
     m.height = TTF_FontHeight(face) * scale;
     m.ascent = TTF_FontAscent(face) * scale;
     if (utf8.empty()) return m;
-    Prepare(face, utf8, rightToLeft);
-    std::string text(utf8);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0) m.width = w * scale;
+    for (const Segment& segment : Segments(utf8, face, whole)) {
+        Prepare(segment.face, segment.text, rightToLeft);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(segment.face, segment.text.c_str(), &w, &h) == 0) m.width += w * scale;
+    }
     return m;
+}
+
+std::vector<TtfFonts::Segment> TtfFonts::Segments(std::string_view utf8, TTF_Font* face,
+                                                  int pixelSize) {
+    // Characters the language's face lacks (Latin words and punctuation inside Hebrew or Arabic,
+    // say) are drawn with the default face, in pieces of their own.
+    TTF_Font* fallback = nullptr;
+    std::vector<Segment> out;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t start = i;
+        uint32_t cp = NextCodePoint(utf8, i);
+        TTF_Font* use = face;
+        if (cp > 0x20 && !TTF_GlyphIsProvided32(face, cp)) {
+            if (!fallback) fallback = OpenPath(kDefaultFontPath, 0, pixelSize);
+            if (fallback && fallback != face && TTF_GlyphIsProvided32(fallback, cp)) use = fallback;
+        }
+        // Spaces join the piece they follow.
+        if (cp <= 0x20 && !out.empty()) use = out.back().face;
+        if (out.empty() || out.back().face != use)
+            out.push_back({std::string(utf8.substr(start, i - start)), use});
+        else
+            out.back().text.append(utf8.substr(start, i - start));
+    }
+    return out;
 }
 
 TextImage TtfFonts::Render(std::string_view utf8, const Font* font, int pixelSize,
@@ -136,8 +161,39 @@ TextImage TtfFonts::Render(std::string_view utf8, const Font* font, int pixelSiz
     if (utf8.empty() || pixelSize <= 0) return image;
     TTF_Font* face = Open(font, pixelSize);
     if (!face) return image;
-    Prepare(face, utf8, rightToLeft);
-    std::string text(utf8);
+    std::vector<Segment> segments = Segments(utf8, face, pixelSize);
+    // Right-to-left pieces lie from right to left: the first one drawn rightmost.
+    if (rightToLeft) std::reverse(segments.begin(), segments.end());
+    std::vector<TextImage> pieces;
+    int ascent = TTF_FontAscent(face), below = TTF_FontHeight(face) - ascent, width = 0;
+    for (const Segment& segment : segments) {
+        TextImage piece = RenderPiece(segment.text, segment.face, rightToLeft);
+        if (piece.width == 0) continue;
+        ascent = std::max(ascent, piece.ascent);
+        below = std::max(below, piece.height - piece.ascent);
+        width += piece.width;
+        pieces.push_back(std::move(piece));
+    }
+    if (pieces.empty()) return image;
+    if (pieces.size() == 1 && pieces[0].ascent == ascent) return std::move(pieces[0]);
+    image.width = width;
+    image.height = ascent + below;
+    image.ascent = ascent;
+    image.rgba.assign(size_t(image.width) * image.height * 4, 0);
+    int x = 0;
+    for (const TextImage& piece : pieces) {
+        int top = ascent - piece.ascent;
+        for (int y = 0; y < piece.height; ++y)
+            std::memcpy(image.rgba.data() + (size_t(top + y) * image.width + x) * 4,
+                        piece.rgba.data() + size_t(y) * piece.width * 4, size_t(piece.width) * 4);
+        x += piece.width;
+    }
+    return image;
+}
+
+TextImage TtfFonts::RenderPiece(const std::string& text, TTF_Font* face, bool rightToLeft) {
+    TextImage image;
+    Prepare(face, text, rightToLeft);
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return image;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);

@@ -60,6 +60,14 @@ class TtfFonts {
         int size = 0;
         TTF_Font* font = nullptr;
     };
+    struct Segment {
+        std::string text;
+        TTF_Font* face = nullptr;
+    };
+    // The string in pieces by the face that has their glyphs: `face`, or the default face for
+    // what `face` lacks.
+    std::vector<Segment> Segments(std::string_view utf8, TTF_Font* face, int pixelSize);
+    TextImage RenderPiece(const std::string& text, TTF_Font* face, bool rightToLeft);
     TTF_Font* Open(const Font* font, int pixelSize);
     TTF_Font* OpenPath(const std::string& path, int index, int pixelSize);
     void Prepare(TTF_Font* face, std::string_view utf8, bool rightToLeft);

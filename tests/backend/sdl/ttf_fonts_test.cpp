@@ -119,3 +119,22 @@ TEST(TtfFonts, KeepsABoundedNumberOfFacesOpen) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TtfFonts, LettersTheLanguagesFontLacksComeFromTheDefaultFont) {
+    TtfFonts fonts;
+    Font hebrew;
+    hebrew.path = "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf";
+    // Latin words and a colon inside Hebrew text: drawn, not left as empty boxes.
+    float latin = fonts.MeasureText("Tandem", &hebrew, 40, false).width;
+    EXPECT_NEAR(latin, fonts.MeasureText("Tandem", nullptr, 40, false).width, 1.0f);
+    TextImage mixed = fonts.Render("צוות Tandem: שלום", &hebrew, 40, true);
+    TextImage alone = fonts.Render("צוות  שלום", &hebrew, 40, true);
+    EXPECT_GT(mixed.width, alone.width + latin * 0.8f);
+    EXPECT_EQ(mixed.height, fonts.Render("צוות", &hebrew, 40, true).height);
+}
+
+}  // namespace
+}  // namespace engine
