@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/commands.hpp"
-#include "backend/headless/headless_runner.hpp"
+#include "app/run_scenes.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
@@ -14,9 +14,6 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/level_scene.hpp"
-#if TANDEM_HAVE_DESKTOP
-#include "backend/sdl/desktop_runner.hpp"
-#endif
 
 namespace tandem {
 
@@ -64,7 +61,8 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     return scene;
 }
 
-// `tandem --level FILE.png`: plays one level image, in the window or headless.
+// `tandem --level FILE.png`: plays one level image, in the window or headless. The closing
+// message after the win returns to the same level.
 int RunLevel(const Options& options) {
     engine::Engine e;
     if (options.seed) e.random().Seed(*options.seed);
@@ -73,33 +71,19 @@ int RunLevel(const Options& options) {
     std::optional<LevelSceneOptions> scene = PrepareLevel(e, options, content);
     if (!scene) return kExitBadInput;
     auto start = [&content, scene = *scene](engine::Engine& engine) {
-        engine.scenes().Register(1, [&content, scene](engine::Engine& en) {
-            BuildLevelScene(en, *content.kit, *content.languages, scene);
-            // The saved palette (the menus load it in the full game).
-            SaveLoadManager* manager = SaveLoadManager::Existing();
-            if (!manager)
-                manager = &en.CreateObject("SaveLoad Manager").AddComponent<SaveLoadManager>();
-            scene.progress->Wire(*manager);
-            manager->LoadColorsData();
-        });
+        for (int index : {0, 1})
+            engine.scenes().Register(index, [&content, scene](engine::Engine& en) {
+                BuildLevelScene(en, *content.kit, *content.languages, scene);
+                // The saved palette (the menus load it in the full game).
+                SaveLoadManager* manager = SaveLoadManager::Existing();
+                if (!manager)
+                    manager = &en.CreateObject("SaveLoad Manager").AddComponent<SaveLoadManager>();
+                scene.progress->Wire(*manager);
+                manager->LoadColorsData();
+            });
         engine.scenes().LoadImmediately(1);
     };
-#if TANDEM_HAVE_DESKTOP
-    if (!options.headless) {
-        engine::DesktopOptions desktop;
-        desktop.fullscreen = options.fullscreen;
-        desktop.frames = options.frames;
-        desktop.screenshot = options.screenshot;
-        desktop.script = options.script;
-        desktop.start = start;
-        return engine::RunDesktop(e, desktop);
-    }
-#endif
-    InstallHeadlessBackend(e);
-    start(e);
-    engine::HeadlessRunner runner(e);
-    runner.AdvanceFrames(options.frames.value_or(600));
-    return kExitOk;
+    return RunScenes(e, options, start);
 }
 
 }  // namespace tandem

@@ -47,6 +47,8 @@ ProgressKit& CreateProgressKit(engine::Engine& engine, SLanguageList* languages,
     engine::Assets& a = engine.assets();
     auto& kit = a.Create<ProgressKit>("ProgressKit");
     auto integer = [&](const char* name, int value) {
+        // An option a scene made before the kit (the audio's Music and SFX) is taken as it is.
+        if (auto* made = a.Find<SInt>(name)) return engine::Ref<SInt>(made);
         auto& v = a.Create<SInt>(name);
         v.value = value;
         return engine::Ref<SInt>(&v);

@@ -7,9 +7,10 @@
 #include "content/board_kit.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
+#include "core/s_int.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "play/level_session.hpp"
+#include "play/game_brain.hpp"
 #include "scenes/level_scene.hpp"
 
 namespace tandem {
@@ -59,9 +60,17 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
         BuildLevelScene(en, kit, languages, options);
     });
     e.scenes().LoadImmediately(1);
+    // The count the level was won with (the flow moves on after its victory pause).
     auto solvedInSteps = std::make_shared<int>(-1);
-    if (LevelSession* session = e.FindObjectOfType<LevelSession>())
-        session->OnSolved.Add([solvedInSteps](int steps) { *solvedInSteps = steps; });
+    {
+        engine::Engine::ConstructionScope scope(e);
+        auto& listener = e.CreateObject("replay win").AddComponent<GameEventListener>();
+        listener.Event = kit.WinEvent;
+        engine::Ref<SInt> steps = kit.numberOfSteps;
+        listener.Response.Add([solvedInSteps, steps] {
+            if (*solvedInSteps < 0 && steps) *solvedInSteps = steps->value;
+        });
+    }
 
     EventCounter ready(e, kit.playerReady), stepped(e, kit.playerStep),
         refused(e, kit.playerCantMove);
@@ -92,11 +101,11 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
                            : grid->FindIndexInGrid(red ? GridManager::kRed : GridManager::kBlue);
         result.steps.push_back({m, at});
     }
-    LevelSession* session = e.FindObjectOfType<LevelSession>();
+    GameBrain* brain = e.FindObjectOfType<GameBrain>();
     result.grid = grid->ToString();
-    result.redOnGoal = session && session->redOnGoal();
-    result.blueOnGoal = session && session->blueOnGoal();
-    result.solved = session && session->solved();
+    result.solved = *solvedInSteps >= 0;
+    result.redOnGoal = result.solved || (brain && brain->redOnGoal());
+    result.blueOnGoal = result.solved || (brain && brain->blueOnGoal());
     result.solvedInSteps = *solvedInSteps;
     result.ok = true;
     return result;

@@ -15,20 +15,25 @@ class S_MaterialsRecolorList;
 
 struct LevelSceneOptions {
     LevelImage level;
-    // The keyboard scheme (E, D, Q, A) and the restart key; off for scripted runs that raise the
+    // The level's optimum number of steps (0: unknown, every win counts as over it).
+    int optimum = 0;
+    // The keyboard scheme (E, D, Q, A) and the scene keys; off for scripted runs that raise the
     // move requests themselves.
     bool keyboard = true;
-    // Seconds between taking a board down and building it again (a restart).
+    // Seconds of the victory pause and between taking a board down and building it again.
     float transitionBetweenLevels = 0.8f;
-    // With both, the scene's colours follow the equipped palette (see BuildTheme).
-    const ProgressKit* progress = nullptr;
+    // The game's progress assets (palettes, options) when the run has loaded them; else the
+    // scene makes its own. With `looks` too, the scene's colours follow the equipped palette.
+    ProgressKit* progress = nullptr;
     S_MaterialsRecolorList* looks = nullptr;
 };
 
-// The scene that plays one level: camera and sky, the board builder, the pawns' controller, the
-// keyboard scheme, the level flow and the canvas with its notice and dialogue box, wired through
-// the kit's shared assets. `languages` gives the current language (the device's, else the first).
-void BuildLevelScene(engine::Engine& engine, BoardKit& kit, const SLanguageList& languages,
+// The play scene over a world of one level, `options.level` (`tandem --level`, replays, tests):
+// the same board, pawns, input, heads-up display and level flow as the game, except that the win
+// saves no progress (the level is no world of the game's); after the win the closing message
+// returns to scene 0. Without a store the run gets one in memory. `languages` gives the current
+// language when none is set (the device's, else the first).
+void BuildLevelScene(engine::Engine& engine, BoardKit& kit, SLanguageList& languages,
                      const LevelSceneOptions& options);
 
 }  // namespace tandem

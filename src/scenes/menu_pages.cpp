@@ -12,8 +12,8 @@
 #include "core/realtime_s_object.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/horizontal_layout_group.hpp"
-#include "engine/canvas/vertical_layout_group.hpp"
 #include "engine/canvas/toggle.hpp"
+#include "engine/canvas/vertical_layout_group.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/template.hpp"
@@ -67,7 +67,9 @@ void OnPress(engine::Button& button, std::function<void()> call) {
     button.onClick.authored.Add(std::move(call));
 }
 
-engine::Text& LabelOf(engine::Button& button) { return *ui_kit::LabelOf(button); }
+engine::Text& LabelOf(engine::Button& button) {
+    return *ui_kit::LabelOf(button);
+}
 
 // A screen: a page-sized rectangle with its own canvas group, at `position` on its parent.
 engine::RectTransform& Screen(Engine& e, const std::string& name, engine::Transform& parent,
@@ -81,7 +83,8 @@ engine::RectTransform& Screen(Engine& e, const std::string& name, engine::Transf
 engine::Button& GlyphButton(Engine& e, MenuStyle& style, engine::Transform& parent,
                             const std::string& name, const std::string& glyph, Vec2 size,
                             Vec2 position, float glyphSize) {
-    engine::Button& b = ui_kit::MakeButton(e, name, parent, glyph, Color(1, 1, 1, 0), size, glyphSize);
+    engine::Button& b =
+        ui_kit::MakeButton(e, name, parent, glyph, Color(1, 1, 1, 0), size, glyphSize);
     b.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
     style.ReadableOn(LabelOf(b), "sky_horizon");
     return b;
@@ -161,8 +164,8 @@ struct Builder {
     }
 
     engine::Button& BackButton(engine::Transform& parent, std::function<void()> back) {
-        engine::Button& b = GlyphButton(e, style, parent, "Back", "\u2190", {170, 150},
-                                        {-420, kHeaderY}, 96);
+        engine::Button& b =
+            GlyphButton(e, style, parent, "Back", "\u2190", {170, 150}, {-420, kHeaderY}, 96);
         mirror->Place(*b.GetComponent<engine::RectTransform>());
         mirror->backArrows.push_back(&LabelOf(b));
         OnPress(b, std::move(back));
@@ -170,8 +173,8 @@ struct Builder {
     }
     engine::Button& Arrow(engine::Transform& parent, const std::string& name, bool forward,
                           Vec2 position, Vec2 size = {150, 220}) {
-        engine::Button& b = GlyphButton(e, style, parent, name, forward ? "\u203A" : "\u2039",
-                                        size, position, 170);
+        engine::Button& b =
+            GlyphButton(e, style, parent, name, forward ? "\u203A" : "\u2039", size, position, 170);
         mirror->Place(*b.GetComponent<engine::RectTransform>());
         mirror->arrows.push_back({&LabelOf(b), forward});
         return b;
@@ -259,8 +262,7 @@ HomeUI& BuildHome(Builder& b, engine::RectTransform& screen) {
     for (engine::Button* link : {&more, &maker, &artist})
         b.mirror->Place(*link->GetComponent<engine::RectTransform>());
 
-    engine::Text& credit =
-        b.style.SkyText(t, "Credit", {1000, 70}, {0, -880}, 34, "sky_bottom");
+    engine::Text& credit = b.style.SkyText(t, "Credit", {1000, 70}, {0, -880}, 34, "sky_bottom");
     home.byOrlenbyText = credit;
     home.byOrlenbyObject = b.a.menu->Text("credit_line");
     return home;
@@ -293,7 +295,8 @@ UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
     fit.text = title;
     fit.largest = 84;
     fit.smallest = 40;
-    engine::Button& bonus = b.style.Button(card.transform(), "Bonus", {560, 120}, {0, -480}, 50, true);
+    engine::Button& bonus =
+        b.style.Button(card.transform(), "Bonus", {560, 120}, {0, -480}, 50, true);
     b.Label(LabelOf(bonus), "menu_bonus_world");
 
     entity.worlds = b.kit.Worlds;
@@ -355,7 +358,8 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
     // The world select moves as a whole: up by a page to show the level select below it.
     engine::RectTransform& select = ui_kit::MakeRect(e, "WorldSelect", page.transform(), kPage);
     engine::RectTransform& worlds = Screen(e, "WorldSelectScreen", select.transform(), {0, 0});
-    engine::RectTransform& levels = Screen(e, "LevelSelectScreen", select.transform(), {0, -kPage.y});
+    engine::RectTransform& levels =
+        Screen(e, "LevelSelectScreen", select.transform(), {0, -kPage.y});
     out.screens.push_back(&worlds);
     out.screens.push_back(&levels);
 
@@ -377,7 +381,8 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
         page_sound();
     });
     b.Label(b.Title(worlds.transform()), &Language::worldsButton);
-    screen.WorldEntities = {&WorldCard(b, worlds.transform(), 0), &WorldCard(b, worlds.transform(), 1)};
+    screen.WorldEntities = {&WorldCard(b, worlds.transform(), 0),
+                            &WorldCard(b, worlds.transform(), 1)};
     engine::Button& previous = b.Arrow(worlds.transform(), "PreviousWorld", false, {-478, 20});
     engine::Button& next = b.Arrow(worlds.transform(), "NextWorld", true, {478, 20});
     OnPress(previous, [s, page_sound] {
@@ -442,8 +447,10 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
             grid.myButtons.push_back(&LevelSlot(b, gridRect.transform(), at));
         levelScreen.levelPages.push_back(&grid);
     }
-    engine::Button& previousPage = b.Arrow(levels.transform(), "PreviousLevels", false, {-200, -780}, {200, 180});
-    engine::Button& nextPage = b.Arrow(levels.transform(), "NextLevels", true, {200, -780}, {200, 180});
+    engine::Button& previousPage =
+        b.Arrow(levels.transform(), "PreviousLevels", false, {-200, -780}, {200, 180});
+    engine::Button& nextPage =
+        b.Arrow(levels.transform(), "NextLevels", true, {200, -780}, {200, 180});
     OnPress(previousPage, [l, page_sound] {
         if (!l) return;
         l->PreviousPage();
@@ -487,7 +494,8 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
         if (auto* m = e.assets().Find<engine::Material>(full)) return *m;
         return e.assets().Create<engine::Material>(full, engine::shaders::kUnlit);
     };
-    auto recolor = [&](SceneObject& on, engine::Material& m, const char* label) -> RecolorMaterial& {
+    auto recolor = [&](SceneObject& on, engine::Material& m,
+                       const char* label) -> RecolorMaterial& {
         auto& r = on.AddComponent<RecolorMaterial>();
         r.doItManually = true;
         r.targetMaterial = m;
@@ -579,8 +587,8 @@ UI_PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, Ho
     engine::RectTransform& holders =
         ui_kit::MakeRect(e, "PalettePages", t, {980, 1240}, {0.5f, 0.5f}, {0, -90});
     for (int h2 = 0; h2 < 2; ++h2) {
-        engine::RectTransform& holderRect =
-            ui_kit::MakeRect(e, "PalettesPage" + std::to_string(h2), holders.transform(), {980, 1240});
+        engine::RectTransform& holderRect = ui_kit::MakeRect(e, "PalettesPage" + std::to_string(h2),
+                                                             holders.transform(), {980, 1240});
         auto& holder = holderRect.gameObject().AddComponent<UI_PaletteItemsHolder>();
         holder.rectTransform = holderRect;
         holder.canvasGroup = holderRect.gameObject().AddComponent<engine::CanvasGroup>();
@@ -637,8 +645,9 @@ class UI_SwitchLook : public engine::Component {
 };
 
 // Relabels texts from menu text files whenever the language changes.
-void RelabelWithLanguage(SceneObject& host, ProgressKit& kit,
-                         std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> texts) {
+void RelabelWithLanguage(
+    SceneObject& host, ProgressKit& kit,
+    std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> texts) {
     Engine& e = host.engine();
     auto relabel = [&e, texts] {
         Language* language = CurrentLanguage(e);
@@ -696,7 +705,8 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
     auto& page = card.AddComponent<UI_OptionsPage>();
     page.inGameOptions = inGameOptions;
     std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> labels;
-    auto text = [&](const std::string& name, float y, float size, float width = 900) -> engine::Text& {
+    auto text = [&](const std::string& name, float y, float size,
+                    float width = 900) -> engine::Text& {
         engine::RectTransform& r =
             ui_kit::MakeRect(e, name, t, {width, size * 1.7f}, {0.5f, 0.5f}, {0, y});
         engine::Text& label = ui_kit::AddText(r, "", size);
@@ -861,8 +871,8 @@ std::function<void()> BuildInGameOptions(Engine& e, ProgressKit& kit, const Menu
     engine::RectTransform& panel = ui_kit::MakeRect(e, "Panel", overlay.transform(), kPage);
     BuildOptionsPage(e, style, menu, panel.transform(), true);
     Ref<engine::CanvasGroup> g(&group);
-    engine::Button& close = GlyphButton(e, style, panel.transform(), "Close", "\u2715", {150, 150},
-                                        {400, 560}, 80);
+    engine::Button& close =
+        GlyphButton(e, style, panel.transform(), "Close", "\u2715", {150, 150}, {400, 560}, 80);
     style.ReadableOn(LabelOf(close), "panel");
     OnPress(close, [g] {
         if (g) g->gameObject().SetActive(false);
@@ -945,33 +955,35 @@ MenuPages BuildMenuPages(Engine& e, const MenuSceneAssets& a, MenuStyle& style,
     std::shared_ptr<Mirror> mirror = b.mirror;
     auto menuTexts = b.menuTexts;
     auto languageTexts = b.languageTexts;
-    Ref<UI_LevelSelectScreen> levels = worlds ? worlds->levelSelectScreen : Ref<UI_LevelSelectScreen>();
-    Listen(host, kit.localizeLanguage, [&e, h, p, worlds, levels, mirror, menuTexts, languageTexts] {
-        Language* language = CurrentLanguage(e);
-        if (!language) return;
-        bool rtl = language->rightToLeft;
-        mirror->Apply(rtl);
-        for (const auto& [text, object] : menuTexts) {
-            if (!text || !object) continue;
-            language->ChangeFonts({text.get()});
-            text->text = object->GetCorrespondingText(language->languageABR);
-        }
-        for (const auto& [text, field] : languageTexts) {
-            if (!text) continue;
-            language->ChangeFonts({text.get()});
-            text->text = language->*field;
-        }
-        if (h) h->UpdateLanguage();
-        if (p) p->UpdateLanguage();
-        if (worlds) {
-            worlds->RefreshLanguage();
-            // Next comes from the side reading goes to.
-            worlds->WorldSelectPosition = {rtl ? 1080.0f : -1080.0f, 0};
-        }
-        if (levels) levels->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
-        if (p) p->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
-        SaveLoadManager::Instance(e).SaveLanguage();
-    });
+    Ref<UI_LevelSelectScreen> levels =
+        worlds ? worlds->levelSelectScreen : Ref<UI_LevelSelectScreen>();
+    Listen(host, kit.localizeLanguage,
+           [&e, h, p, worlds, levels, mirror, menuTexts, languageTexts] {
+               Language* language = CurrentLanguage(e);
+               if (!language) return;
+               bool rtl = language->rightToLeft;
+               mirror->Apply(rtl);
+               for (const auto& [text, object] : menuTexts) {
+                   if (!text || !object) continue;
+                   language->ChangeFonts({text.get()});
+                   text->text = object->GetCorrespondingText(language->languageABR);
+               }
+               for (const auto& [text, field] : languageTexts) {
+                   if (!text) continue;
+                   language->ChangeFonts({text.get()});
+                   text->text = language->*field;
+               }
+               if (h) h->UpdateLanguage();
+               if (p) p->UpdateLanguage();
+               if (worlds) {
+                   worlds->RefreshLanguage();
+                   // Next comes from the side reading goes to.
+                   worlds->WorldSelectPosition = {rtl ? 1080.0f : -1080.0f, 0};
+               }
+               if (levels) levels->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
+               if (p) p->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
+               SaveLoadManager::Instance(e).SaveLanguage();
+           });
     return out;
 }
 

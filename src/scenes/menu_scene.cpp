@@ -159,7 +159,8 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     }
     bool haveLocalization = false;
     for (auto* found : e.FindObjectsOfType<LocalizationManager>(true))
-        haveLocalization = haveLocalization || found->currentLanguage.get() == kit.currentLanguage.get();
+        haveLocalization =
+            haveLocalization || found->currentLanguage.get() == kit.currentLanguage.get();
     if (!haveLocalization) {
         auto& manager = e.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
         manager.currentLanguage = kit.currentLanguage;

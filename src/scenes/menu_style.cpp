@@ -52,9 +52,13 @@ void MenuStyle::FollowLabels(engine::SceneObject& on, engine::Material& material
     }
 }
 
-void MenuStyle::Panel(engine::Image& image) const { image.material = panel; }
+void MenuStyle::Panel(engine::Image& image) const {
+    image.material = panel;
+}
 
-void MenuStyle::Accent(engine::Image& image) const { image.material = accent; }
+void MenuStyle::Accent(engine::Image& image) const {
+    image.material = accent;
+}
 
 void MenuStyle::ReadableOn(engine::Text& text, const std::string& label) const {
     auto& recolor = text.gameObject().AddComponent<RecolorText>();
@@ -110,7 +114,8 @@ engine::Button& MenuStyle::Button(engine::Transform& parent, const std::string& 
 
 engine::Text& MenuStyle::SkyText(engine::Transform& parent, const std::string& name, Vec2 box,
                                  Vec2 position, float size, const std::string& skyLabel) const {
-    engine::RectTransform& rect = ui_kit::MakeRect(engine, name, parent, box, {0.5f, 0.5f}, position);
+    engine::RectTransform& rect =
+        ui_kit::MakeRect(engine, name, parent, box, {0.5f, 0.5f}, position);
     engine::Text& text = ui_kit::AddText(rect, "", size);
     ReadableOn(text, skyLabel);
     auto& fit = rect.gameObject().AddComponent<UI_FitText>();

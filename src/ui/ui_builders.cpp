@@ -23,9 +23,9 @@ using ui_kit::MakeButton;
 using ui_kit::MakeRect;
 using ui_kit::MakeStretched;
 
-// A white shape with a soft one-pixel edge: the rounded square |x|^4 + |y|^4 <= 1 (a disc for
-// power 2), drawn once per run and shared by every scene.
-engine::Sprite& CoverSprite(engine::Engine& engine, const std::string& name, float power) {
+}  // namespace
+
+engine::Sprite& ShapeSprite(engine::Engine& engine, const std::string& name, float power) {
     if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
     constexpr int kSize = 256;
     std::vector<uint8_t> rgba(size_t(kSize) * kSize * 4, 255);
@@ -43,8 +43,6 @@ engine::Sprite& CoverSprite(engine::Engine& engine, const std::string& name, flo
     return sprite;
 }
 
-}  // namespace
-
 UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
     engine::SceneObject& root = engine.CreateObject("SceneTransitions");
@@ -55,8 +53,8 @@ UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
     engine::RectTransform& cover = MakeRect(engine, "Cover", root.transform(), {1000, 1000});
     transitions.transitionImage = AddImage(cover, Color(0.16f, 0.18f, 0.26f, 1));
     transitions.transitionSprites = {
-        {CoverSprite(engine, "transition_disc", 2), false},
-        {CoverSprite(engine, "transition_rounded_square", 4), true},
+        {ShapeSprite(engine, "transition_disc", 2), false},
+        {ShapeSprite(engine, "transition_rounded_square", 4), true},
     };
     transitions.targetScale = 4.5f;
     transitions.transitionTime = 0.8f;

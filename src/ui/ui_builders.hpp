@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
 #include "engine/transform.hpp"
 #include "ui/ui_dialogue_box.hpp"
@@ -26,5 +29,9 @@ UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
 // pictures (a disc, and a rounded square turned at random). The component uncovers the scene when
 // it first starts.
 UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine);
+
+// A white picture of the shape |x|^p + |y|^p <= 1 with a soft edge (p = 2 a disc, 4 a rounded
+// square), made once per run under `name` and shared by every scene.
+engine::Sprite& ShapeSprite(engine::Engine& engine, const std::string& name, float power);
 
 }  // namespace tandem

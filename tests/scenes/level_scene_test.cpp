@@ -21,7 +21,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "localization/language.hpp"
 #include "localization/s_language_list.hpp"
-#include "play/level_session.hpp"
+#include "play/game_brain.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/level_scene_fixture.hpp"
 #include "ui/ui_non_interative_message.hpp"

@@ -1,0 +1,117 @@
+#include "app/run_scenes.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "app/commands.hpp"
+#include "backend/headless/headless_input.hpp"
+#include "backend/headless/headless_runner.hpp"
+#include "engine/component.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input_script.hpp"
+#include "engine/input/input_script_player.hpp"
+#include "engine/input/input_source.hpp"
+#if TANDEM_HAVE_DESKTOP
+#include "backend/sdl/desktop_runner.hpp"
+#endif
+
+namespace tandem {
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+// Ends a windowed run once `done` holds.
+class QuitWhen : public engine::Component {
+  public:
+    std::function<bool()> done;
+
+  protected:
+    void LateUpdate() override {
+        if (done && done()) engine().Quit();
+    }
+};
+
+// The script asks for a picture of a frame.
+bool ScriptTakesScreenshots(const Options& options) {
+    if (!options.script) return false;
+    engine::InputScriptParse parse =
+        engine::LoadInputScript(*options.script, engine::RunScriptCommands());
+    for (const engine::ScriptAction& action : parse.script.actions)
+        if (action.kind == engine::ScriptAction::Kind::Custom && action.command == "screenshot")
+            return true;
+    return false;
+}
+
+#if TANDEM_HAVE_DESKTOP
+int RunDesktop(engine::Engine& e, const Options& options,
+               std::function<void(engine::Engine&)> start, std::function<bool()> finished,
+               bool offscreen) {
+    engine::DesktopOptions desktop;
+    desktop.fullscreen = options.fullscreen;
+    desktop.frames = options.frames;
+    if (offscreen && !desktop.frames && !finished && !options.script)
+        desktop.frames = kDefaultHeadlessFrames;
+    desktop.screenshot = options.screenshot;
+    desktop.script = options.script;
+    desktop.start = [start, finished](engine::Engine& en) {
+        start(en);
+        if (finished) en.CreateObject("RunEnd").AddComponent<QuitWhen>().done = finished;
+    };
+    return engine::RunDesktop(e, desktop);
+}
+#endif
+
+}  // namespace
+
+int RunScenes(engine::Engine& e, const Options& options, std::function<void(engine::Engine&)> start,
+              std::function<bool()> finished, std::function<int()> status) {
+    auto result = [&] { return status ? status() : kExitOk; };
+#if TANDEM_HAVE_DESKTOP
+    if (!options.headless) {
+        int code = RunDesktop(e, options, start, finished, false);
+        return code != 0 ? code : result();
+    }
+    if (options.screenshot || ScriptTakesScreenshots(options)) {
+        // Drawn offscreen, silent: the same pictures as a window, without a display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        int code = RunDesktop(e, options, start, finished, true);
+        return code != 0 ? kExitBadInput : result();
+    }
+#else
+    if (options.screenshot || ScriptTakesScreenshots(options)) {
+        std::fprintf(stderr,
+                     "tandem: --screenshot needs an offscreen drawing context, which this build "
+                     "has not got\n");
+        return kExitBadInput;
+    }
+#endif
+    InstallHeadlessBackend(e);
+    e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+    start(e);
+    engine::InputScriptPlayer* script = nullptr;
+    if (options.script) {
+        script = &e.Get<engine::InputScriptPlayer>();
+        if (std::string problem = script->Load(*options.script); !problem.empty()) {
+            std::fprintf(stderr, "tandem: %s\n", problem.c_str());
+            return kExitBadInput;
+        }
+    }
+    engine::HeadlessRunner runner(e);
+    if (finished && !options.frames) {
+        runner.AdvanceUntil([&] { return finished() || e.quitRequested(); },
+                            std::numeric_limits<int>::max());
+    } else if (script && !options.frames) {
+        runner.AdvanceUntil([&] { return script->finished() || e.quitRequested(); },
+                            std::numeric_limits<int>::max());
+        runner.AdvanceFrames(1);
+    } else {
+        runner.AdvanceUntil([&] { return e.quitRequested() || (finished && finished()); },
+                            options.frames.value_or(kDefaultHeadlessFrames));
+    }
+    return result();
+}
+
+}  // namespace tandem

@@ -1,0 +1,227 @@
+#include "play/game_brain.hpp"
+
+#include <string>
+
+#include "audio/audio_manager.hpp"
+#include "audio/sound.hpp"
+#include "board/grid_generator.hpp"
+#include "colors/material_color_lerp.hpp"
+#include "core/data_assets_list.hpp"
+#include "core/game_event.hpp"
+#include "core/realtime_s_object.hpp"
+#include "core/s_bool.hpp"
+#include "core/s_int.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "localization/language.hpp"
+#include "progress/levels_list.hpp"
+#include "progress/s_user_settings.hpp"
+#include "progress/save_load_manager.hpp"
+#include "ui/ui_dialogue_box.hpp"
+#include "ui/ui_scene_transitions.hpp"
+
+namespace tandem {
+
+void GameBrain::Start() {
+    InitGameBrain();
+}
+
+int GameBrain::Steps() const {
+    return numberOfSteps ? numberOfSteps->value : 0;
+}
+
+int GameBrain::LevelNumber() const {
+    return currentLevelNumber ? currentLevelNumber->value : 1;
+}
+
+void GameBrain::SaveLevel() {
+    if (saveProgress) SaveLoadManager::Instance(engine()).SaveLevel();
+}
+
+void GameBrain::InitGameBrain() {
+    ResetGameStats();
+    if (GridGeneratorTemplate) {
+        engine::SceneObject& board = engine().Instantiate(*GridGeneratorTemplate);
+        myGridGenerator = board.GetComponentInChildren<GridGenerator>(true);
+    }
+    if (!myGridGenerator) {
+        engine::Log::Error("GameBrain: the board template carries no GridGenerator");
+        return;
+    }
+    myGridGenerator->transitionBetweenLevels = LevelTransitionTime;
+    skyboxMaterialChanger = GetComponent<MaterialColorLerp>();
+
+    int count = Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
+    int world = CurrentWorld ? CurrentWorld->value : 0;
+    if (world < 0 || world >= count || !Worlds->At<LevelsList>(world)) {
+        // Nothing left to play (or no worlds at all): the game is over.
+        engine::Log::Error("GameBrain: world index " + std::to_string(world) +
+                           " is not one of the " + std::to_string(count) + " worlds");
+        if (CurrentWorld) CurrentWorld->value = count;
+        NextWorldEnd();
+        return;
+    }
+    Levels = Worlds->At<LevelsList>(world);
+    if (bonusWorld && bonusWorld->value) {
+        if (Levels->bonusLevels)
+            Levels = Levels->bonusLevels;
+        else
+            bonusWorld->value = false;
+    }
+    ClearAndLoadLevel(LevelNumber() - 1);
+    ChangeSkybox();
+    ChangeMusic();
+}
+
+bool GameBrain::ClearAndLoadLevel(int i) {
+    if (!Levels || !Levels->CheckLevelExists(i)) {
+        NextWorld();
+        return false;
+    }
+    // The set is drawn before the old board leaves, so the leaving cells already use it.
+    if (LevelAnimationSet && AnimationSets && !AnimationSets->AssetsList.empty())
+        LevelAnimationSet->thisObject = AnimationSets->GetRandom();
+    if (GridGenerator* board = myGridGenerator.get())
+        if (const LevelImage* image = Levels->GetLevel(i)) board->ClearAndLoadLevel(*image);
+    return true;
+}
+
+void GameBrain::CheckWinState() {
+    if (!redGoal || !blueGoal || win) return;
+    WinLevel();
+    if (PlayerBusy) PlayerBusy->Raise();
+}
+
+void GameBrain::CheckWinStateSoon() {
+    if (winCheckRoutine_) return;
+    winCheckRoutine_ = StartRoutine(WinCheckNextFrame());
+}
+
+engine::Routine GameBrain::WinCheckNextFrame() {
+    co_await engine::Wait::NextFrame();
+    winCheckRoutine_ = 0;
+    CheckWinState();
+}
+
+void GameBrain::ShowGuideCellsSoon() {
+    if (guideRoutine_) StopRoutine(guideRoutine_);
+    guideRoutine_ = StartRoutine(GuideCellsNextFrame());
+}
+
+engine::Routine GameBrain::GuideCellsNextFrame() {
+    co_await engine::Wait::NextFrame();
+    guideRoutine_ = 0;
+    if (win) co_return;
+    if (GridGenerator* board = myGridGenerator.get()) board->ShowGuideCells();
+}
+
+void GameBrain::WinLevel() {
+    win = true;
+    if (WinEvent) WinEvent->Raise();
+    int optimum = Levels ? Levels->GetOptimumNumberOfSteps(LevelNumber() - 1) : 0;
+    const engine::Ref<GameEvent>& sound = Steps() > optimum ? SFX_WinEvent : SFX_WinEventPerfect;
+    if (sound) sound->Raise();
+    SaveLevel();
+    engine::Ref<GameBrain> self(this);
+    auto pause = [self] {
+        if (!self) return;
+        // A level won again after a restart in the pause waits out one pause only.
+        if (self->gloryRoutine_) self->StopRoutine(self->gloryRoutine_);
+        self->gloryRoutine_ =
+            self->StartRoutine(self->GloryRoundBeforeClearing(self->LevelTransitionTime));
+    };
+    if (user && Levels)
+        user->CheckAndGiveRewards(*Levels, LevelNumber(), pause);
+    else
+        pause();
+}
+
+engine::Routine GameBrain::GloryRoundBeforeClearing(float tTransition) {
+    co_await engine::Wait::Seconds(tTransition);
+    gloryRoutine_ = 0;
+    if (currentLevelNumber) ++currentLevelNumber->value;
+    ResetGameStats();
+    SaveLevel();
+    FinishedGloryRound();
+}
+
+void GameBrain::FinishedGloryRound() {
+    ClearAndLoadLevel(LevelNumber() - 1);
+}
+
+void GameBrain::NextWorld() {
+    if (currentLevelNumber) currentLevelNumber->value = 1;
+    if (Levels && Levels->bonusLevels && user && user->AccessToBonus(*Levels)) {
+        if (bonusWorld) bonusWorld->value = true;
+        Levels = Levels->bonusLevels;
+        ClearAndLoadLevel(0);
+        // A bonus world keeps the music of its world.
+        ChangeSkybox();
+        return;
+    }
+    if (bonusWorld) bonusWorld->value = false;
+    if (CurrentWorld) ++CurrentWorld->value;
+    int world = CurrentWorld ? CurrentWorld->value : 0;
+    LevelsList* next = Worlds ? Worlds->At<LevelsList>(world) : nullptr;
+    if (next) {
+        Levels = next;
+        ClearAndLoadLevel(0);
+    } else {
+        NextWorldEnd();
+    }
+    ChangeSkybox();
+    ChangeMusic();
+}
+
+void GameBrain::NextWorldEnd() {
+    // The last world is finished: the old board stays behind the closing message.
+    const Language* language =
+        user && user->selectedLanguage ? user->selectedLanguage->As<Language>() : nullptr;
+    std::string text = language ? language->ThanksForPlaying : "";
+    engine::Ref<GameBrain> self(this);
+    auto toMenu = [self] {
+        if (self) self->GoToMenu();
+    };
+    if (UI_DialogueBox* box = UI_DialogueBox::Instance())
+        box->Message(text, toMenu, false);
+    else
+        toMenu();
+}
+
+void GameBrain::GoToMenu() const {
+    if (UI_SceneTransitions* cover = UI_SceneTransitions::Instance())
+        cover->AnimateIn(menuSceneIndex);
+    else
+        engine().scenes().Load(menuSceneIndex);
+}
+
+void GameBrain::ChangeSkybox() {
+    if (!Levels || !Levels->worldSkybox || !skyboxMaterialChanger) return;
+    skyboxMaterialChanger->ChangeMaterial(*Levels->worldSkybox);
+}
+
+void GameBrain::ChangeMusic() {
+    if (!Levels || !Levels->worldSoundtrack) return;
+    if (auto* sound = dynamic_cast<Sound*>(Levels->worldSoundtrack.get()))
+        AudioManager::Instance(engine()).PlayMusic(sound);
+}
+
+void GameBrain::ResetGameStats() {
+    if (PlayerBusy) PlayerBusy->Raise();
+    win = false;
+    redGoal = false;
+    blueGoal = false;
+    if (numberOfSteps) numberOfSteps->value = 0;
+}
+
+void GameBrain::RestartLevel() {
+    ResetGameStats();
+    ClearAndLoadLevel(LevelNumber() - 1);
+}
+
+void GameBrain::AddPlayerStepCount() {
+    if (numberOfSteps) ++numberOfSteps->value;
+}
+
+}  // namespace tandem

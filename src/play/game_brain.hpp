@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/routine.hpp"
+#include "engine/template.hpp"
+
+namespace tandem {
+
+class DataAssetsList;
+class GameEvent;
+class GridGenerator;
+class LevelsList;
+class MaterialColorLerp;
+class RealtimeSObject;
+class SBool;
+class SInt;
+class S_UserSettings;
+
+// The level flow of the play scene: builds the board of the current level of the current world,
+// counts the steps, follows the goal reports, wins the level, saves, asks for the colour rewards,
+// waits out the victory pause and loads the next level; past a world's last level it enters the
+// world's bonus world when the player has earned it, else the next world; after the last world
+// it thanks the player and returns to the menu scene.
+//
+// It never calls the pawns, the goals or the input: events reach its entry points (the scene's
+// wiring) and the events it raises switch input off and play the sounds.
+//
+// Per level: loading (input off) -> playing -> won (input off, rewards, victory pause) -> loading
+// of the next level. RestartLevel goes from any state back to loading of the same level; the
+// victory pause, once started, still ends by advancing to the next level.
+class GameBrain : public engine::Component {
+  public:
+    engine::Ref<engine::Template> GridGeneratorTemplate;
+    // Length of the victory pause and of the board's pause between two levels.
+    float LevelTransitionTime = 1;
+    engine::Ref<GameEvent> WinEvent;
+    engine::Ref<GameEvent> PlayerBusy;
+    engine::Ref<GameEvent> SFX_WinEvent;
+    engine::Ref<GameEvent> SFX_WinEventPerfect;
+    engine::Ref<DataAssetsList> AnimationSets;
+    engine::Ref<RealtimeSObject> LevelAnimationSet;
+    engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
+    engine::Ref<S_UserSettings> user;
+    engine::Ref<SInt> currentLevelNumber;
+    engine::Ref<SInt> numberOfSteps;
+    engine::Ref<DataAssetsList> Worlds;
+    engine::Ref<SInt> CurrentWorld;
+    engine::Ref<SBool> bonusWorld;
+    // The scene the closing message returns to.
+    int menuSceneIndex = 0;
+    // Wins are stored as progress; off for a level played outside the game's worlds.
+    bool saveProgress = true;
+
+    void InitGameBrain();
+    // Loads level index `i` of the world in play; past its last level moves on (false).
+    bool ClearAndLoadLevel(int i);
+    void RedOnRed(bool landed) { redGoal = landed; }
+    void BlueOnBlue(bool landed) { blueGoal = landed; }
+    void CheckWinState();
+    // The same check on the next frame, once every report of this frame is in.
+    void CheckWinStateSoon();
+    void WinLevel();
+    engine::Routine GloryRoundBeforeClearing(float tTransition);
+    void FinishedGloryRound();
+    void NextWorld();
+    void ChangeSkybox();
+    void ChangeMusic();
+    void ResetGameStats();
+    void RestartLevel();
+    void AddPlayerStepCount();
+    // Tints the guide cells on the next frame (after the trigger pass of a move), unless won.
+    void ShowGuideCellsSoon();
+
+    // Leaves the play scene for the menu scene, behind the scene transition when there is one.
+    void GoToMenu() const;
+
+    LevelsList* levels() const { return Levels.get(); }
+    GridGenerator* generator() const { return myGridGenerator.get(); }
+    bool won() const { return win; }
+    bool redOnGoal() const { return redGoal; }
+    bool blueOnGoal() const { return blueGoal; }
+    bool victoryPause() const { return gloryRoutine_ != 0; }
+
+  protected:
+    void Start() override;
+
+  private:
+    // After the last world: the closing message, whose confirm returns to the menu scene.
+    void NextWorldEnd();
+    engine::Routine WinCheckNextFrame();
+    engine::Routine GuideCellsNextFrame();
+    int Steps() const;
+    int LevelNumber() const;
+    void SaveLevel();
+
+    engine::Ref<LevelsList> Levels;
+    bool redGoal = false;
+    bool blueGoal = false;
+    bool win = false;
+    engine::Ref<GridGenerator> myGridGenerator;
+    engine::RoutineId gloryRoutine_ = 0;
+    engine::RoutineId winCheckRoutine_ = 0;
+    engine::RoutineId guideRoutine_ = 0;
+};
+
+}  // namespace tandem

@@ -1,0 +1,124 @@
+#include "scenes/play_hud.hpp"
+
+#include "content/board_kit.hpp"
+#include "core/s_color.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/horizontal_layout_group.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene_object.hpp"
+#include "progress/progress_kit.hpp"
+#include "scenes/scene_wiring.hpp"
+#include "ui/screens/game_ui_manager.hpp"
+#include "ui/screens/ui_level_title.hpp"
+#include "ui/ui_kit.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Color;
+using engine::Engine;
+using engine::Vec2;
+
+const Color kInk{0.14f, 0.16f, 0.24f, 1};
+const Color kButtonFace{1, 1, 1, 0.75f};
+
+// A round-cornered button of the top bar at `anchor`, `x` units in from its side.
+engine::Button& TopButton(Engine& e, engine::Transform& parent, const char* name, const char* label,
+                          Vec2 anchor, float x) {
+    engine::Button& button =
+        ui_kit::MakeButton(e, name, parent, label, kButtonFace, {150, 150}, 80);
+    auto& rect = *button.GetComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = anchor;
+    rect.SetAnchoredPosition({x, -40});
+    if (engine::Text* text = ui_kit::LabelOf(button)) text->color = kInk;
+    return button;
+}
+
+// The run's colour of that name, made with `initial` the first time.
+SColor& TitleColor(Engine& e, std::string_view name, Color initial) {
+    if (SColor* found = e.assets().Find<SColor>(name)) return *found;
+    SColor& colour = e.assets().Create<SColor>(std::string(name));
+    colour.color = initial;
+    return colour;
+}
+
+UI_LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& progress) {
+    engine::RectTransform& holder = ui_kit::MakeRect(e, "TitlePlace", parent, {900, 240});
+    holder.SetAnchors({0.5f, 0.76f}, {0.5f, 0.76f});
+    engine::RectTransform& rect = ui_kit::MakeRect(e, "LevelTitle", holder.transform(), {900, 240});
+    auto& title = rect.gameObject().AddComponent<UI_LevelTitle>();
+    auto& group = rect.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    engine::Text& text = ui_kit::AddText(rect, "", 200);
+    title.myCanvasGroup = group;
+    title.myTransform = rect;
+    title.worldText = text;
+    title.startingPosition = {0, 700};
+    title.animationTime = 0.7f;
+    title.timeOnScreen = 1.2f;
+    title.moveEasing = engine::Ease::OutBack;
+    // Until a palette recolours them: the pawns' own red and blue.
+    title.rightColor = &TitleColor(e, "LevelTitleWorldColor", {0.86f, 0.24f, 0.22f, 1});
+    title.leftColor = &TitleColor(e, "LevelTitleLevelColor", {0.22f, 0.42f, 0.88f, 1});
+    title.bonusWorld = progress.bonusWorld;
+    return title;
+}
+
+}  // namespace
+
+PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, ProgressKit& progress,
+                     bool withOptions) {
+    engine::Engine::ConstructionScope scope(e);
+    PlayHud hud;
+    engine::RectTransform& root = ui_kit::MakeStretched(e, "Hud", canvas);
+    auto& manager = root.gameObject().AddComponent<GameUIManager>();
+    hud.manager = &manager;
+
+    hud.home = &TopButton(e, root.transform(), "Home", "\u2302", {0, 1}, 40);
+    if (withOptions)
+        hud.options = &TopButton(e, root.transform(), "Options", "\u2699", {0, 1}, 210);
+    hud.restart = &TopButton(e, root.transform(), "Restart", "", {1, 1}, -40);
+    if (kit.restartIcon) {
+        engine::RectTransform& icon =
+            ui_kit::MakeRect(e, "Icon", hud.restart->transform(), {100, 100});
+        engine::Image& picture = ui_kit::AddImage(icon, kInk);
+        picture.sprite = kit.restartIcon;
+        picture.raycastTarget = false;
+    }
+
+    // The counter's row is laid out (centred), so the jolt moves the text inside it.
+    engine::RectTransform& row =
+        ui_kit::MakeRect(e, "Steps", root.transform(), {500, 150}, {0.5f, 1}, {0, -40});
+    auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout.childAlignment = engine::TextAnchor::MiddleCenter;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+    engine::RectTransform& counter = ui_kit::MakeRect(e, "Count", row.transform(), {400, 150});
+    engine::Text& count = ui_kit::AddText(counter, "", 120);
+    count.color = kInk;
+    engine::RectTransform& number =
+        ui_kit::MakeRect(e, "LevelNumber", root.transform(), {400, 80}, {0.5f, 1}, {0, -195});
+    engine::Text& levelNumber = ui_kit::AddText(number, "", 64);
+
+    manager.levelTitle = BuildLevelTitle(e, root.transform(), progress);
+    manager.alwaysOnLevelNumber = levelNumber;
+    manager.stepsCountText = count;
+    manager.stepsCount = kit.numberOfSteps;
+    manager.textPunchStrength = 24;
+    manager.stepTextPunchDuration = 0.35f;
+    manager.stepTextPunchVibrato = 6;
+    manager.stepTextPunchElasticity = 0.6f;
+    manager.currentLevel = progress.currentLevel;
+    manager.currentWorld = progress.CurrentWorld;
+    manager.worlds = progress.Worlds;
+    manager.bonusWorld = progress.bonusWorld;
+    return hud;
+}
+
+}  // namespace tandem

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Engine;
+class Transform;
+}  // namespace engine
+
+namespace tandem {
+
+struct BoardKit;
+struct ProgressKit;
+class GameUIManager;
+
+// What the play scene's heads-up display offers the scene's wiring.
+struct PlayHud {
+    GameUIManager* manager = nullptr;
+    engine::Button* restart = nullptr;  // top right
+    engine::Button* home = nullptr;     // top left: back to the menu scene
+    engine::Button* options = nullptr;  // beside home; only with an options panel
+};
+
+// The heads-up display under `canvas`: the home button, the step counter in the middle of the
+// top bar with the permanent level number below it, the restart button, and the sliding level
+// title. `withOptions` adds the options button.
+PlayHud BuildPlayHud(engine::Engine& engine, engine::Transform& canvas, BoardKit& kit,
+                     ProgressKit& progress, bool withOptions);
+
+}  // namespace tandem

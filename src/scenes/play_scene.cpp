@@ -1,0 +1,271 @@
+#include "scenes/play_scene.hpp"
+
+#include "board/camera_controller.hpp"
+#include "board/grid_generator.hpp"
+#include "board/grid_manager.hpp"
+#include "colors/material_color_lerp.hpp"
+#include "content/board_kit.hpp"
+#include "core/realtime_object_handler.hpp"
+#include "core/realtime_s_object.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/template.hpp"
+#include "localization/language.hpp"
+#include "localization/localization_manager.hpp"
+#include "localization/s_language_list.hpp"
+#include "localization/system_language.hpp"
+#include "play/game_brain.hpp"
+#include "play/player_object.hpp"
+#include "play/scene_keys.hpp"
+#include "progress/progress_kit.hpp"
+#include "progress/save_load_manager.hpp"
+#include "scenes/audio_wiring.hpp"
+#include "scenes/play_controls.hpp"
+#include "scenes/play_hud.hpp"
+#include "scenes/scene_wiring.hpp"
+#include "scenes/theme_wiring.hpp"
+#include "ui/screens/game_ui_manager.hpp"
+#include "ui/ui_builders.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Engine;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vec3;
+
+engine::Material& SkyMaterial(Engine& e) {
+    if (auto* sky = e.assets().Find<engine::Material>("material_sky")) return *sky;
+    auto& sky = e.assets().Create<engine::Material>("material_sky", engine::shaders::kSkybox);
+    sky.SetColor(engine::kSkyTint, {0.55f, 0.72f, 0.92f});
+    sky.SetColor(engine::kHorizonColor, {0.86f, 0.90f, 0.95f});
+    sky.SetColor(engine::kGroundColor, {0.96f, 0.88f, 0.80f});
+    return sky;
+}
+
+void BuildCameraAndSky(Engine& e, BoardKit& kit) {
+    SceneObject& o = e.CreateObject("Main Camera");
+    o.tag = "MainCamera";
+    auto& camera = o.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 100;
+    // The board is seen as its picture: rows run down the screen, columns to the right.
+    Vec3 offset{10, 12, 0};
+    o.transform().localRotation = engine::Quat::LookRotation(-offset, {-1, 0, 0});
+    auto& controller = o.AddComponent<CameraController>();
+    controller.gridGenerator = kit.gridObject;
+    controller.offset = offset;
+    controller.cam = &camera;
+    // A new board frames itself as soon as it is built.
+    Ref<CameraController> c(&controller);
+    Listen(o, kit.levelReady, [c] {
+        if (c) c->RecalculateCamera();
+    });
+
+    auto& settings = e.Get<engine::RenderSettings>();
+    // Soft light: tops of tiles show their own colour, sides fall into shade.
+    settings.ambientIntensity = 0.5f;
+    settings.sunIntensity = 0.55f;
+    // Most of the ambient light is the same under every palette: a night sky dims the board a
+    // little but keeps its colours readable.
+    settings.ambientWithoutSky = {0.42f, 0.42f, 0.44f, 1};
+    settings.skyAmbientShare = 0.3f;
+    // The sun stands behind the camera's shoulder, so the sides that face the player are lit.
+    settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
+    settings.SetSkybox(&SkyMaterial(e));
+}
+
+// The board the level flow clones when it starts: the grid model and the builder, published
+// through the kit's board holder.
+engine::Template& BoardTemplate(Engine& e, BoardKit& kit) {
+    if (auto* found = e.assets().Find<engine::Template>("BoardTemplate")) return *found;
+    BoardKit* k = &kit;
+    return e.assets().Create<engine::Template>("BoardTemplate", [k](Engine& en) -> SceneObject& {
+        SceneObject& o = en.CreateObject("Board");
+        auto& manager = o.AddComponent<GridManager>();
+        auto& generator = o.AddComponent<GridGenerator>();
+        generator.gridManager = &manager;
+        manager.gridGen = &generator;
+        generator.Cells = k->cells;
+        generator.levelReady = k->levelReady;
+        generator.language = k->currentLanguage;
+        generator.restartButtonImage = k->restartIcon;
+        o.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = k->gridObject;
+        return o;
+    });
+}
+
+PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
+    SceneObject& o = e.CreateObject("Pawns");
+    auto& line = o.AddComponent<engine::LineRenderer>();
+    line.sharedMaterial = kit.materials.at("bond");
+    line.startWidth = line.endWidth = 0.17f;
+    auto& player = o.AddComponent<PlayerObject>();
+    // The bond joins the middles of the two blocks, which hang below their objects' origins.
+    player.YOffset = -0.4f;
+    player.line = &line;
+    player.gridManager = kit.gridObject;
+    player.redRealTime = kit.redPawn;
+    player.blueRealTime = kit.bluePawn;
+    player.playerStep = kit.playerStep;
+    player.playerStartedMoving = kit.playerStartedMoving;
+    player.playerReady = kit.playerReady;
+    player.playerBusy = kit.playerBusy;
+    player.playerCantMove = kit.playerCantMove;
+    player.ClearPredictions = kit.ClearPredictions;
+
+    Ref<PlayerObject> p(&player);
+    // Each move request turns one pawn around the other.
+    Call(o, kit.redForward, p, [](PlayerObject& x) { x.MoveRed(true); });
+    Call(o, kit.redBackward, p, [](PlayerObject& x) { x.MoveRed(false); });
+    Call(o, kit.blueForward, p, [](PlayerObject& x) { x.MoveBlue(true); });
+    Call(o, kit.blueBackward, p, [](PlayerObject& x) { x.MoveBlue(false); });
+    // A pawn that has finished appearing reports ready; pawns leaving the board reset the pair
+    // (stopping a move or shake still under way, so it counts nothing into the next level).
+    Call(o, kit.pawnAppeared, p, [](PlayerObject& x) { x.CubeReady(); });
+    Call(o, kit.pawnLeft, p, [](PlayerObject& x) { x.ResetPlayer(); });
+    return player;
+}
+
+GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
+                          const PlaySceneOptions& options) {
+    SceneObject& o = e.CreateObject("GameBrain");
+    auto& brain = o.AddComponent<GameBrain>();
+    brain.GridGeneratorTemplate = BoardTemplate(e, kit);
+    brain.LevelTransitionTime = options.LevelTransitionTime;
+    brain.WinEvent = kit.WinEvent;
+    brain.PlayerBusy = kit.PlayerBusy;
+    brain.SFX_WinEvent = kit.SFX_WinEvent;
+    brain.SFX_WinEventPerfect = kit.SFX_WinEventPerfect;
+    brain.AnimationSets = kit.animationSets;
+    brain.LevelAnimationSet = kit.animationSet;
+    brain.user = progress.userSettings;
+    brain.currentLevelNumber = progress.currentLevel;
+    brain.numberOfSteps = kit.numberOfSteps;
+    brain.Worlds = progress.Worlds;
+    brain.CurrentWorld = progress.CurrentWorld;
+    brain.bonusWorld = progress.bonusWorld;
+    brain.menuSceneIndex = options.menuSceneIndex;
+    brain.saveProgress = options.saveProgress;
+    // The sky changer sits on the level flow's own object.
+    o.AddComponent<MaterialColorLerp>().targetMaterial = SkyMaterial(e);
+    return brain;
+}
+
+// What the level flow hears: completed moves, goal reports and the guide cells' moments.
+void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManager& hud) {
+    Ref<GameBrain> b(&brain);
+    Ref<GameUIManager> h(&hud);
+    // Every completed move counts and shows, then the win is checked; the guide cells follow
+    // every new position.
+    Listen(o, kit.playerStep, [b, h] {
+        if (!b) return;
+        b->AddPlayerStepCount();
+        if (h) h->ChangeStepsCount();
+        b->CheckWinState();
+        b->ShowGuideCellsSoon();
+    });
+    Call(o, kit.playerReady, b, [](GameBrain& x) { x.ShowGuideCellsSoon(); });
+    struct GoalReport {
+        Ref<GameEvent> on, off;
+        void (GameBrain::*report)(bool);
+    };
+    for (const GoalReport& g :
+         {GoalReport{kit.redOnGoal, kit.redOffGoal, &GameBrain::RedOnRed},
+          GoalReport{kit.blueOnGoal, kit.blueOffGoal, &GameBrain::BlueOnBlue}}) {
+        auto report = g.report;
+        // A report that comes on its own (not before a step) is checked once the frame's
+        // reports are all in.
+        Call(o, g.on, b, [report](GameBrain& x) {
+            (x.*report)(true);
+            x.CheckWinStateSoon();
+        });
+        Call(o, g.off, b, [report](GameBrain& x) { (x.*report)(false); });
+    }
+    // A new board: the title slides in and the counter starts from zero.
+    Listen(o, kit.levelReady, [h] {
+        if (!h) return;
+        h->ShowLevelTitle();
+        h->ChangeStepsCount();
+    });
+}
+
+Language* ChooseLanguage(const SLanguageList& languages) {
+    if (Language* device = languages.FindLanguageByEnum(SystemLanguage::Current())) return device;
+    return languages.Items.empty() ? nullptr : languages.Items.front().get();
+}
+
+// The saved-data manager lives across scenes; the first scene that needs it makes it.
+void EnsureSaveLoadManager(Engine& e, ProgressKit& progress) {
+    if (SaveLoadManager::Existing()) return;
+    SceneObject& o = e.CreateObject("SaveLoadManager");
+    o.DontDestroyOnLoad();
+    progress.Wire(o.AddComponent<SaveLoadManager>());
+}
+
+}  // namespace
+
+void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
+                    const PlaySceneOptions& options) {
+    EnsureSaveLoadManager(engine, progress);
+    WireLevelAudio(engine, kit);
+    BuildCameraAndSky(engine, kit);
+    BuildPawns(engine, kit);
+    GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
+
+    SceneObject& localization = engine.CreateObject("Localization");
+    localization.AddComponent<LocalizationManager>().currentLanguage = kit.currentLanguage;
+    if (!kit.currentLanguage->thisObject && progress.Languages)
+        kit.currentLanguage->thisObject = ChooseLanguage(*progress.Languages);
+
+    SceneObject& canvasObject = engine.CreateObject("Canvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::Transform& canvas = canvasObject.transform();
+    BuildPlayControls(engine, canvas, kit, progress, options.keyboard);
+    std::function<void()> openOptions;
+    if (options.optionsPanel) openOptions = options.optionsPanel(engine, canvas);
+    PlayHud hud = BuildPlayHud(engine, canvas, kit, progress, static_cast<bool>(openOptions));
+    BuildNonInterativeMessage(engine, canvas);
+    BuildDialogueBox(engine, canvas);
+    BuildSceneTransitions(engine);
+
+    SceneObject& flow = brain.gameObject();
+    WireLevelFlow(flow, kit, brain, *hud.manager);
+    Ref<GameBrain> b(&brain);
+    Ref<GameUIManager> h(hud.manager);
+    auto restart = [b, h] {
+        if (!b) return;
+        b->RestartLevel();
+        if (h) h->ChangeStepsCount();
+    };
+    auto back = [b] {
+        if (b) b->GoToMenu();
+    };
+    hud.restart->onClick.authored.Add(restart);
+    hud.home->onClick.authored.Add(back);
+    if (hud.options) hud.options->onClick.authored.Add(openOptions);
+    if (options.keyboard) {
+        auto& keys = flow.AddComponent<SceneKeys>();
+        keys.restartRequested = FindOrCreate<GameEvent>(engine, "RestartRequested");
+        keys.backRequested = FindOrCreate<GameEvent>(engine, "BackRequested");
+        Listen(flow, keys.restartRequested, restart);
+        Listen(flow, keys.backRequested, back);
+    }
+    if (options.looks)
+        if (engine::Material* sky = engine.Get<engine::RenderSettings>().skybox())
+            BuildTheme(engine, progress, *options.looks, *sky);
+    // The four-key box's place (and any other option) is stored when asked for.
+    Listen(flow, FindOrCreate<GameEvent>(engine, kSaveOptionsName),
+           [&engine] { SaveLoadManager::Instance(engine).SaveOptions(); });
+}
+
+}  // namespace tandem
