@@ -74,12 +74,7 @@ int main(int argc, char** argv) {
                 return RunShowcase(options);
             [[fallthrough]];
 #endif
-        default: {
-            // Until the menus arrive, playing starts on the first sample level.
-            tandem::Options play = options;
-            if (!play.level)
-                play.level = tandem::ContentDir(options) + "/levels/samples/01_open_field.png";
-            return tandem::RunLevel(play);
-        }
+        default:
+            return options.level ? tandem::RunLevel(options) : tandem::RunPlay(options);
     }
 }

@@ -1,9 +1,9 @@
 #include <cstdio>
 
 #include "app/commands.hpp"
+#include "board/move_notation.hpp"
 #include "content/board_content.hpp"
 #include "content/level_board.hpp"
-#include "board/move_notation.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
