@@ -1,31 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "app/command_line.hpp"
-#include "content/board_content.hpp"
 
 namespace engine {
 class Engine;
 }
 
 namespace tandem {
-
-struct ProgressKit;
-struct PlaySceneOptions;
-
-// Everything the game reads from content/: the board's cells, languages and sounds, and the
-// worlds, palettes and saved-data assets.
-struct GameContent {
-    BoardContent board;
-    ProgressKit* progress = nullptr;
-};
-
-// Loads the game's content; on a problem prints it (one line naming the file) and gives nothing.
-std::optional<GameContent> LoadGameContent(engine::Engine& engine, const Options& options);
-// Makes the saved-data manager, loads what is saved and opens the play scene at the saved level;
-// the menu scene (0) starts the game again until it has a builder of its own.
-void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play);
 
 // Exit codes of every run: 0 done (solved), 1 unsolvable (solve only), 2 bad input or option,
 // 3 gave up at a limit.

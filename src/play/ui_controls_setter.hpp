@@ -40,6 +40,8 @@ class UI_ControlsSetter : public engine::Component {
 
     IPlayerInput* activeInput() const;
     bool won() const { return winLevel; }
+    // The pawns are ready and the level is not won: the active scheme takes input.
+    bool inputOn() const { return lastReady_ && !winLevel && active_; }
 
   protected:
     void Start() override;

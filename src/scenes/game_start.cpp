@@ -1,0 +1,42 @@
+#include "scenes/game_start.hpp"
+
+#include "content/board_kit.hpp"
+#include "content/progress_content.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene_object.hpp"
+#include "progress/progress_kit.hpp"
+#include "progress/save_load_manager.hpp"
+
+namespace tandem {
+
+GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
+    BoardContentLoad board = LoadBoardContent(e, dir);
+    if (!board.content) return {std::nullopt, board.error};
+    GameContent content;
+    content.board = std::move(*board.content);
+    BoardKit& kit = *content.board.kit;
+    ProgressContentLoad progress =
+        LoadProgressContent(e, dir, *content.board.languages, kit.currentLanguage.get(), nullptr,
+                            kit.numberOfSteps.get());
+    if (!progress.kit) return {std::nullopt, progress.error};
+    content.progress = progress.kit;
+    return {std::move(content), ""};
+}
+
+void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& play) {
+    engine::SceneObject& o = e.CreateObject("SaveLoadManager");
+    o.DontDestroyOnLoad();
+    auto& manager = o.AddComponent<SaveLoadManager>();
+    content.progress->Wire(manager);
+    manager.StartSaveLoadManager();
+    for (int index : {0, 1})
+        e.scenes().Register(index, [&content, play, index](engine::Engine& en) {
+            // Coming back from the end of the game, the saved progress says where to go on.
+            if (SaveLoadManager* m = SaveLoadManager::Existing(); m && index == 0)
+                m->LoadWorldLevelsData();
+            BuildPlayScene(en, *content.board.kit, *content.progress, play);
+        });
+    e.scenes().LoadImmediately(1);
+}
+
+}  // namespace tandem

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "core/realtime_s_object.hpp"
+#include "localization/language.hpp"
+#include "play_scene_fixture.hpp"
+#include "ui/ui_dialogue_box.hpp"
+
+namespace tandem {
+namespace {
+
+// The dialogue box is up (and has faded in); its text.
+std::string WaitForMessage(PlayRun& t) {
+    bool shown = t.runner.AdvanceUntil(
+        [&] {
+            UI_DialogueBox* box = UI_DialogueBox::Instance();
+            return box && box->dialogueBox->gameObject().activeSelf() &&
+                   box->dialogueBox->alpha >= 1 && box->confirmButton->interactable;
+        },
+        60 * 10);
+    EXPECT_TRUE(shown) << "no message came";
+    return shown ? UI_DialogueBox::Instance()->messageText->text : "";
+}
+
+void Confirm(PlayRun& t) {
+    WaitForMessage(t);
+    if (UI_DialogueBox* box = UI_DialogueBox::Instance()) box->confirmButton->Press();
+}
+
+// The store holds the first eight levels of a world won within their optimum, and the game
+// stands at `level` of `world`.
+void SeedProgress(engine::KeyValueStore& s, int world, const std::string& key, int level,
+                  const std::vector<int>& firstEight) {
+    s.SetInt("RecentWorld", world);
+    s.SetInt("FarthestWorld", world);
+    s.SetInt(key, level);
+    s.SetInt(key + "Current", level);
+    for (size_t i = 0; i < firstEight.size(); ++i)
+        s.SetInt(key + std::to_string(i + 1), firstEight[i]);
+}
+
+struct PlaySceneTest : ::testing::Test, PlayRun {};
+
+TEST_F(PlaySceneTest, AFreshGameWinsItsFirstLevelSavesPausesAndBuildsTheSecond) {
+    Load();
+    Start();
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_EQ(World(), 0);
+    EXPECT_EQ(LevelNumber(), 1);
+    std::vector<MoveToken> moves = Solution();
+    Play(moves);
+    runner.AdvanceFrames(2);
+    EXPECT_EQ(Count("win"), 1);
+    EXPECT_EQ(Count("sfx perfect"), 1);
+    EXPECT_TRUE(Brain()->won());
+    EXPECT_FALSE(InputOn()) << "input stays off after the win";
+    EXPECT_EQ(Stored("Meadow1"), static_cast<int>(moves.size()));
+    EXPECT_EQ(Stored("RecentWorld"), 0);
+    EXPECT_EQ(LevelNumber(), 1) << "the victory pause holds the level";
+
+    int built = Count("level ready");
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Count("level ready") > built; }, 60 * 5));
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(Stored("MeadowCurrent"), 2) << "the next level is saved as the current one";
+    EXPECT_EQ(kit().numberOfSteps->value, 0);
+    EXPECT_TRUE(WaitForInput()) << "the win lock is gone in the next level";
+    EXPECT_EQ(Boards(), 1);
+    EXPECT_EQ(Pawns(kRedPawnTag), 1);
+    EXPECT_EQ(Pawns(kBluePawnTag), 1);
+}
+
+TEST_F(PlaySceneTest, LevelEightShowsItsRewardAndWaitsForItBeforeThePause) {
+    Load([](engine::KeyValueStore& s) { SeedProgress(s, 0, "Meadow", 8, {}); });
+    Start();
+    Play(Solution());
+    std::string text = WaitForMessage(*this);
+    EXPECT_NE(text.find("Clover"), std::string::npos) << text;
+    runner.AdvanceSeconds(2);
+    EXPECT_EQ(LevelNumber(), 8) << "the pause waits for the message";
+    UI_DialogueBox::Instance()->confirmButton->Press();
+    UI_DialogueBox::Instance()->confirmButton->Press();  // a double tap moves on once
+    runner.AdvanceSeconds(3);
+    EXPECT_EQ(LevelNumber(), 9);
+    EXPECT_EQ(Stored("MeadowCurrent"), 9);
+}
+
+TEST_F(PlaySceneTest, StepsOverTheOptimumSoundAsAPlainWin) {
+    Load();
+    Start();
+    // A move and its way back: two steps that leave the first level as it was.
+    const std::pair<MoveToken, MoveToken> there_and_back[] = {
+        {MoveToken::RedForward, MoveToken::RedBackward},
+        {MoveToken::RedBackward, MoveToken::RedForward},
+        {MoveToken::BlueForward, MoveToken::BlueBackward},
+        {MoveToken::BlueBackward, MoveToken::BlueForward}};
+    BoardState start = Board();
+    std::vector<MoveToken> moves;
+    for (auto [go, back] : there_and_back) {
+        BoardState b = start;
+        MoveOutcome first = Apply(b, go);
+        if (!first.moved() || first.broke || first.doorsOpened || !Apply(b, back).moved()) continue;
+        if (b.red == start.red && b.blue == start.blue) moves = {go, back};
+        if (!moves.empty()) break;
+    }
+    ASSERT_EQ(moves.size(), 2u);
+    for (MoveToken m : Solution()) moves.push_back(m);
+    Play(moves);
+    runner.AdvanceFrames(2);
+    EXPECT_EQ(Count("win"), 1);
+    EXPECT_EQ(Count("sfx win"), 1);
+    EXPECT_EQ(Count("sfx perfect"), 0);
+}
+
+// Whenever the player restarts, one board and two pawns are left, the count starts over and the
+// flow goes on.
+TEST_F(PlaySceneTest, RestartAtAnyMomentLeavesOneBoardAndTwoPawns) {
+    struct Moment {
+        const char* name;
+        std::function<void(PlayRun&)> before;  // what happens just before the restart
+    };
+    auto restart = [](PlayRun& t) { t.Brain()->RestartLevel(); };
+    const Moment moments[] = {
+        {"in the victory pause",
+         [](PlayRun& t) {
+             t.Play(t.Solution());
+             t.runner.AdvanceFrames(5);
+         }},
+        {"while the board waits to build", [](PlayRun& t) { t.Brain()->RestartLevel(); }},
+        {"twice within the transition",
+         [](PlayRun& t) {
+             t.Brain()->RestartLevel();
+             t.runner.AdvanceSeconds(0.2f);
+             t.Brain()->RestartLevel();
+         }},
+        {"during a move",
+         [](PlayRun& t) {
+             t.Move(MoveToken::RedForward);
+             t.runner.AdvanceSeconds(0.3f);
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        PlayRun t;
+        t.Load();
+        t.Start();
+        ASSERT_TRUE(t.WaitForInput());
+        m.before(t);
+        int readyBefore = t.Count("level ready");
+        restart(t);
+        t.runner.AdvanceSeconds(4);
+        EXPECT_EQ(t.Boards(), 1);
+        EXPECT_EQ(t.Pawns(kRedPawnTag), 1);
+        EXPECT_EQ(t.Pawns(kBluePawnTag), 1);
+        EXPECT_EQ(t.kit().numberOfSteps->value, 0) << "no step counts into the new board";
+        EXPECT_TRUE(t.InputOn());
+        EXPECT_GE(t.Count("level ready") - readyBefore, 1);
+        EXPECT_LE(t.Count("level ready") - readyBefore, 2) << "the restart builds once";
+    }
+}
+
+TEST_F(PlaySceneTest, ARestartInTheVictoryPauseStillMovesOnToTheNextLevel) {
+    Load();
+    Start();
+    Play(Solution());
+    runner.AdvanceFrames(5);
+    Brain()->RestartLevel();
+    runner.AdvanceSeconds(5);
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(Boards(), 1);
+    EXPECT_TRUE(InputOn());
+}
+
+TEST_F(PlaySceneTest, TheLastLevelOfAWorldEntersItsEarnedBonusWorld) {
+    Load([](engine::KeyValueStore& s) {
+        SeedProgress(s, 0, "Meadow", 12, {1, 1, 1, 1, 1, 1, 1, 1});
+    });
+    Start();
+    ASSERT_TRUE(WaitForInput());
+    Play(Solution());
+    Confirm(*this);  // the world's completion reward
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Bonus(); }, 60 * 10));
+    EXPECT_EQ(World(), 0);
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_EQ(Brain()->levels()->FallbackWorldTitle(), "Secret Meadow");
+    EXPECT_TRUE(WaitForInput());
+}
+
+TEST_F(PlaySceneTest, WithoutTheBonusTheNextWorldFollows) {
+    // Level 3 was won over its optimum: no bonus.
+    Load([](engine::KeyValueStore& s) {
+        SeedProgress(s, 0, "Meadow", 12, {1, 1, 999, 1, 1, 1, 1, 1});
+    });
+    Start();
+    Play(Solution());
+    Confirm(*this);
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return World() == 1; }, 60 * 10));
+    EXPECT_FALSE(Bonus());
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_TRUE(WaitForInput());
+}
+
+TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
+    Load([](engine::KeyValueStore& s) { SeedProgress(s, 2, "Glacier", 12, {}); });
+    Start();
+    ASSERT_EQ(World(), 2);
+    Play(Solution());
+    Confirm(*this);  // the completion reward
+    std::string thanks = WaitForMessage(*this);
+    const Language* language = kit().currentLanguage->As<Language>();
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(thanks, language->ThanksForPlaying);
+    EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
+    EXPECT_EQ(menuBuilds, 0);
+    UI_DialogueBox::Instance()->confirmButton->Press();
+    runner.AdvanceSeconds(2);
+    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_EQ(e.scenes().activeSceneIndex(), 0);
+}
+
+TEST_F(PlaySceneTest, StartingPastTheLastLevelMovesStraightOn) {
+    Load([](engine::KeyValueStore& s) { SeedProgress(s, 0, "Meadow", 13, {}); });
+    Start();
+    // The saved level is clamped to the world by the saved data, or moved past by the flow.
+    ASSERT_TRUE(WaitForInput());
+    EXPECT_TRUE(World() == 1 || LevelNumber() <= 12);
+    EXPECT_EQ(Boards(), 1);
+}
+
+}  // namespace
+}  // namespace tandem
