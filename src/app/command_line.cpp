@@ -124,6 +124,8 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Switch("--fullscreen", "start in fullscreen (F11 toggles)", &Options::fullscreen),
         Text("--time-url", "URL", "ask this date service for the day (\"\": never ask)",
              &Options::timeUrl),
+        Switch("--autoplay", "the game plays every level itself, one line per level",
+               &Options::autoplay),
         Number<unsigned long long>("--max-states", "N",
                                    "solve: give up after N states (default: what fits in 512 MiB)",
                                    &Options::maxStates, 1,
@@ -165,8 +167,7 @@ std::string UsageLine() {
 }
 
 std::string HelpText() {
-    std::string text =
-        "usage: tandem [options]                 play (the first sample level, for now)\n";
+    std::string text = "usage: tandem [options]                 play from the saved level\n";
     auto column = [](std::string left, size_t width) {
         left.resize(std::max(left.size() + 1, width), ' ');
         return left;

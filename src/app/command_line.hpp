@@ -14,6 +14,7 @@ struct Options {
 
     bool headless = false;
     bool fullscreen = false;
+    bool autoplay = false;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
     std::optional<std::string> save;

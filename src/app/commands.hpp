@@ -22,6 +22,8 @@ std::string ContentDir(const Options& options);
 int RunSolve(const Options& options);
 // The game from the saved world and level (until the menu scene exists).
 int RunPlay(const Options& options);
+// The game plays itself with the solver's moves (--autoplay).
+int RunAutoplay(const Options& options);
 int RunLevel(const Options& options);
 int RunReplay(const Options& options);
 int RunGenerate(const Options& options);

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
             [[fallthrough]];
 #endif
         default:
+            if (options.autoplay) return tandem::RunAutoplay(options);
             return options.level ? tandem::RunLevel(options) : tandem::RunPlay(options);
     }
 }

@@ -223,11 +223,13 @@ void GridGenerator::ClearGrid() {
             if (engine::SceneObject* element = gridElements.get(x, y))
                 if (auto* cell = element->GetComponent<AnimateGridCell>()) cell->ReturnToPool();
     // Ground leaves with its animation, which hands it back at its end. A ground entry that is
-    // the element itself is already back; its second return is ignored by the pool.
+    // the element itself is already back in its pool: animating it out would hand it back a
+    // second time at the end, even after the next board has taken it again.
     for (int x = rows - 1; x >= 0; --x)
         for (int y = columns - 1; y >= 0; --y)
             if (engine::SceneObject* ground = gridGroundCells.get(x, y))
-                if (auto* cell = ground->GetComponent<AnimateGridCell>()) cell->Out();
+                if (ground != gridElements.get(x, y))
+                    if (auto* cell = ground->GetComponent<AnimateGridCell>()) cell->Out();
     ResetFirstAndLastIndecies();
     goalCells.clear();
 }

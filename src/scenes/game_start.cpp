@@ -2,6 +2,8 @@
 
 #include "content/board_kit.hpp"
 #include "content/progress_content.hpp"
+#include "core/s_bool.hpp"
+#include "core/s_int.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
@@ -23,12 +25,18 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
     return {std::move(content), ""};
 }
 
-void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& play) {
+void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& play,
+               bool fromFirstLevel) {
     engine::SceneObject& o = e.CreateObject("SaveLoadManager");
     o.DontDestroyOnLoad();
     auto& manager = o.AddComponent<SaveLoadManager>();
     content.progress->Wire(manager);
     manager.StartSaveLoadManager();
+    if (fromFirstLevel) {
+        content.progress->CurrentWorld->value = 0;
+        content.progress->currentLevel->value = 1;
+        content.progress->bonusWorld->value = false;
+    }
     for (int index : {0, 1})
         e.scenes().Register(index, [&content, play, index](engine::Engine& en) {
             // Coming back from the end of the game, the saved progress says where to go on.

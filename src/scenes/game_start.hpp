@@ -30,8 +30,9 @@ struct GameContentLoad {
 GameContentLoad LoadGameContent(engine::Engine& engine, const std::string& contentDir);
 
 // Makes the saved-data manager (kept for the whole run), loads what the store holds and opens the
-// play scene (1) at the saved world and level. Until the menu scene has a builder of its own,
-// scene 0 starts the game again where the saved progress stands.
-void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play);
+// play scene (1) at the saved world and level, or at the first level of the game. Until the menu
+// scene has a builder of its own, scene 0 starts the game again where the saved progress stands.
+void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play,
+               bool fromFirstLevel = false);
 
 }  // namespace tandem

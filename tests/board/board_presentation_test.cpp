@@ -82,6 +82,21 @@ TEST_F(PresentationTest, ElementThatIsItsOwnGroundIsReturnedOnce) {
     EXPECT_EQ(QueuedObjects(), 2);
 }
 
+TEST_F(PresentationTest, AnOwnGroundElementTakenAgainBeforeTheOldGroundLeftStaysOnTheBoard) {
+    Color tileColor(0.3f, 0.3f, 0.9f, 1);
+    CellType("own ground", tileColor, 1, &CubeTemplate("tile"), false);
+    // The next board comes sooner than the old ground's 0.25 s leaving animation ends.
+    generator.transitionBetweenLevels = 0.1f;
+    generator.ClearAndLoadLevel(Picture({{tileColor, W}}));
+    runner.AdvanceSeconds(0.5f);
+    generator.ClearAndLoadLevel(Picture({{tileColor, W}}));
+    runner.AdvanceSeconds(1);
+    engine::SceneObject* tile = generator.gridElements.get(0, 0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->activeInHierarchy()) << "handed back to its pool while on the new board";
+    EXPECT_EQ(ActiveCells(), 2);
+}
+
 TEST_F(PresentationTest, BuildingTheSameLevelAgainMakesNoNewClones) {
     generator.transitionBetweenLevels = 1;
     generator.ClearAndLoadLevel(Level());
