@@ -68,10 +68,6 @@ class AutoPlayer : public engine::Component {
     float wait_ = 0;
     int pass_ = 1;
     int levelsPlayed_ = 0;
-    int readySeen_ = 0;
-    int winsSeen_ = 0;
-    int readyCount_ = 0;
-    int winCount_ = 0;
     bool failed_ = false;
     bool finished_ = false;
 };

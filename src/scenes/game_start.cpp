@@ -1,6 +1,7 @@
 #include "scenes/game_start.hpp"
 
 #include "content/board_kit.hpp"
+#include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
 #include "core/s_bool.hpp"
 #include "core/s_int.hpp"
@@ -22,6 +23,9 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
                             kit.numberOfSteps.get());
     if (!progress.kit) return {std::nullopt, progress.error};
     content.progress = progress.kit;
+    LookLabelsLoad looks = LoadLookLabels(e, dir + "/cells.json", kit, *progress.kit);
+    if (!looks.list) return {std::nullopt, looks.error};
+    content.looks = looks.list;
     return {std::move(content), ""};
 }
 
@@ -42,7 +46,9 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
             // Coming back from the end of the game, the saved progress says where to go on.
             if (SaveLoadManager* m = SaveLoadManager::Existing(); m && index == 0)
                 m->LoadWorldLevelsData();
-            BuildPlayScene(en, *content.board.kit, *content.progress, play);
+            PlaySceneOptions options = play;
+            if (!options.looks) options.looks = content.looks;
+            BuildPlayScene(en, *content.board.kit, *content.progress, options);
         });
     e.scenes().LoadImmediately(1);
 }

@@ -13,12 +13,15 @@ class Engine;
 namespace tandem {
 
 struct ProgressKit;
+class S_MaterialsRecolorList;
 
 // Everything the game reads from content/: the board's cells, languages and sounds, and the
 // worlds, palettes and saved-data assets.
 struct GameContent {
     BoardContent board;
     ProgressKit* progress = nullptr;
+    // The colour labels the board's materials follow.
+    S_MaterialsRecolorList* looks = nullptr;
 };
 
 struct GameContentLoad {

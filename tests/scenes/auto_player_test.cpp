@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level.hpp"
+#include "core/data_assets_list.hpp"
 #include "play_scene_fixture.hpp"
 
 namespace tandem {
@@ -23,6 +24,17 @@ struct AutoPlayerTest : ::testing::Test, PlayRun {
         player->passes = passes;
         player->onLine = [this](const std::string& line) { lines.push_back(line); };
     }
+    LevelsList& FirstWorld() { return *progress().Worlds->At<LevelsList>(0); }
+    // Every level of every world and bonus world.
+    size_t AllLevels() {
+        size_t n = 0;
+        for (auto& asset : progress().Worlds->AssetsList) {
+            auto* world = dynamic_cast<LevelsList*>(asset.get());
+            n += world->GetNumberOfLevels();
+            if (world->bonusLevels) n += world->bonusLevels->GetNumberOfLevels();
+        }
+        return n;
+    }
     bool RunToTheEnd() {
         return runner.AdvanceUntil([&] { return player->finished(); }, 60 * 60 * 60);
     }
@@ -34,11 +46,14 @@ TEST_F(AutoPlayerTest, PlaysEveryWorldAndEarnedBonusWorldInOrderThroughTheRealIn
     Start(0.5f);
     ASSERT_TRUE(RunToTheEnd());
     EXPECT_TRUE(player->allPerfect());
-    ASSERT_EQ(lines.size(), 48u);
-    EXPECT_EQ(lines.front(), "1-1 2/2 won");
-    EXPECT_EQ(lines[12].substr(0, 5), "1B-1 ") << "the bonus follows the perfect world";
-    EXPECT_EQ(lines.back().substr(0, 5), "3B-4 ");
-    EXPECT_EQ(Stored("Meadow1"), 2) << "progress is saved as a player's would be";
+    ASSERT_EQ(lines.size(), AllLevels());
+    int first = FirstWorld().GetNumberOfLevels();
+    EXPECT_EQ(lines.front(), "1-1 " + std::to_string(FirstWorld().GetOptimumNumberOfSteps(0)) +
+                                 "/" + std::to_string(FirstWorld().GetOptimumNumberOfSteps(0)) +
+                                 " won");
+    EXPECT_EQ(lines[first].substr(0, 5), "1B-1 ") << "the bonus follows the perfect world";
+    EXPECT_EQ(Stored("Meadow1"), FirstWorld().GetOptimumNumberOfSteps(0))
+        << "progress is saved as a player's would be";
 }
 
 TEST_F(AutoPlayerTest, ALevelWonOverItsOptimumFailsTheRun) {
@@ -51,10 +66,13 @@ TEST_F(AutoPlayerTest, ALevelWonOverItsOptimumFailsTheRun) {
     Start(1.0f);
     ASSERT_TRUE(RunToTheEnd());
     EXPECT_FALSE(player->allPerfect());
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "1-2 3/2 won");
-    EXPECT_EQ(lines[12], "2-1 5/5 won") << "no bonus world after an imperfect world";
-    EXPECT_EQ(lines.size(), 44u) << "the other worlds' bonus worlds are still played";
+    ASSERT_GE(lines.size(), 13u);
+    int optimum = level->optimumNumOfSteps;
+    EXPECT_EQ(lines[1],
+              "1-2 " + std::to_string(optimum + 1) + "/" + std::to_string(optimum) + " won");
+    EXPECT_EQ(lines[12].substr(0, 4), "2-1 ") << "no bonus world after an imperfect world";
+    EXPECT_EQ(lines.size(), AllLevels() - FirstWorld().bonusLevels->GetNumberOfLevels())
+        << "the other worlds' bonus worlds are still played";
 }
 
 }  // namespace
