@@ -82,8 +82,9 @@ class Canvas:
         alpha = Image.composite(Image.new("L", alpha.size, 0), alpha, hole)
         self.image.putalpha(alpha)
 
-    def save(self, path):
-        small = self.image.resize((self.width, self.height), Image.LANCZOS)
+    def save(self, path, size=None):
+        """Writes the picture at its own size, or scaled to `size` (width, height)."""
+        small = self.image.resize(size or (self.width, self.height), Image.LANCZOS)
         if CHECK_ONLY:
             CHECKED.append(path)
             if not os.path.exists(path):
@@ -93,7 +94,7 @@ class Canvas:
             return
         os.makedirs(os.path.dirname(path), exist_ok=True)
         small.save(path, optimize=True)
-        print("wrote", path, f"{self.width}x{self.height}")
+        print("wrote", path, f"{small.width}x{small.height}")
 
 
 def shade(color, factor):
@@ -409,10 +410,14 @@ def app_icon(size):
 
 def main(root):
     images = os.path.join(root, "content", "images")
+    # World pictures are decoded when the game starts: small enough to cost little, big enough
+    # for the world select on a phone.
+    world_size = (480, 400)
     for name in WORLDS:
-        world_picture(name, False).save(os.path.join(images, "worlds", name + ".png"))
+        world_picture(name, False).save(os.path.join(images, "worlds", name + ".png"), world_size)
         if name != "samples":
-            world_picture(name, True).save(os.path.join(images, "worlds", name + "_bonus.png"))
+            world_picture(name, True).save(
+                os.path.join(images, "worlds", name + "_bonus.png"), world_size)
     lock_icon().save(os.path.join(images, "lock.png"))
     restart_icon(128).save(os.path.join(images, "restart.png"))
     palette_icon().save(os.path.join(images, "palette.png"))
@@ -421,8 +426,8 @@ def main(root):
             os.path.join(images, "languages", abr + ".png"))
     for name, cover in transition_covers().items():
         cover.save(os.path.join(images, "transitions", name + ".png"))
-    splash_logo().save(os.path.join(images, "splash", "logo.png"))
-    splash_pawns().save(os.path.join(images, "splash", "pawns.png"))
+    splash_logo().save(os.path.join(images, "splash", "logo.png"), (640, 640))
+    splash_pawns().save(os.path.join(images, "splash", "pawns.png"), (640, 400))
     app_icon(256).save(os.path.join(images, "icon.png"))
     app_icon(512).save(os.path.join(images, "icon-512.png"))
 
