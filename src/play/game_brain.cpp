@@ -14,10 +14,12 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/s_user_settings.hpp"
 #include "progress/save_load_manager.hpp"
+#include "progress/stored_values.hpp"
 #include "ui/ui_dialogue_box.hpp"
 #include "ui/ui_scene_transitions.hpp"
 
@@ -122,6 +124,8 @@ void GameBrain::WinLevel() {
     int optimum = Levels ? Levels->GetOptimumNumberOfSteps(LevelNumber() - 1) : 0;
     const engine::Ref<GameEvent>& sound = Steps() > optimum ? SFX_WinEvent : SFX_WinEventPerfect;
     if (sound) sound->Raise();
+    // The won level and the palettes it earns reach the save file together, or not at all.
+    engine::StoreTransaction together(GameStore(engine()));
     SaveLevel();
     engine::Ref<GameBrain> self(this);
     auto pause = [self] {

@@ -1,5 +1,8 @@
 #include "scenes/play_hud.hpp"
 
+#include "colors/recolor_color_variables.hpp"
+#include "colors/recolor_text.hpp"
+#include "colors/s_color_label.hpp"
 #include "content/board_kit.hpp"
 #include "core/s_color.hpp"
 #include "engine/canvas/button.hpp"
@@ -47,6 +50,29 @@ SColor& TitleColor(Engine& e, std::string_view name, Color initial) {
     return colour;
 }
 
+// The text stays readable on the sky behind it: ink on a bright sky, near white on a dark one.
+void FollowSky(ProgressKit& progress, engine::Text& text, const char* skyLabel) {
+    S_ColorLabel* label = progress.Label(skyLabel);
+    if (!label) return;
+    auto& recolor = text.gameObject().AddComponent<RecolorText>();
+    recolor.myColorTextLabel.colorLabel = label;
+    recolor.myColorTextLabel.myText = text;
+    recolor.myColorTextLabel.onBright = kInk;
+    recolor.myColorTextLabel.onDark = {0.94f, 0.95f, 0.98f, 1};
+}
+
+// The title's two colours follow the pawns' labels.
+void FollowPawns(Engine& e, ProgressKit& progress, SColor& world, SColor& level) {
+    auto& variables = e.CreateObject("LevelTitleColors").AddComponent<RecolorColorVariables>();
+    for (auto [variable, labelName] :
+         {std::pair{&world, "red_pawn"}, std::pair{&level, "blue_pawn"}}) {
+        ColorVarLabel target;
+        target.colorLabel = progress.Label(labelName);
+        target.myColorVariable = variable;
+        if (target.colorLabel) variables.colors.push_back(target);
+    }
+}
+
 UI_LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& progress) {
     engine::RectTransform& holder = ui_kit::MakeRect(e, "TitlePlace", parent, {900, 240});
     holder.SetAnchors({0.5f, 0.76f}, {0.5f, 0.76f});
@@ -66,6 +92,7 @@ UI_LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit
     // Until a palette recolours them: the pawns' own red and blue.
     title.rightColor = &TitleColor(e, "LevelTitleWorldColor", {0.86f, 0.24f, 0.22f, 1});
     title.leftColor = &TitleColor(e, "LevelTitleLevelColor", {0.22f, 0.42f, 0.88f, 1});
+    FollowPawns(e, progress, *title.rightColor, *title.leftColor);
     title.bonusWorld = progress.bonusWorld;
     return title;
 }
@@ -102,6 +129,7 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
     engine::RectTransform& counter = ui_kit::MakeRect(e, "Count", row.transform(), {400, 150});
     engine::Text& count = ui_kit::AddText(counter, "", 120);
     count.color = kInk;
+    FollowSky(progress, count, "sky_top");
     engine::RectTransform& number =
         ui_kit::MakeRect(e, "LevelNumber", root.transform(), {400, 80}, {0.5f, 1}, {0, -195});
     engine::Text& levelNumber = ui_kit::AddText(number, "", 64);
