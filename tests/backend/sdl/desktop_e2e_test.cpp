@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "backend/sdl/desktop_runner.hpp"
+#include "engine/storage/sqlite_store.hpp"
 #include "png_file.hpp"
 #include "scenes/showcase_scene.hpp"
 
@@ -266,6 +267,75 @@ TEST_F(DesktopEndToEnd, AScriptedClickFlipsTheToggle) {
     std::array<int, 4> check = Bytes({0.15f, 0.75f, 0.35f, 1});
     EXPECT_GT(Distance(first->At(x, y), check), 150);
     EXPECT_LE(Distance(second->At(x, y), check), 12);
+}
+
+// The game itself, played through its input schemes with the mouse as a player would: the first
+// level of the first world, solved by the game's own solver, then the home button.
+struct PlayedWithTheMouse : DesktopEndToEnd {
+    // The first level's shortest move list, as `tandem solve` prints it.
+    std::vector<std::string> Solution() {
+        std::string level = std::string(TANDEM_SOURCE_DIR) + "/content/levels/meadow/01.png";
+        Result solved = RunProgram({TANDEM_BINARY, "solve", level}, dir);
+        EXPECT_EQ(solved.status, 0) << solved.err;
+        std::istringstream words(solved.out.substr(solved.out.find("moves") + 5));
+        std::vector<std::string> moves;
+        for (std::string m; words >> m;) moves.push_back(m);
+        return moves;
+    }
+    // A store that chooses the input scheme.
+    fs::path Store(int inputType) {
+        fs::path file = dir / "save.db";
+        SqliteStore(file.string()).SetInt("Input", inputType);
+        return file;
+    }
+    // Plays `moves` (each turned into script lines by `gesture`), takes a picture of the next
+    // level, presses home and takes one of the cover half-way; checks what the store learnt.
+    void Play(int inputType, const std::function<std::string(const std::string&)>& gesture) {
+        std::vector<std::string> moves = Solution();
+        ASSERT_FALSE(moves.empty());
+        fs::path store = Store(inputType);
+        std::ostringstream script;
+        script << "wait seconds 4\n";  // the cover, the board's pause, the board and the turn-in
+        for (const std::string& m : moves) script << gesture(m) << "wait seconds 1.5\n";
+        // Victory pause, the old board leaving, the board's pause, the next board.
+        script << "wait seconds 4\nscreenshot " << (dir / "hud.png").string() << "\n"
+               << "click 57 903\nwait seconds 0.35\nscreenshot " << (dir / "cover.png").string()
+               << "\nwait seconds 2\nquit\n";
+        fs::path file = WriteScript("play.txt", script.str());
+        RUN_IN_XVFB(r, {"--save", store.string(), "--script", file.string()});
+        SqliteStore saved(store.string());
+        EXPECT_EQ(saved.GetInt("Meadow1"), static_cast<int>(moves.size())) << r.err;
+        EXPECT_EQ(saved.GetInt("MeadowCurrent"), 2) << "the next level is the current one";
+        for (const char* picture : {"hud.png", "cover.png"})
+            EXPECT_TRUE(testing::ReadPng((dir / picture).string())) << picture;
+        // Half-way through the cover, the middle of the window is covered, its corners are not.
+        auto cover = testing::ReadPng((dir / "cover.png").string());
+        ASSERT_TRUE(cover);
+        std::array<int, 4> ink = Bytes({0.16f, 0.18f, 0.26f, 1});
+        EXPECT_LE(Distance(cover->At(kWidth / 2, kHeight / 2), ink), 30);
+        EXPECT_GT(Distance(cover->At(5, kHeight - 5), ink), 60);
+    }
+};
+
+TEST_F(PlayedWithTheMouse, SwipeScheme) {
+    // A vertical drag on the right half turns red, on the left half blue; up is forward.
+    Play(1, [](const std::string& m) {
+        int x = m[0] == 'R' ? 400 : 140;
+        int from = m[1] == '+' ? 400 : 520, to = m[1] == '+' ? 520 : 400;
+        std::ostringstream s;
+        s << "touch down " << x << " " << from << "\nwait frames 2\ntouch move " << x << " "
+          << (from + to) / 2 << "\nwait frames 2\ntouch move " << x << " " << to
+          << "\nwait frames 2\ntouch up " << x << " " << to << "\n";
+        return s.str();
+    });
+}
+
+TEST_F(PlayedWithTheMouse, FourKeyBox) {
+    // The box sits at the bottom middle: red's keys on the right, forward on top.
+    Play(2, [](const std::string& m) {
+        int x = m[0] == 'R' ? 325 : 215, y = m[1] == '+' ? 275 : 165;
+        return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    });
 }
 
 TEST_F(DesktopEndToEnd, ClosingTheWindowEndsTheRunCleanly) {
