@@ -185,6 +185,24 @@ class Checker {
         for (const auto& [abr, value] : translations->items())
             if (std::find(languages_.begin(), languages_.end(), abr) == languages_.end())
                 Problem(file, where("translations." + abr), "names no language of the list");
+        if (fallback == text.end() || !fallback->is_string()) return;
+        // A placeholder such as {steps} is filled in by the game: every translation keeps it.
+        for (const std::string& slot : Placeholders(fallback->get<std::string>()))
+            for (const auto& [abr, value] : translations->items())
+                if (value.is_string() && value.get<std::string>().find(slot) == std::string::npos)
+                    Problem(file, where("translations." + abr), "lacks the placeholder " + slot);
+    }
+
+    // The {name} placeholders of a text, in order.
+    static std::vector<std::string> Placeholders(const std::string& text) {
+        std::vector<std::string> slots;
+        for (size_t open = text.find('{'); open != std::string::npos;
+             open = text.find('{', open + 1)) {
+            size_t close = text.find('}', open);
+            if (close == std::string::npos) break;
+            slots.push_back(text.substr(open, close - open + 1));
+        }
+        return slots;
     }
 
     // ---- cells ----

@@ -37,6 +37,7 @@ TEST(ContentCheck, BrokenFixtureReportsEachPlantedProblemOnce) {
         {"palettes/palettes.json", "palettes[2].colors",
          "red_pawn and ground differ by 54.5 (4.8 under deuteranopia)"},
         {"texts/won.json", "translations", "no text for fr"},
+        {"texts/steps.json", "translations.fr", "lacks the placeholder {steps}"},
         {"game.json", "worlds", "the game needs at least two"},
     };
     for (const Planted& p : planted) {
