@@ -4,6 +4,7 @@
 #include "app/commands.hpp"
 #include "app/run_scenes.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
+#include "board/level_solver.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
 #include "content/level_board.hpp"
@@ -16,6 +17,13 @@
 #include "scenes/level_scene.hpp"
 
 namespace tandem {
+
+namespace {
+
+// States the solver may store to find a single level's optimum before it plays (a few MiB).
+constexpr uint64_t kLevelOptimumStates = 200'000;
+
+}  // namespace
 
 void InstallHeadlessBackend(engine::Engine& engine) {
     engine.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
@@ -42,6 +50,12 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     }
     LevelSceneOptions scene;
     scene.level = LevelImage(image.image->width, image.image->height, image.image->pixels);
+    // The counter shows the level's optimum, and a win within it sounds as perfect; a level too
+    // big to solve quickly plays without one.
+    SolveLimits limits;
+    limits.maxStates = kLevelOptimumStates;
+    SolveResult solved = Solve(BoardStateOf(*board.board), limits);
+    if (solved.solved()) scene.optimum = solved.optimum;
     // Worlds, palettes and the labels the board's materials follow.
     ProgressContentLoad progress = LoadProgressContent(e, ContentDir(options), *content.languages,
                                                        content.kit->currentLanguage.get(), nullptr,
