@@ -11,9 +11,7 @@ namespace {
 
 // A word of the command line as a message quotes it.
 std::string Quoted(const std::string& word) {
-    std::string quoted(1, '"');  // built up in steps: GCC 12 misreads "..." + s + "..." here
-    quoted += engine::PrintableText(word);
-    return quoted += '"';
+    return engine::QuotedText(word);
 }
 
 // A command: the first plain word of the line, when it names one.

@@ -28,7 +28,7 @@ std::string ReadText(const std::string& path, std::string& out) {
 }
 
 std::string Quoted(const std::string& name) {
-    return "\"" + engine::PrintableText(name) + "\"";
+    return engine::QuotedText(name);
 }
 
 // Reads every field of a language object into `file`; returns a problem text or "".

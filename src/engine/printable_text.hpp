@@ -10,5 +10,7 @@ namespace engine {
 // UTF-8 become \xNN, and anything past `maxBytes` of the input is cut off with "...". Messages
 // echo words from files and command lines a player may have got wrong, binary files included.
 std::string PrintableText(std::string_view text, size_t maxBytes = 64);
+// The same in double quotes, as messages quote a word: "word".
+std::string QuotedText(std::string_view text);
 
 }  // namespace engine

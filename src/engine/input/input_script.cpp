@@ -37,7 +37,7 @@ constexpr double kMaxCoordinate = 1'000'000;
 constexpr int kMaxFinger = 1000;
 
 std::string Quoted(std::string_view s) {
-    return "\"" + PrintableText(s) + "\"";
+    return QuotedText(s);
 }
 
 void Expect(const Words& w, size_t count, std::string_view usage) {
