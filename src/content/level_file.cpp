@@ -268,6 +268,19 @@ ImageLoad DecodePng(std::string_view bytes, const std::string& path) {
     return Decode(bytes, path, kPictureKind);
 }
 
+PngSize ReadPngSize(const std::string& path) {
+    engine::FileRead file = engine::ReadCheckedFile(path, kPictureKind.file);
+    if (!file.bytes) return {0, 0, file.error};
+    PngHeader header;
+    if (std::string problem = ReadHeader(*file.bytes, header); !problem.empty())
+        return {0, 0, path + ": " + problem};
+    const auto side = static_cast<uint32_t>(kPictureKind.maxSide);
+    if (header.width > side || header.height > side ||
+        static_cast<uint64_t>(header.width) * header.height > kPictureKind.maxPixels)
+        return {0, 0, path + ": is too large a picture"};
+    return {static_cast<int>(header.width), static_cast<int>(header.height), ""};
+}
+
 ImageLoad LoadLevelPng(const std::string& path) {
     return Read(path, kLevelKind);
 }

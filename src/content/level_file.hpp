@@ -45,4 +45,13 @@ ImageLoad DecodeLevelPng(std::string_view bytes, const std::string& path);
 ImageLoad LoadPng(const std::string& path);
 ImageLoad DecodePng(std::string_view bytes, const std::string& path);
 
+// The size of a picture from its header alone, with the same file and header checks as LoadPng
+// (the pixels are not decoded, so the size may be all that is right in a damaged file).
+struct PngSize {
+    int width = 0;
+    int height = 0;
+    std::string error;  // "FILE: problem", or empty when the size was read
+};
+PngSize ReadPngSize(const std::string& path);
+
 }  // namespace tandem

@@ -221,10 +221,18 @@ struct Loader {
 
     engine::Sprite* Picture(const std::string& file, const std::string& field,
                             const std::string& path) {
-        ImageLoad image = LoadPng(PathIn(dir, path));
-        if (!image.image) Fail(file, field, image.error);
+        // Only the header is read here: the pictures of the worlds are decoded when a screen
+        // first shows them, not at start-up.
+        std::string full = PathIn(dir, path);
+        PngSize size = ReadPngSize(full);
+        if (!size.error.empty()) Fail(file, field, size.error);
         auto& sprite = assets().Create<engine::Sprite>("sprite_" + path);
-        sprite.SetPixels(image.image->width, image.image->height, std::move(image.image->pixels));
+        sprite.SetLoader(size.width, size.height, [full](engine::Sprite& s) {
+            ImageLoad image = LoadPng(full);
+            if (!image.image)
+                return engine::Log::Warning(image.error + "; the picture stays empty");
+            s.SetPixels(image.image->width, image.image->height, std::move(image.image->pixels));
+        });
         return &sprite;
     }
 

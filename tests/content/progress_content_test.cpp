@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "colors/s_color_label.hpp"
@@ -12,6 +13,7 @@
 #include "content/language_loader.hpp"
 #include "core/data_assets_list.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/s_palettes_list.hpp"
@@ -50,6 +52,33 @@ TEST(ProgressContent, ShippedContentLoadsEveryWorldPaletteAndLabel) {
     for (const auto& p : kit.allColors->allColors)
         EXPECT_EQ(p->colors.size(), kit.labels.size()) << p->name();
     EXPECT_NE(kit.Label("ground"), nullptr);
+}
+
+// World pictures are sized from their headers at load and decoded when first shown; a picture
+// whose data is damaged past its header loads, then stays empty with one warning.
+TEST(ProgressContent, WorldPicturesAreDecodedWhenFirstShown) {
+    testing_support::TempDir dir;
+    fs::copy(kShipped, dir.path, fs::copy_options::recursive);
+    std::string picture = dir.File("images/worlds/castle.png");
+    std::string bytes;
+    {
+        std::ifstream in(picture, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(picture, std::ios::binary) << bytes.substr(0, 100);
+    engine::Engine engine;
+    ProgressContentLoad load = Load(engine, dir.path.string());
+    ASSERT_NE(load.kit, nullptr) << load.error;
+    auto* meadow = load.kit->Worlds->At<LevelsList>(0);
+    auto* castle = load.kit->Worlds->At<LevelsList>(1);
+    ASSERT_TRUE(meadow && meadow->worldImage && castle && castle->worldImage);
+    EXPECT_TRUE(meadow->worldImage->pixels.empty());
+    EXPECT_EQ(castle->worldImage->width, 600);
+    EXPECT_TRUE(meadow->worldImage->hasPixels());
+    engine::LogCapture log;
+    EXPECT_FALSE(castle->worldImage->hasPixels());
+    ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Texts(engine::LogLevel::Warning)[0].find(picture), std::string::npos);
 }
 
 // A copy of the shipped content in a temporary folder, with one file changed per case.

@@ -15,6 +15,22 @@ void Sprite::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
     ++version_;
 }
 
+void Sprite::SetLoader(int w, int h, std::function<void(Sprite&)> loader) {
+    width = std::max(w, 0);
+    height = std::max(h, 0);
+    pixels.clear();
+    loader_ = std::move(loader);
+    ++version_;
+}
+
+void Sprite::EnsureLoaded() const {
+    if (!loader_) return;
+    auto loader = std::move(loader_);
+    loader_ = nullptr;
+    // Sprites are assets, made non-const; only the reading of their pixels is deferred.
+    loader(const_cast<Sprite&>(*this));
+}
+
 Color Sprite::PixelAt(int x, int yFromTop) const {
     if (!hasPixels()) return Color::White();
     x = std::clamp(x, 0, width - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/asset.hpp"
@@ -18,12 +19,18 @@ class Sprite : public Asset {
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes, or empty
 
+    // Whether the pixels are there; a sprite with a loader reads them first.
     bool hasPixels() const {
+        EnsureLoaded();
         return width > 0 && height > 0 && pixels.size() == size_t(width) * height * 4;
     }
     // Sets size and pixels together; pixels must hold width * height * 4 bytes (else they are
     // dropped and the sprite keeps only its size).
     void SetPixels(int w, int h, std::vector<uint8_t> rgba);
+    // A picture read only when something first asks for its pixels (drawing it, a hit test):
+    // the size is set at once, and `loader` runs once, then, to SetPixels (or to leave the
+    // sprite empty, saying why). A screen that never shows the picture never decodes it.
+    void SetLoader(int w, int h, std::function<void(Sprite&)> loader);
     // The pixel at column x, row y counted from the top; clamped to the picture.
     Color PixelAt(int x, int yFromTop) const;
     // The alpha under texture coordinates (u, v) in 0..1 from the lower-left corner; 1 without
@@ -33,7 +40,10 @@ class Sprite : public Asset {
     uint32_t version() const { return version_; }
 
   private:
+    void EnsureLoaded() const;
+
     uint32_t version_ = 0;
+    mutable std::function<void(Sprite&)> loader_;
 };
 
 }  // namespace engine
