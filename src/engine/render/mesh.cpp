@@ -106,13 +106,16 @@ void Append(MeshData& to, const MeshData& part, Vec3 offset) {
 // Four rounded bars around the edge of a tile.
 MeshData Frame() {
     float h = kTileHeight / 2, bar = kFrameBar / 2, inset = 0.5f - bar;
+    // The bars across run into the middle of the bars along, a hair lower, so their rounded
+    // ends hide inside and the corners read as one piece.
+    constexpr float kLower = 0.002f;
     MeshData along = RoundedBox{{0.5f, h, bar}, kTileRounding}.Build();
-    MeshData across = RoundedBox{{bar, h, inset - bar}, kTileRounding}.Build();
+    MeshData across = RoundedBox{{bar, h - kLower / 2, inset}, kTileRounding}.Build();
     MeshData mesh;
     Append(mesh, along, {0, 0, inset});
     Append(mesh, along, {0, 0, -inset});
-    Append(mesh, across, {inset, 0, 0});
-    Append(mesh, across, {-inset, 0, 0});
+    Append(mesh, across, {inset, -kLower / 2, 0});
+    Append(mesh, across, {-inset, -kLower / 2, 0});
     return mesh;
 }
 
