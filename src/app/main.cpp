@@ -51,6 +51,13 @@ int main(int argc, char** argv) {
             return tandem::kExitBadInput;
         }
     }
+    // Autoplay plays the whole game from its first level: a level or a scene to start in would
+    // be ignored, so they are refused.
+    if (options.autoplay && (options.level || options.scene)) {
+        std::fprintf(stderr, "tandem: --autoplay plays the whole game; it takes no %s\n%s\n",
+                     options.level ? "--level" : "--scene", tandem::UsageLine().c_str());
+        return tandem::kExitBadInput;
+    }
     switch (options.command) {
         case tandem::Options::Command::Help:
             std::fputs(tandem::HelpText().c_str(), stdout);

@@ -80,6 +80,10 @@ TEST(CommandLineTools, BadOptionsAreRefusedWithTheUsageLine) {
         {{"--scene", "no-such-scene", "--headless"},
          "--scene: there is no scene named \"no-such-scene\" (there are: showcase)"},
         {{"stray"}, "unexpected argument \"stray\""},
+        {{"--autoplay", "--level", "x.png"},
+         "--autoplay plays the whole game; it takes no --level"},
+        {{"--autoplay", "--scene", "showcase"},
+         "--autoplay plays the whole game; it takes no --scene"},
     };
     for (const auto& [args, problem] : cases) {
         ToolRun run = Tandem(args);

@@ -2,6 +2,7 @@
 // input, a screenshot is drawn offscreen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,8 +47,13 @@ TEST(HeadlessRun, AScriptPlaysTheFirstLevelWithTheKeyboardAndTheStoreKeepsTheWin
 TEST(HeadlessRun, AScreenshotIsDrawnOffscreen) {
     TempDir dir;
     std::string picture = dir.File("shot.png");
-    ToolRun run =
-        Tandem({"--headless", "--level",
+    // Drawing loads the system's OpenGL driver, which leaks a few bytes from a library it has
+    // unloaded by exit (no suppression can name it): under the sanitizers the game keeps every
+    // check but the leak check. The game's own code is leak-checked by the in-process tests.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string options = std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0";
+    ToolRun run = testing_support::RunTool(
+        "env", {options, TANDEM_BINARY, "--headless", "--level",
                 std::string(TANDEM_SOURCE_DIR) + "/content/levels/samples/01_open_field.png",
                 "--frames", "30", "--screenshot", picture});
     ASSERT_EQ(run.exitCode, 0) << run.out;
