@@ -57,10 +57,6 @@ void Listen(engine::SceneObject& object, const engine::Ref<GameEvent>& event,
     }
 }
 
-void Raise(const engine::Ref<GameEvent>& event) {
-    if (GameEvent* e = event.get()) e->Raise();
-}
-
 }  // namespace
 
 engine::BoxCollider& AddCellTrigger(engine::SceneObject& cell, float pawnHeight) {
@@ -87,7 +83,8 @@ engine::BoxCollider& WirePawn(engine::SceneObject& pawn, const PawnWiring& wirin
         cell->specialEventIn = true;
         cell->OnAnimationEndSpecialIN = wiring.appeared;
     }
-    if (engine::Ref<GameEvent> left = wiring.left) cell->ResetEvent.Add([left] { Raise(left); });
+    if (engine::Ref<GameEvent> left = wiring.left)
+        cell->ResetEvent.Add([left] { RaiseIfSet(left); });
     return collider;
 }
 

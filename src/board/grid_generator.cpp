@@ -9,11 +9,8 @@
 #include "board/grid_manager.hpp"
 #include "board/scene_object_pool.hpp"
 #include "core/game_event.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "localization/language.hpp"
-#include "ui/ui_non_interative_message.hpp"
 
 namespace tandem {
 
@@ -55,7 +52,7 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
             matrix.at(x, y) = GenerateTile(x, y, lvlImg.GetPixel(px, py));
         }
     }
-    if (GameEvent* ready = levelReady.get()) ready->Raise();
+    RaiseIfSet(levelReady);
     return matrix;
 }
 
@@ -268,7 +265,7 @@ void GridGenerator::ShowGuideCells() {
         if (auto* recolorer = cell->GetComponent<CellRecolorer>()) recolorer->ToRed(i < 2);
     }
     if (AllGoalsOccupied() || anyMove) return;
-    ShowStuckNotice();
+    RaiseIfSet(playerStuck);
 }
 
 bool GridGenerator::AllGoalsOccupied() const {
@@ -276,18 +273,6 @@ bool GridGenerator::AllGoalsOccupied() const {
     for (const auto& goal : goalCells)
         if (!goal || !goal->IsOccupied()) return false;
     return true;
-}
-
-void GridGenerator::ShowStuckNotice() {
-    Language* current = language ? language->As<Language>() : nullptr;
-    UI_NonInterativeMessage* notice = UI_NonInterativeMessage::Instance();
-    if (!current || !notice) {
-        engine::Log::Warning(gameObject().name +
-                             ": no move is left, but there is no notice or language to say so");
-        return;
-    }
-    notice->SetupFont(*current);
-    notice->ShowMessage(current->YouSeemStuckRestart, current->rightToLeft, restartButtonImage);
 }
 
 // ---- Pools ----------------------------------------------------------------------------------

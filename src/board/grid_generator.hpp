@@ -15,17 +15,12 @@
 #include "engine/template.hpp"
 #include "engine/transform.hpp"
 
-namespace engine {
-class Sprite;
-}
-
 namespace tandem {
 
 class GameEvent;
 class GoalCell;
 class GridCells;
 class GridManager;
-class RealtimeSObject;
 class SceneObjectPool;
 
 // Builds boards from level pictures and takes them down again. Every cell object comes from a
@@ -55,9 +50,9 @@ class GridGenerator : public engine::Component {
     float transitionBetweenLevels = 2;
     std::vector<engine::Ref<SceneObjectPool>> pools;
     engine::Ref<SceneObjectPool> groundPool;
-    // The current-language holder (its object is a Language) and the stuck notice's icon.
-    engine::Ref<RealtimeSObject> language;
-    engine::Ref<engine::Sprite> restartButtonImage;
+    // Raised when the guide cells find no move left while some goal is free; the scene shows
+    // the stuck notice on it.
+    engine::Ref<GameEvent> playerStuck;
     // The first non-black cell of the current board in decoding order; (-1, -1) when none.
     CellIndex firstCellIndex;
     // The goal cells of the current board, in decoding order.
@@ -105,8 +100,8 @@ class GridGenerator : public engine::Component {
     engine::Routine TransitionTime();
     // gridManager.grid = GenerateLevel(level).
     void NextLevel();
-    // Tints the cells each pawn would reach next; shows the stuck notice when none is left and
-    // not every goal is occupied.
+    // Tints the cells each pawn would reach next; raises playerStuck when none is left and not
+    // every goal is occupied.
     void ShowGuideCells();
 
     // Pools.
@@ -129,7 +124,6 @@ class GridGenerator : public engine::Component {
     engine::SceneObject* PlaceFromPool(SceneObjectPool* pool, engine::Vec3 at);
     void RegisterGoal(engine::SceneObject& element);
     bool AllGoalsOccupied() const;
-    void ShowStuckNotice();
 
     engine::RoutineId transitionRoutine_ = 0;
     // The board built last has been taken down; clearing it again does nothing.

@@ -28,7 +28,7 @@ void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGri
         if (special && specialEvent) specialEvent->Raise();
         (leaving ? c->OnAnimattionOutEnd : c->OnAnimattionInEnd).Invoke();
         // An animation without an end event of its own simply skips raising it.
-        if (GameEvent* end = onAnimationEnd.get()) end->Raise();
+        RaiseIfSet(onAnimationEnd);
         if (returnToPool && cell) cell->ReturnToPool();
     });
 }

@@ -115,6 +115,7 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
     kit.playerStartedMoving = Event(e, "playerStartedMoving");
     kit.playerCantMove = Event(e, "playerCantMove");
     kit.ClearPredictions = Event(e, "ClearPredictions");
+    kit.playerStuck = Event(e, "playerStuck");
     kit.levelReady = Event(e, "levelReady");
     kit.WinEvent = Event(e, "WinEvent");
     kit.PlayerBusy = Event(e, "PlayerBusy");

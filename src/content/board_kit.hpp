@@ -40,6 +40,8 @@ struct BoardKit : engine::Asset {
         ClearPredictions;
     // Board and level flow.
     engine::Ref<GameEvent> levelReady, WinEvent, PlayerBusy;
+    // Raised by the board when no move is left and some goal is still free (the stuck notice).
+    engine::Ref<GameEvent> playerStuck;
     // Raised by the level flow on a win over the optimum, and on one within it (their sounds).
     engine::Ref<GameEvent> SFX_WinEvent, SFX_WinEventPerfect;
     // Raised by the pawns' cells: a pawn has finished appearing; a pawn has left the board.

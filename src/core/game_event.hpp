@@ -31,4 +31,9 @@ class GameEvent : public engine::Asset {
     void UnregisterListener(GameEventListener& listener);
 };
 
+// Raises `event` when it is set; an unset event is an optional one nobody listens to.
+inline void RaiseIfSet(const engine::Ref<GameEvent>& event) {
+    if (GameEvent* e = event.get()) e->Raise();
+}
+
 }  // namespace tandem

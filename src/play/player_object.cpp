@@ -18,10 +18,6 @@ namespace tandem {
 
 namespace {
 
-void Raise(const engine::Ref<GameEvent>& event) {
-    if (GameEvent* e = event.get()) e->Raise();
-}
-
 engine::SceneObject* Held(const engine::Ref<RealtimeObject>& holder) {
     return holder ? holder->thisObject.get() : nullptr;
 }
@@ -71,7 +67,7 @@ void PlayerObject::InitPlayerObject() {
         // Cells hear the pawns only from now on: nothing still animating onto the board
         // brushes them.
         self->EnableColliders();
-        Raise(self->playerReady);
+        RaiseIfSet(self->playerReady);
     });
     startRotationSequence = sequence;
 }
@@ -102,21 +98,21 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
         engine::Log::Warning(gameObject().name + ": no pawn to move");
         return;
     }
-    Raise(playerBusy);
+    RaiseIfSet(playerBusy);
     if (!move.allowed()) {
-        Raise(playerCantMove);
+        RaiseIfSet(playerCantMove);
         ShakeObject(*mover, noMoveShakeDuration, noMoveStrength, noMoveShakeVibrate,
                     noMoveRandomness);
         return;
     }
-    Raise(ClearPredictions);
+    RaiseIfSet(ClearPredictions);
     GridGenerator* board = Board();
     if (!board) {
         engine::Log::Warning(gameObject().name + ": no board to place the pawn on");
         return;
     }
     const engine::Vec3 position = board->GetPawnPosition(move.to.x, move.to.y, 1);
-    Raise(playerStartedMoving);
+    RaiseIfSet(playerStartedMoving);
     AnimateObject(*mover, position, moveDuration);
 }
 
@@ -138,7 +134,7 @@ void PlayerObject::ShakeObject(engine::SceneObject& object, float duration, floa
                           if (self) self->UpdateLineLook();
                       })
                       .OnComplete([self] {
-                          if (self) Raise(self->playerReady);
+                          if (self) RaiseIfSet(self->playerReady);
                       })
                       .OnKill([box, restCenter] {
                           if (box) box->center = restCenter;
@@ -167,7 +163,7 @@ void PlayerObject::OnMoveAnimationComplete() {
     // The new cell hears the pawn arrive before the step is announced, so the step's listeners
     // (the win check among them) see the goal reports of this move.
     if (auto* physics = engine().Find<engine::Physics>()) physics->Step();
-    Raise(playerStep);
+    RaiseIfSet(playerStep);
 }
 
 // ---- Look -----------------------------------------------------------------------------------

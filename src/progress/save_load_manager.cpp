@@ -27,10 +27,6 @@
 namespace tandem {
 namespace {
 
-void Raise(const engine::Ref<GameEvent>& event) {
-    if (GameEvent* e = event.get()) e->Raise();
-}
-
 // A stored index, or `fallback` (with a warning naming the key) when it lies outside 0..count-1.
 int StoredIndex(const engine::KeyValueStore& store, std::string_view key, int count, int fallback) {
     int value = StoredInt(store, key, fallback);
@@ -133,7 +129,7 @@ void SaveLoadManager::LoadOptions() {
         }
         fourButtonBoxPosition->value = box;
     }
-    Raise(SettingsUpdated);
+    RaiseIfSet(SettingsUpdated);
 }
 
 void SaveLoadManager::LoadWorldLevelsData() {
@@ -160,7 +156,7 @@ void SaveLoadManager::LoadWorldLevelsData() {
         if (currentLevel) currentLevel->value = 1;
         if (FurthestLevelInThisWorld) FurthestLevelInThisWorld->value = 1;
     }
-    Raise(GameDataUpdated);
+    RaiseIfSet(GameDataUpdated);
 }
 
 void SaveLoadManager::SaveLevel() {
@@ -211,7 +207,7 @@ void SaveLoadManager::LoadLanguage() {
         if (!language && count > 0) language = Languages->Items.front().get();
     }
     if (currentLanguage) currentLanguage->thisObject = language;
-    Raise(localizeLanguage);
+    RaiseIfSet(localizeLanguage);
 }
 
 void SaveLoadManager::SaveLanguage() {

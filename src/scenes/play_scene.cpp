@@ -29,6 +29,7 @@
 #include "scenes/play_controls.hpp"
 #include "scenes/play_hud.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "scenes/stuck_notice.hpp"
 #include "scenes/theme_wiring.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/ui_builders.hpp"
@@ -96,8 +97,8 @@ engine::Template& BoardTemplate(Engine& e, BoardKit& kit) {
         manager.gridGen = &generator;
         generator.Cells = k->cells;
         generator.levelReady = k->levelReady;
-        generator.language = k->currentLanguage;
-        generator.restartButtonImage = k->restartIcon;
+        generator.playerStuck = k->playerStuck;
+        WireStuckNotice(o, k->playerStuck, k->currentLanguage, k->restartIcon);
         o.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = k->gridObject;
         return o;
     });

@@ -6,13 +6,9 @@
 #include "board/cell_recolorer.hpp"
 #include "board/goal_cell.hpp"
 #include "board_fixture.hpp"
-#include "engine/canvas/canvas.hpp"
-#include "engine/canvas/rect_transform.hpp"
-#include "engine/canvas/sprite.hpp"
-#include "engine/log.hpp"
+#include "core/game_event.hpp"
+#include "core/game_event_listener.hpp"
 #include "engine/render/material.hpp"
-#include "localization/language.hpp"
-#include "ui/ui_builders.hpp"
 
 namespace tandem {
 namespace {
@@ -25,24 +21,19 @@ using testing::kGoalColor;
 using testing::kRedStart;
 using testing::W;
 
-// A board with the scene's notice and a current language.
+// A board that says when the pawns are stuck (the scene shows the notice on that event).
 struct GuideCellsTest : BoardFixture {
-    RealtimeSObject& currentLanguage = assets.Create<RealtimeSObject>("current language");
-    Language& hebrew = assets.Create<Language>("he");
-    engine::Sprite& restartIcon = assets.Create<engine::Sprite>("restart icon");
-    UI_NonInterativeMessage* notice = nullptr;
+    GameEvent& stuck = assets.Create<GameEvent>("playerStuck");
+    int stuckRaised = 0;
 
     GuideCellsTest() {
         AddStandardTypes();
-        engine::SceneObject& root = engine.CreateObject("Canvas");
-        root.AddComponent<engine::RectTransform>();
-        root.AddComponent<engine::Canvas>();
-        notice = &BuildNonInterativeMessage(engine, root.transform());
-        hebrew.YouSeemStuckRestart = "stuck, restart";
-        hebrew.rightToLeft = true;
-        currentLanguage.thisObject = &hebrew;
-        generator.language = &currentLanguage;
-        generator.restartButtonImage = &restartIcon;
+        generator.playerStuck = &stuck;
+        auto& listener = engine.CreateObject("stuck counter").AddComponent<GameEventListener>();
+        listener.SetEnabled(false);
+        listener.Event = &stuck;
+        listener.Response.Add([this] { ++stuckRaised; });
+        listener.SetEnabled(true);
         runner.AdvanceFrames(1);
     }
 
@@ -50,32 +41,19 @@ struct GuideCellsTest : BoardFixture {
         manager.grid = generator.GenerateLevel(picture);
         runner.AdvanceFrames(1);  // the cells have started
     }
-    std::string NoticeText() const { return notice->textMessage->text; }
 };
 
-TEST_F(GuideCellsTest, BoardWithoutAnyMoveShowsTheStuckNoticeWithTheRestartIcon) {
+TEST_F(GuideCellsTest, BoardWithoutAnyMoveSaysThePawnsAreStuck) {
     // One row: every turn of either pawn would leave the board.
     Build(Picture({{kRedStart, W, kBlueStart}}));
     generator.ShowGuideCells();
-    EXPECT_EQ(NoticeText(), "stuck, restart");
-    EXPECT_EQ(notice->messageIcon->sprite.get(), &restartIcon);
+    EXPECT_EQ(stuckRaised, 1);
 }
 
 TEST_F(GuideCellsTest, AnyPossibleMoveKeepsTheNoticeAway) {
     Build(Picture({{kRedStart, W, kBlueStart}, {W, B, B}}));  // red can swing down
     generator.ShowGuideCells();
-    EXPECT_EQ(NoticeText(), "");
-}
-
-TEST_F(GuideCellsTest, MissingLanguageIsReportedInsteadOfAnEmptyNotice) {
-    currentLanguage.thisObject = nullptr;
-    Build(Picture({{kRedStart, W, kBlueStart}}));
-    engine::LogCapture log;
-    generator.ShowGuideCells();
-    EXPECT_EQ(NoticeText(), "");
-    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
-              std::vector<std::string>{
-                  "board: no move is left, but there is no notice or language to say so"});
+    EXPECT_EQ(stuckRaised, 0);
 }
 
 // Ground that tints, and goals.
@@ -119,7 +97,7 @@ TEST_F(TintedBoardTest, CellsEachPawnWouldReachTakeItsTint) {
     for (auto [x, y] : {std::pair{0, 1}, {0, 3}}) EXPECT_EQ(Look(x, y), &red) << x << y;
     for (auto [x, y] : {std::pair{2, 1}, {2, 3}}) EXPECT_EQ(Look(x, y), &blue) << x << y;
     EXPECT_EQ(Look(1, 1), &neutral);
-    EXPECT_EQ(NoticeText(), "");
+    EXPECT_EQ(stuckRaised, 0);
 }
 
 TEST_F(TintedBoardTest, GoalsAreListedInDecodingOrderAndStartFreeOnEveryBoard) {
@@ -142,15 +120,14 @@ TEST_F(TintedBoardTest, StuckNoticeOnlyWhileSomeGoalIsFree) {
     // No move is possible on one row.
     struct Case {
         int occupied;
-        std::string notice;
+        bool stuck;
     };
-    for (Case c : {Case{2, ""}, {1, "stuck, restart"}, {0, "stuck, restart"}}) {
-        notice->KillMessage();
-        notice->textMessage->text.clear();
+    for (Case c : {Case{2, false}, {1, true}, {0, true}}) {
+        stuckRaised = 0;
         Build(Picture({{kGoalColor, kRedStart, W, kBlueStart, kGoalColor}}));
         OccupyGoals(c.occupied);
         generator.ShowGuideCells();
-        EXPECT_EQ(NoticeText(), c.notice) << c.occupied << " goals occupied";
+        EXPECT_EQ(stuckRaised, c.stuck ? 1 : 0) << c.occupied << " goals occupied";
         generator.ClearGrid();
         runner.AdvanceSeconds(0.5f);
     }
