@@ -35,7 +35,4 @@ int RunStore(const Options& options);
 void InstallStore(engine::Engine& engine, const Options& options);
 int RunCheck(const Options& options);
 
-// Puts the headless backend's pieces into `engine` (text measured with fixed metrics).
-void InstallHeadlessBackend(engine::Engine& engine);
-
 }  // namespace tandem

@@ -3,14 +3,12 @@
 
 #include "app/commands.hpp"
 #include "app/run_scenes.hpp"
-#include "backend/headless/headless_text_shaper.hpp"
 #include "board/level_solver.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
 #include "content/level_board.hpp"
 #include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
-#include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
@@ -24,10 +22,6 @@ namespace {
 constexpr uint64_t kLevelOptimumStates = 200'000;
 
 }  // namespace
-
-void InstallHeadlessBackend(engine::Engine& engine) {
-    engine.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
-}
 
 std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& options,
                                               BoardContent& content) {

@@ -6,22 +6,19 @@
 #include "app/commands.hpp"
 #include "engine/input/input_script.hpp"
 
-// --- desktop backend wiring (backend engineer; the lead may reshape it) ---
+// The desktop backend is built only where SDL and OpenGL are present; without it every run is
+// headless.
 #ifdef TANDEM_HAVE_DESKTOP
-#include "backend/sdl/desktop_runner.hpp"
+#include "app/desktop_options.hpp"
 #include "engine/engine.hpp"
-#include "scenes/showcase_scene.hpp"
+#include "tools/showcase_scene.hpp"
 
 namespace {
 
-// Opens the window on the backend's showcase scene.
+// Opens the window on the test-bench showcase scene.
 int RunShowcase(const tandem::Options& options) {
     engine::Engine engine;
-    engine::DesktopOptions desktop;
-    desktop.fullscreen = options.fullscreen;
-    desktop.frames = options.frames;
-    desktop.screenshot = options.screenshot;
-    desktop.script = options.script;
+    engine::DesktopOptions desktop = tandem::DesktopOptionsFor(options);
     desktop.start = [](engine::Engine& e) {
         tandem::RegisterShowcaseScene(e, 0);
         e.scenes().LoadImmediately(0);
@@ -31,7 +28,6 @@ int RunShowcase(const tandem::Options& options) {
 
 }  // namespace
 #endif
-// --- end of desktop backend wiring ---
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

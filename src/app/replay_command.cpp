@@ -1,13 +1,14 @@
 #include <cstdio>
 
 #include "app/commands.hpp"
+#include "backend/headless/headless_backend.hpp"
 #include "board/move_notation.hpp"
 #include "content/board_content.hpp"
 #include "content/level_board.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
-#include "scenes/level_replay.hpp"
+#include "tools/level_replay.hpp"
 
 namespace tandem {
 // `tandem replay FILE.png TOKEN...`: plays the moves on the real board and pawns, headless, and
@@ -33,7 +34,7 @@ int RunReplay(const Options& options) {
 
     engine::Log::SetQuietBelow(engine::LogLevel::Warning);
     engine::Engine e;
-    InstallHeadlessBackend(e);
+    engine::InstallHeadlessBackend(e);
     if (options.seed) e.random().Seed(*options.seed);
     BoardContentLoad content = LoadBoardContent(e, ContentDir(options));
     if (!content.content) {

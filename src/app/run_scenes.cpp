@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/commands.hpp"
+#include "backend/headless/headless_backend.hpp"
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "engine/component.hpp"
@@ -14,7 +15,7 @@
 #include "engine/input/input_script_player.hpp"
 #include "engine/input/input_source.hpp"
 #if TANDEM_HAVE_DESKTOP
-#include "backend/sdl/desktop_runner.hpp"
+#include "app/desktop_options.hpp"
 #endif
 
 namespace tandem {
@@ -48,13 +49,9 @@ bool ScriptTakesScreenshots(const Options& options) {
 int RunDesktop(engine::Engine& e, const Options& options,
                std::function<void(engine::Engine&)> start, std::function<bool()> finished,
                bool offscreen) {
-    engine::DesktopOptions desktop;
-    desktop.fullscreen = options.fullscreen;
-    desktop.frames = options.frames;
+    engine::DesktopOptions desktop = DesktopOptionsFor(options);
     if (offscreen && !desktop.frames && !finished && !options.script)
         desktop.frames = kDefaultHeadlessFrames;
-    desktop.screenshot = options.screenshot;
-    desktop.script = options.script;
     desktop.start = [start, finished](engine::Engine& en) {
         start(en);
         if (finished) en.CreateObject("RunEnd").AddComponent<QuitWhen>().done = finished;
@@ -88,7 +85,7 @@ int RunScenes(engine::Engine& e, const Options& options, std::function<void(engi
         return kExitBadInput;
     }
 #endif
-    InstallHeadlessBackend(e);
+    engine::InstallHeadlessBackend(e);
     e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
     start(e);
     engine::InputScriptPlayer* script = nullptr;

@@ -23,7 +23,7 @@ void CameraController::MoveCamera() {
     if (!generator) return;
     engine::Vec3 corner = generator->GetGroundPosition(0, 0);
     engine::Vec3 opposite =
-        generator->GetGroundPosition(generator->Width() - 1, generator->Height() - 1);
+        generator->GetGroundPosition(generator->rows() - 1, generator->columns() - 1);
     transform().SetPosition((corner + opposite) * 0.5f + offset);
 }
 

@@ -162,8 +162,10 @@ TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::st
             if (trigger) trigger->SetEnabled(true);
             if (f) f->StartCell();
         });
+        // A cell that broke has ended its indication already; only one still occupied (its
+        // board taken down under a pawn) ends it here.
         cell->ResetEvent.Add([f] {
-            if (f) f->ResetCelLBehaviour();
+            if (f && f->CurrentlyOccupied) f->ResetCelLBehaviour();
         });
     }
     return relay;

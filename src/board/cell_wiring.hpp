@@ -82,7 +82,8 @@ TriggerShootEvent& WireDoorSwitch(DoorSwitch& doorSwitch, std::vector<std::strin
 
 // Fragile ground: a pawn tagged in `pawnTags` arriving starts the indication, the pawn leaving
 // breaks the cell (and its trigger goes deaf, so the breaking cell hears nothing more). Placing
-// it again locates it anew with a live trigger; returning it to its pool ends the indication.
+// it again locates it anew with a live trigger; returning it to its pool while a pawn is still
+// on it ends the indication (a broken cell ended it when it broke).
 TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::string> pawnTags);
 
 // A guide cell goes back to neutral on `clearPredictions` (heard only while it is tinted) and

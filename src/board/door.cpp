@@ -33,7 +33,7 @@ void Door::GetDoorIndex() {
 
 void Door::Open() {
     if (GridGenerator* board = Board())
-        board->ChangeElement(doorIndex.x, doorIndex.y, 1);
+        board->ChangeElement(doorIndex.x, doorIndex.y);
     else
         engine::Log::Warning(gameObject().name + ": no board to open the door on");
     AnimateGridCell* cell = cellAnimationHere.get();

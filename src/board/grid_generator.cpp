@@ -7,6 +7,7 @@
 #include "board/goal_cell.hpp"
 #include "board/grid_cells.hpp"
 #include "board/grid_manager.hpp"
+#include "board/move_notation.hpp"
 #include "board/scene_object_pool.hpp"
 #include "core/game_event.hpp"
 #include "engine/engine.hpp"
@@ -40,6 +41,7 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
     Grid matrix(rows, columns);
     gridGroundCells = ObjectGrid(rows, columns);
     gridElements = ObjectGrid(rows, columns);
+    elementOnGround_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
     cleared_ = false;
     if (!CheckCells()) return matrix;
     groundPool = PoolOf(Cells->GroundTemplate.get());
@@ -73,6 +75,8 @@ int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
             engine::SceneObject* element = PlaceFromPool(PoolOf(type->cellObject.get()), at);
             result = type->gridID;
             gridElements.at(x, y) = element;
+            elementOnGround_[static_cast<size_t>(x * columns() + y)] =
+                type->yLevel == 0 || cellYLevel == 0;
             if (type->withGround)
                 gridGroundCells.at(x, y) = PlaceFromPool(groundPool.get(), ground);
             else
@@ -126,8 +130,8 @@ void GridGenerator::RegisterGoal(engine::SceneObject& element) {
 // ---- Board space ----------------------------------------------------------------------------
 
 engine::Vec3 GridGenerator::GetGroundPosition(int x, int y) const {
-    const float halfRows = static_cast<float>(Width()) / 2.0f;
-    const float halfColumns = static_cast<float>(Height()) / 2.0f;
+    const float halfRows = static_cast<float>(rows()) / 2.0f;
+    const float halfColumns = static_cast<float>(columns()) / 2.0f;
     return {
         horizontalPadding * static_cast<float>(x) + (static_cast<float>(x) - halfRows) * cellScale,
         0.0f,
@@ -142,16 +146,16 @@ engine::Vec3 GridGenerator::GetPawnPosition(int x, int y, float extraYvalue) con
 }
 
 CellIndex GridGenerator::GetIndex(engine::Vec3 cellPosition) const {
-    const float rows = static_cast<float>(Width());
-    const float columns = static_cast<float>(Height());
-    float x = (cellPosition.x + rows * 0.5f * cellScale) / (cellScale + horizontalPadding);
-    float y = (cellPosition.z + cellScale * columns * 0.5f) / (cellScale + VerticalPadding);
+    const float r = static_cast<float>(rows());
+    const float c = static_cast<float>(columns());
+    float x = (cellPosition.x + r * 0.5f * cellScale) / (cellScale + horizontalPadding);
+    float y = (cellPosition.z + cellScale * c * 0.5f) / (cellScale + VerticalPadding);
     return {RoundHalfToEven(x), RoundHalfToEven(y)};
 }
 
 engine::Vec3 GridGenerator::GetGroundFirst(bool first) const {
     if (first) return GetGroundPosition(firstCellIndex.x, firstCellIndex.y);
-    return GetGroundPosition(Width() - 1, Height() - 1);
+    return GetGroundPosition(rows() - 1, columns() - 1);
 }
 
 engine::Transform* GridGenerator::GetGroundTransform(int x, int y) const {
@@ -166,13 +170,14 @@ engine::SceneObject* GridGenerator::GetGroundCell(CellIndex position) const {
     if (!gridGroundCells.contains(position.x, position.y)) return nullptr;
     if (engine::SceneObject* ground = gridGroundCells.get(position.x, position.y)) return ground;
     engine::SceneObject* element = gridElements.get(position.x, position.y);
-    if (element && element->transform().position().y == 0.0f) return element;
-    return nullptr;
+    if (!element || !elementOnGround_[static_cast<size_t>(position.x * columns() + position.y)])
+        return nullptr;
+    return element;
 }
 
 // ---- Changes during play --------------------------------------------------------------------
 
-void GridGenerator::ChangeElement(int x, int y, int /*targetElement*/) {
+void GridGenerator::ChangeElement(int x, int y) {
     if (!HasBoard() || !gridElements.contains(x, y) || !gridElements.get(x, y)) return;
     gridElements.at(x, y).reset();
     // Whatever was asked for, the cell becomes plain ground.
@@ -212,18 +217,16 @@ void GridGenerator::ClearAndLoadLevel(const LevelImage& lvlImage) {
 void GridGenerator::ClearGrid() {
     if (!HasBoard() || cleared_) return;
     cleared_ = true;
-    const int rows = Width();
-    const int columns = Height();
     // Elements vanish at once.
-    for (int x = rows - 1; x >= 0; --x)
-        for (int y = columns - 1; y >= 0; --y)
+    for (int x = rows() - 1; x >= 0; --x)
+        for (int y = columns() - 1; y >= 0; --y)
             if (engine::SceneObject* element = gridElements.get(x, y))
                 if (auto* cell = element->GetComponent<AnimateGridCell>()) cell->ReturnToPool();
     // Ground leaves with its animation, which hands it back at its end. A ground entry that is
     // the element itself is already back in its pool: animating it out would hand it back a
     // second time at the end, even after the next board has taken it again.
-    for (int x = rows - 1; x >= 0; --x)
-        for (int y = columns - 1; y >= 0; --y)
+    for (int x = rows() - 1; x >= 0; --x)
+        for (int y = columns() - 1; y >= 0; --y)
             if (engine::SceneObject* ground = gridGroundCells.get(x, y))
                 if (ground != gridElements.get(x, y))
                     if (auto* cell = ground->GetComponent<AnimateGridCell>()) cell->Out();
@@ -250,19 +253,15 @@ void GridGenerator::NextLevel() {
 void GridGenerator::ShowGuideCells() {
     GridManager* manager = gridManager.get();
     if (!manager) return;
-    const CellIndex predictions[4] = {
-        manager->PredictBoxOnGrid(true, GridManager::kRed, GridManager::kBlue),
-        manager->PredictBoxOnGrid(false, GridManager::kRed, GridManager::kBlue),
-        manager->PredictBoxOnGrid(true, GridManager::kBlue, GridManager::kRed),
-        manager->PredictBoxOnGrid(false, GridManager::kBlue, GridManager::kRed),
-    };
     bool anyMove = false;
-    for (int i = 0; i < 4; ++i) {
-        engine::SceneObject* cell = GetGroundCell(predictions[i]);
+    for (MoveToken move : kAllMoves) {
+        const MoveCall call = CallFor(move);
+        const CellIndex target =
+            manager->PredictBoxOnGrid(call.forward, call.colorID, call.anchorID);
+        engine::SceneObject* cell = GetGroundCell(target);
         if (!cell) continue;
         anyMove = true;
-        // The first two are the red pawn's cells.
-        if (auto* recolorer = cell->GetComponent<CellRecolorer>()) recolorer->ToRed(i < 2);
+        if (auto* recolorer = cell->GetComponent<CellRecolorer>()) recolorer->ToRed(MovesRed(move));
     }
     if (AllGoalsOccupied() || anyMove) return;
     RaiseIfSet(playerStuck);

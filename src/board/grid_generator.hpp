@@ -32,7 +32,7 @@ class SceneObjectPool;
 //   Z = VerticalPadding * y + (y - C / 2) * cellScale.
 class GridGenerator : public engine::Component {
   public:
-    // Decoding state.
+    // The grid manager that holds the integer matrix of the board built last.
     engine::Ref<GridManager> gridManager;
     // The ground of each cell (a ground tile, or the element itself when its type has none).
     ObjectGrid gridGroundCells;
@@ -63,10 +63,12 @@ class GridGenerator : public engine::Component {
     // Places the objects of cell (x, y) for a pixel colour and returns its grid id.
     int GenerateTile(int x, int y, engine::Color pixelColor);
 
-    // Rows of the current board (the picture's height).
-    int Width() const { return gridGroundCells.rows(); }
-    // Columns of the current board (the picture's width).
-    int Height() const { return gridGroundCells.columns(); }
+    // Rows and columns of the current board (the picture's height and width).
+    int rows() const { return gridGroundCells.rows(); }
+    int columns() const { return gridGroundCells.columns(); }
+    // The same under the design's names: Width is the number of rows, Height of columns.
+    int Width() const { return rows(); }
+    int Height() const { return columns(); }
 
     engine::Vec3 GetGroundPosition(int x, int y) const;
     // The ground position with its height replaced by cellYLevel * extraYvalue.
@@ -78,13 +80,13 @@ class GridGenerator : public engine::Component {
     // The transform of the cell's ground object, or null.
     engine::Transform* GetGroundTransform(int x, int y) const;
     const ObjectGrid& GetGroundGridObjects() const { return gridGroundCells; }
-    // Null for (-1, ...) or (..., -1); the ground object; else the element if it stands at
-    // height 0; else null.
+    // Null for (-1, ...) or (..., -1); the ground object; else the element if it is the cell's
+    // own ground (a type placed at level 0); else null.
     engine::SceneObject* GetGroundCell(CellIndex position) const;
 
     // An element cell becomes plain ground (grid id 1); the element stays where it is for its
-    // caller to animate away. `targetElement` is not used. No board or no element: nothing.
-    void ChangeElement(int x, int y, int targetElement);
+    // caller to animate away. No board or no element: nothing.
+    void ChangeElement(int x, int y);
     // An element cell becomes a hole (grid id 0); the element plays its leaving animation.
     void ClearElement(int x, int y);
     void ResetFirstAndLastIndecies();
@@ -116,7 +118,7 @@ class GridGenerator : public engine::Component {
     void OnDisable() override;
 
   private:
-    bool HasBoard() const { return Width() > 0 || Height() > 0; }
+    bool HasBoard() const { return rows() > 0 || columns() > 0; }
     // Logs what is missing from the cell types; false when there are none at all.
     bool CheckCells() const;
     SceneObjectPool* PoolOf(const engine::Template* cellTemplate);
@@ -125,6 +127,9 @@ class GridGenerator : public engine::Component {
     void RegisterGoal(engine::SceneObject& element);
     bool AllGoalsOccupied() const;
 
+    // Per cell: its element was placed at ground height (its type's level is 0), so it can stand
+    // in for the ground.
+    std::vector<bool> elementOnGround_;
     engine::RoutineId transitionRoutine_ = 0;
     // The board built last has been taken down; clearing it again does nothing.
     bool cleared_ = false;

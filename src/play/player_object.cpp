@@ -141,8 +141,8 @@ void PlayerObject::ShakeObject(engine::SceneObject& object, float duration, floa
                       });
 }
 
-void PlayerObject::AnimateObject(engine::SceneObject& object, engine::Vec3 position, float duration,
-                                 int /*index*/) {
+void PlayerObject::AnimateObject(engine::SceneObject& object, engine::Vec3 position,
+                                 float duration) {
     // The mover is unseen while it travels: its old cell hears it leave now, and no cell it
     // passes near (InBack first swings it backwards) hears anything.
     SetCollider(&object, false);

@@ -76,9 +76,8 @@ class PlayerObject : public engine::Component {
     // The shake of a refused move; raises playerReady at its end.
     void ShakeObject(engine::SceneObject& object, float duration, float strength, int vibrato,
                      float randomness);
-    // The move tween; `index` is not used.
-    void AnimateObject(engine::SceneObject& object, engine::Vec3 position, float duration,
-                       int index = 0);
+    // The move tween.
+    void AnimateObject(engine::SceneObject& object, engine::Vec3 position, float duration);
     // End of a move: colliders on, then playerStep.
     void OnMoveAnimationComplete();
     void EnableColliders();
@@ -103,8 +102,6 @@ class PlayerObject : public engine::Component {
     void Move(bool forward, int colorID, int anchorID, engine::Ref<engine::SceneObject>& pawn,
               const engine::Ref<RealtimeObject>& holder);
     static void SetCollider(engine::SceneObject* pawn, bool on);
-    // Stops a running move or shake without finishing it; the colliders are put right.
-    void StopMotion();
 
     engine::Ref<engine::SceneObject> red;
     engine::Ref<engine::SceneObject> blue;

@@ -1,17 +1,11 @@
 #include "ui/ui_dialogue_box.hpp"
 
+#include "colors/recolor_material.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "localization/localization_manager.hpp"
-
-// Palette recolouring of the icon comes with the colour-theme components; until they are part of
-// the build the icon keeps its own colours.
-#if __has_include("colors/recolor_material.hpp")
-#include "colors/recolor_material.hpp"
-#define TANDEM_HAS_RECOLOR_MATERIAL 1
-#endif
 
 namespace tandem {
 
@@ -155,14 +149,7 @@ void UI_DialogueBox::HideWindow() {
 }
 
 void UI_DialogueBox::UpdateIconMaterial(const S_ColorPalette& colorPalette) {
-#ifdef TANDEM_HAS_RECOLOR_MATERIAL
     if (RecolorMaterial* material = iconMaterial.get()) material->ManualRecolor(colorPalette);
-#else
-    (void)colorPalette;
-    engine::Log::Warning(gameObject().name +
-                         ": palette recolouring is not part of this build; the icon keeps its "
-                         "colours");
-#endif
 }
 
 }  // namespace tandem

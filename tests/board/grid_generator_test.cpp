@@ -127,7 +127,7 @@ TEST_F(GeneratorTest, ElementChangesTurnCellsIntoGroundOrHoles) {
     manager.grid = Build(Picture({{door, door, W}}));
     engine::SceneObject* first = generator.gridElements.get(0, 0);
 
-    generator.ChangeElement(0, 0, 7);  // whatever is asked, the cell becomes ground
+    generator.ChangeElement(0, 0);  // the cell becomes ground
     EXPECT_EQ(manager.grid.at(0, 0), 1);
     EXPECT_EQ(generator.gridElements.get(0, 0), nullptr);
     EXPECT_TRUE(first->activeSelf());  // left for the caller to animate away
@@ -138,7 +138,7 @@ TEST_F(GeneratorTest, ElementChangesTurnCellsIntoGroundOrHoles) {
     EXPECT_NE(generator.gridGroundCells.get(0, 1), nullptr);  // its ground entry stays
 
     // Cells without element are left alone.
-    generator.ChangeElement(0, 2, 1);
+    generator.ChangeElement(0, 2);
     generator.ClearElement(0, 2);
     generator.ClearElement(0, 0);
     EXPECT_EQ(manager.grid, Grid::FromRows({{1, 0, 1}}));
@@ -160,7 +160,7 @@ TEST_F(GeneratorTest, ClearedElementLeavesWithItsAnimationAndGoesBackToItsPool) 
 }
 
 TEST_F(GeneratorTest, ChangesBeforeAnyBoardDoNothing) {
-    generator.ChangeElement(0, 0, 1);
+    generator.ChangeElement(0, 0);
     generator.ClearElement(0, 0);
     generator.ClearGrid();
     EXPECT_TRUE(manager.grid.empty());

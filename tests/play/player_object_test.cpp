@@ -262,10 +262,10 @@ TEST_F(PlayTest, FragileGroundHoldsUnderTheStandingPawnAndBreaksWhenItsPawnLeave
 
     MoveTo(false, {2, 2});
     heard = MoveTo(true, {0, 2});
-    // It breaks as the pawn sets off; the indication ends then, and again when the broken
-    // element is back in its pool.
+    // It breaks as the pawn sets off; the indication ends then, once (not again when the broken
+    // element is back in its pool).
     EXPECT_EQ(heard, (Seen{"playerBusy", "ClearPredictions", "playerStartedMoving", "crack off",
-                           "crack off", "playerStep"}));
+                           "playerStep"}));
     EXPECT_EQ(manager.grid.at(0, 1), GridManager::kHole);
     EXPECT_EQ(RequestTo(true, {0, 1}), nullptr) << "no way back onto the hole";
 }

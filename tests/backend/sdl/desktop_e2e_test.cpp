@@ -21,7 +21,7 @@
 #include "backend/sdl/desktop_runner.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "png_file.hpp"
-#include "scenes/showcase_scene.hpp"
+#include "tools/showcase_scene.hpp"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "scenes/level_replay.hpp"
+#include "tools/level_replay.hpp"
 
 namespace tandem {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/showcase_scene.hpp"
+#include "tools/showcase_scene.hpp"
 
 #include <string>
 

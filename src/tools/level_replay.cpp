@@ -1,4 +1,4 @@
-#include "scenes/level_replay.hpp"
+#include "tools/level_replay.hpp"
 
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "play/game_brain.hpp"
 #include "scenes/level_scene.hpp"
+#include "scenes/scene_index.hpp"
 
 namespace tandem {
 namespace {
@@ -56,10 +57,10 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     options.keyboard = false;
     options.transitionBetweenLevels = 0;
     SLanguageList& languages = *content.languages;
-    e.scenes().Register(1, [&kit, &languages, options](engine::Engine& en) {
+    e.scenes().Register(kPlaySceneIndex, [&kit, &languages, options](engine::Engine& en) {
         BuildLevelScene(en, kit, languages, options);
     });
-    e.scenes().LoadImmediately(1);
+    e.scenes().LoadImmediately(kPlaySceneIndex);
     // The count the level was won with (the flow moves on after its victory pause).
     auto solvedInSteps = std::make_shared<int>(-1);
     {

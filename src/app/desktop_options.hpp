@@ -1,0 +1,20 @@
+#pragma once
+
+#if TANDEM_HAVE_DESKTOP
+#include "app/command_line.hpp"
+#include "backend/sdl/desktop_runner.hpp"
+
+namespace tandem {
+
+// A windowed run's settings as the command line gives them; the caller adds what starts it.
+inline engine::DesktopOptions DesktopOptionsFor(const Options& options) {
+    engine::DesktopOptions desktop;
+    desktop.fullscreen = options.fullscreen;
+    desktop.frames = options.frames;
+    desktop.screenshot = options.screenshot;
+    desktop.script = options.script;
+    return desktop;
+}
+
+}  // namespace tandem
+#endif
