@@ -23,7 +23,7 @@ void S_MoveAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 originalP
     auto sequence = cellObjct.engine().Get<engine::TweenManager>().CreateSequence();
     sequence.SetTarget(cellObjct.gameObject());
     sequence.Append(engine::TweenPosition(t, to, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, ReverseAnimation, OnAnimationEnd, returnToPool);
+    AppendEnd(sequence, cellObjct, returnToPool);
 }
 
 }  // namespace tandem

@@ -8,11 +8,9 @@ namespace tandem {
 // Slides the object in from, or out to, its resting position plus an offset.
 class S_MoveAnimation : public ScriptableAnimation {
   public:
+    S_MoveAnimation() : ScriptableAnimation(engine::Ease::OutBack) {}
+    // The offset it comes in from (or leaves to, reversed).
     engine::Vec3 MovementDirection;
-    // false: comes in (ends at rest); true: leaves (ends at the offset).
-    bool ReverseAnimation = false;
-    engine::Ease easing = engine::Ease::OutBack;
-    engine::Ref<GameEvent> OnAnimationEnd;
 
     void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,

@@ -29,7 +29,7 @@ void S_PopAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPo
     // The scale keeps the default easing; only the movement uses the authored one.
     sequence.Append(engine::TweenLocalScale(t, scaleTo, duration));
     sequence.Join(engine::TweenPosition(t, to, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, ReverseAnimation, OnAnimationEnd, returnToPool);
+    AppendEnd(sequence, cellObjct, returnToPool);
 }
 
 }  // namespace tandem

@@ -8,9 +8,7 @@ namespace tandem {
 // Pops the object up from one unit below its resting position while it grows (or the reverse).
 class S_PopAnimation : public ScriptableAnimation {
   public:
-    bool ReverseAnimation = false;
-    engine::Ease easing = engine::Ease::OutBack;
-    engine::Ref<GameEvent> OnAnimationEnd;
+    S_PopAnimation() : ScriptableAnimation(engine::Ease::OutBack) {}
 
     void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,

@@ -34,7 +34,7 @@ void S_RotateAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 /*origi
     // The whole sequence and the turn inside it both carry the easing: the turn is eased twice.
     sequence.SetEase(easing);
     sequence.Join(engine::TweenRotation(t, turnTo, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, ReverseAnimation, OnAnimationEnd, returnToPool);
+    AppendEnd(sequence, cellObjct, returnToPool);
 }
 
 }  // namespace tandem

@@ -16,9 +16,10 @@ float ScriptableAnimation::DrawDuration(AnimateGridCell& cellObjct) const {
 }
 
 void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
-                                    bool leaving, const engine::Ref<GameEvent>& onAnimationEnd,
-                                    bool returnToPool) {
+                                    bool returnToPool) const {
     engine::Ref<AnimateGridCell> cell(cellObjct);
+    const bool leaving = ReverseAnimation;
+    const engine::Ref<GameEvent> onAnimationEnd = OnAnimationEnd;
     sequence.AppendCallback([cell, leaving, onAnimationEnd, returnToPool] {
         AnimateGridCell* c = cell.get();
         if (!c) return;

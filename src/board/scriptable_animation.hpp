@@ -4,6 +4,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
+#include "engine/tween/ease.hpp"
 
 namespace engine {
 class SequenceHandle;
@@ -20,6 +21,11 @@ class S_AnimationVariance;
 class ScriptableAnimation : public engine::Asset {
   public:
     engine::Ref<S_AnimationVariance> animationVariance;
+    // false: the object comes in (ends at rest); true: it leaves.
+    bool ReverseAnimation = false;
+    engine::Ease easing;
+    // Raised at the end of every run, when set.
+    engine::Ref<GameEvent> OnAnimationEnd;
 
     // Starts the animation of `cellObjct` towards or away from its resting state and returns at
     // once; the sequence plays from the next frame. At its end, in that frame: the object's
@@ -30,13 +36,14 @@ class ScriptableAnimation : public engine::Asset {
                          bool returnToPool) = 0;
 
   protected:
+    explicit ScriptableAnimation(engine::Ease defaultEasing) : easing(defaultEasing) {}
+
     // A duration from the variance's range.
     float DrawDuration(AnimateGridCell& cellObjct) const;
-    // Appends the end-of-animation calls to `sequence`. `leaving` picks the object's OUT event
-    // and response instead of the IN ones.
-    static void AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
-                          bool leaving, const engine::Ref<GameEvent>& onAnimationEnd,
-                          bool returnToPool);
+    // Appends the end-of-animation calls to `sequence`: a leaving run (ReverseAnimation) uses
+    // the object's OUT event and response instead of the IN ones.
+    void AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
+                   bool returnToPool) const;
 };
 
 }  // namespace tandem
