@@ -24,6 +24,12 @@ Tween::Tween(TweenManager& manager, float duration)
 
 Tween::~Tween() = default;
 
+bool Tween::RefusedInSequence() const {
+    if (!parent_) return false;
+    Log::Warning(kSequencedControl);
+    return true;
+}
+
 void Tween::SetDelay(float seconds) {
     if (started_ || parent_) return;
     delay_ = std::max(0.0f, seconds);
@@ -43,10 +49,7 @@ void Tween::SetTarget(const Trackable& target) {
 
 void Tween::Kill(bool complete) {
     if (!active_) return;
-    if (parent_) {
-        Log::Warning(kSequencedControl);
-        return;
-    }
+    if (RefusedInSequence()) return;
     if (complete) {
         Complete();
         return;
@@ -57,10 +60,7 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
     if (!active_ || finishing_) return;
-    if (parent_) {
-        Log::Warning(kSequencedControl);
-        return;
-    }
+    if (RefusedInSequence()) return;
     if (TargetGone()) {
         Deactivate();
         return;
@@ -83,18 +83,12 @@ void Tween::Complete() {
 }
 
 void Tween::Pause() {
-    if (parent_) {
-        Log::Warning(kSequencedControl);
-        return;
-    }
+    if (RefusedInSequence()) return;
     paused_ = true;
 }
 
 void Tween::Play() {
-    if (parent_) {
-        Log::Warning(kSequencedControl);
-        return;
-    }
+    if (RefusedInSequence()) return;
     paused_ = false;
 }
 

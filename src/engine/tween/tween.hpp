@@ -96,6 +96,9 @@ class Tween : public Trackable {
     bool TargetGone() const { return hasTarget_ && target_.expired(); }
 
   private:
+    // A tween inside a sequence is driven by it: a direct kill, completion, pause or play is
+    // refused with a warning.
+    bool RefusedInSequence() const;
     friend class TweenManager;
     friend class Sequence;
 
