@@ -118,7 +118,7 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
     kit.playerStuck = Event(e, "playerStuck");
     kit.levelReady = Event(e, "levelReady");
     kit.WinEvent = Event(e, "WinEvent");
-    kit.PlayerBusy = Event(e, "PlayerBusy");
+    kit.flowBusy = Event(e, "flowBusy");
     kit.SFX_WinEvent = Event(e, "SFX_WinEvent");
     kit.SFX_WinEventPerfect = Event(e, "SFX_WinEventPerfect");
     kit.pawnAppeared = Event(e, "pawnAppeared");

@@ -39,7 +39,10 @@ struct BoardKit : engine::Asset {
     engine::Ref<GameEvent> playerBusy, playerReady, playerStep, playerStartedMoving, playerCantMove,
         ClearPredictions;
     // Board and level flow.
-    engine::Ref<GameEvent> levelReady, WinEvent, PlayerBusy;
+    engine::Ref<GameEvent> levelReady, WinEvent;
+    // Raised by the level flow whenever input must wait (a restart, the win); the level flow's
+    // PlayerBusy. Not the pawns' playerBusy, which only covers one move request.
+    engine::Ref<GameEvent> flowBusy;
     // Raised by the board when no move is left and some goal is still free (the stuck notice).
     engine::Ref<GameEvent> playerStuck;
     // Raised by the level flow on a win over the optimum, and on one within it (their sounds).

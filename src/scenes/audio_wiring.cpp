@@ -160,7 +160,7 @@ void WireLevelAudio(Engine& e, BoardKit& kit) {
     // A pawn stepping off its goal sounds; a board taken down under the pawns does not.
     auto moving = std::make_shared<bool>(false);
     Listen(host, kit.playerStartedMoving, [moving] { *moving = true; });
-    for (const Ref<GameEvent>& done : {kit.playerStep, kit.PlayerBusy, kit.levelReady})
+    for (const Ref<GameEvent>& done : {kit.playerStep, kit.flowBusy, kit.levelReady})
         Listen(host, done, [moving] { *moving = false; });
     auto goalOff = Effect(e, "goal_off");
     for (const Ref<GameEvent>& off : {kit.redOffGoal, kit.blueOffGoal})

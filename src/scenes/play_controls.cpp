@@ -177,7 +177,7 @@ UI_ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, Board
     }
     Ref<UI_ControlsSetter> s(&setter);
     // Off while the pawns are busy and while a level loads; on when they are ready again.
-    for (const Ref<GameEvent>& busy : {kit.playerBusy, kit.PlayerBusy})
+    for (const Ref<GameEvent>& busy : {kit.playerBusy, kit.flowBusy})
         Call(o, busy, s, [](UI_ControlsSetter& x) { x.ActivateControls(false); });
     for (const Ref<GameEvent>& ready : {kit.playerReady, kit.playerStep})
         Call(o, ready, s, [](UI_ControlsSetter& x) { x.ActivateControls(true); });

@@ -143,7 +143,7 @@ GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
     brain.GridGeneratorTemplate = BoardTemplate(e, kit);
     brain.LevelTransitionTime = options.LevelTransitionTime;
     brain.WinEvent = kit.WinEvent;
-    brain.PlayerBusy = kit.PlayerBusy;
+    brain.PlayerBusy = kit.flowBusy;
     brain.SFX_WinEvent = kit.SFX_WinEvent;
     brain.SFX_WinEventPerfect = kit.SFX_WinEventPerfect;
     brain.AnimationSets = kit.animationSets;
