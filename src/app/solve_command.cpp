@@ -29,10 +29,11 @@ class ProgressLine {
         if (std::chrono::duration<double>(now - last_).count() < kProgressSeconds) return;
         last_ = now;
         const double seconds = std::chrono::duration<double>(now - started_).count();
-        const double rate = seconds > 0 ? static_cast<double>(p.statesVisited) / seconds : 0;
-        std::fprintf(
-            stderr, "\r\033[Ksolving: %llu states, %.2f M states/s, depth %d (at least %d)",
-            static_cast<unsigned long long>(p.statesStored), rate / 1e6, p.deepest, p.bound);
+        const double rate = seconds > 0 ? static_cast<double>(p.statesStored) / seconds : 0;
+        std::fprintf(stderr,
+                     "\r\033[Ksolving: %.2f M states, %.2f M states/s, %d moves deep, a solution "
+                     "needs at least %d",
+                     static_cast<double>(p.statesStored) / 1e6, rate / 1e6, p.deepest, p.bound);
         std::fflush(stderr);
         drawn_ = true;
     }
