@@ -208,6 +208,11 @@ bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::
     DecodedSound sound;
     sound.channels = info.channels;
     sound.sampleRate = int(info.sample_rate);
+    // Room for the length the stream claims, so decoding a sound never copies it; no more than
+    // a generous 64 samples a byte of the file, as a damaged stream may claim anything.
+    size_t claimed =
+        size_t(stb_vorbis_stream_length_in_samples(vorbis)) * size_t(std::max(info.channels, 0));
+    sound.samples.reserve(std::min(claimed, size * 64));
     // Samples come as floats (no integer conversion), clamped to the range a sample has; a
     // damaged packet can decode to anything, infinities and NaN included, which become silence.
     std::vector<float> block(4096 * size_t(std::max(info.channels, 1)));
