@@ -17,9 +17,13 @@ namespace {
 using testing_support::TempDir;
 using testing_support::ToolRun;
 
-ToolRun Tandem(const std::vector<std::string>& args) {
-    return testing_support::RunTool(TANDEM_BINARY, args);
+ToolRun Tandem(const std::vector<std::string>& args, const std::string& environment = "") {
+    return testing_support::RunTool(TANDEM_BINARY, args, environment);
 }
+
+// A run that draws through the system GL driver keeps the sanitizer's checks but not its leak
+// check, which the driver's unloaded library defeats.
+const std::string kWithoutLeakCheck = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"";
 
 TEST(HeadlessRun, AScriptPlaysTheFirstLevelWithTheKeyboardAndTheStoreKeepsTheWin) {
     TempDir dir;
@@ -55,7 +59,8 @@ TEST(HeadlessRun, AScreenshotIsDrawnOffscreen) {
     ToolRun run = testing_support::RunTool(
         "env", {options, TANDEM_BINARY, "--headless", "--level",
                 std::string(TANDEM_SOURCE_DIR) + "/content/levels/samples/01_open_field.png",
-                "--frames", "30", "--screenshot", picture});
+                "--frames", "30", "--screenshot", picture},
+               kWithoutLeakCheck);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     std::ifstream png(picture, std::ios::binary);
     char signature[8] = {};

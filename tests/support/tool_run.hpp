@@ -14,9 +14,11 @@ struct ToolRun {
     std::string out;  // stdout and stderr together
 };
 
-// Runs the program `binary` with `args` (each quoted for the shell that popen uses).
-inline ToolRun RunTool(const std::string& binary, const std::vector<std::string>& args) {
-    std::string command = "'" + binary + "'";
+// Runs the program `binary` with `args` (each quoted for the shell that popen uses);
+// `environment` is put before the command as the shell reads it (VAR=value ...).
+inline ToolRun RunTool(const std::string& binary, const std::vector<std::string>& args,
+                       const std::string& environment = "") {
+    std::string command = environment + (environment.empty() ? "" : " ") + "'" + binary + "'";
     for (const auto& a : args) command += " '" + a + "'";
     command += " 2>&1";
     ToolRun run;
