@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "backend/headless/headless_text_shaper.hpp"
+#include "board/board_state.hpp"
+#include "board/grid_manager.hpp"
 #include "board/level_solver.hpp"
 #include "content/board_content.hpp"
+#include "content/cell_catalogue.hpp"
 #include "content/level_board.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
@@ -33,18 +38,40 @@ struct Loaded {
     LevelBoard board;
 };
 
-Loaded Load(const std::string& path) {
+// An engine with the shipped content, and `image` read through its cell catalogue.
+Loaded Load(const RgbaImage& image, const std::string& path) {
     Loaded l;
     l.engine->Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
     l.engine->random().Seed(7);
     BoardContentLoad content = LoadBoardContent(*l.engine, kContent);
     EXPECT_EQ(content.error, "");
     l.content = *content.content;
+    l.image = LevelImage(image.width, image.height, image.pixels);
+    BoardLoad board = DecodeLevelBoard(image, l.content.catalogue, path);
+    EXPECT_EQ(board.error, "");
+    if (board.board) l.board = *board.board;
+    return l;
+}
+
+Loaded Load(const std::string& path) {
     ImageLoad png = LoadLevelPng(path);
     EXPECT_EQ(png.error, "");
-    l.image = LevelImage(png.image->width, png.image->height, png.image->pixels);
-    l.board = *DecodeLevelBoard(*png.image, l.content.catalogue, path).board;
-    return l;
+    return Load(*png.image, path);
+}
+
+// A picture drawn with the symbols of content/cells.json, in the catalogue's colours.
+RgbaImage Picture(const std::vector<std::string>& rows, const CellCatalogue& catalogue) {
+    RgbaImage image;
+    image.height = static_cast<int>(rows.size());
+    image.width = static_cast<int>(rows[0].size());
+    for (const std::string& row : rows) {
+        for (char symbol : row) {
+            auto spec = std::find_if(catalogue.cells.begin(), catalogue.cells.end(),
+                                     [symbol](const CellSpec& c) { return c.symbol == symbol; });
+            image.pixels.insert(image.pixels.end(), spec->rgba.begin(), spec->rgba.end());
+        }
+    }
+    return image;
 }
 
 // The shortest solution the search finds is also a solution when played on the real board, with
@@ -69,6 +96,53 @@ TEST(LevelReplay, SolverMovesSolveEverySampleOnTheRealBoard) {
             << path << ": " << quiet.Texts(engine::LogLevel::Error).front();
         quiet.Clear();
     }
+}
+
+// Random boards with every kind of cell and random moves, accepted and refused: every move lands
+// the real scene's pawn where the pure rules put it, and both end on the same grid and goals.
+TEST(LevelReplay, TheSceneAndThePureRulesAgreeOnRandomBoards) {
+    engine::LogCapture quiet;
+    CatalogueLoad cells = LoadCellCatalogue(kContent + "/cells.json");
+    ASSERT_TRUE(cells.catalogue) << cells.error;
+    std::mt19937 random(8);
+    const std::string mix = "......._FFDSWr.b";
+    int accepted = 0, opened = 0, broke = 0;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<std::string> rows(6, std::string(6, '.'));
+        for (auto& row : rows)
+            for (char& c : row) c = mix[random() % mix.size()];
+        rows[2][2] = 'R';
+        rows[4][3] = 'B';
+        std::vector<MoveToken> moves;
+        for (int i = 0; i < 14; ++i) moves.push_back(kAllMoves[random() % 4]);
+        std::string what = "board " + std::to_string(round) + ":";
+        for (const auto& row : rows) what += " " + row;
+
+        Loaded l = Load(Picture(rows, *cells.catalogue), what);
+        BoardState rules = BoardStateOf(l.board);
+        ReplayResult replay = ReplayLevel(*l.engine, l.content, l.image, moves);
+        ASSERT_TRUE(replay.ok) << what << ": " << replay.error;
+        ASSERT_EQ(replay.steps.size(), moves.size()) << what;
+        for (size_t i = 0; i < moves.size(); ++i) {
+            const MoveOutcome out = Apply(rules, moves[i]);
+            if (rules.won()) break;  // the scene's level flow stops taking moves once won
+            accepted += out.moved() ? 1 : 0;
+            opened += out.doorsOpened ? 1 : 0;
+            broke += out.broke ? 1 : 0;
+            EXPECT_EQ(replay.steps[i].cell, out.moved() ? out.arrived : CellIndex::None())
+                << what << " move " << i << " " << TokenText(moves[i]);
+        }
+        if (rules.won()) continue;
+        GridManager expected;
+        expected.grid = rules.grid;
+        EXPECT_EQ(replay.grid, expected.ToString()) << what;
+        EXPECT_EQ(replay.redOnGoal, rules.redOnGoal()) << what;
+        EXPECT_EQ(replay.blueOnGoal, rules.blueOnGoal()) << what;
+    }
+    // The boards exercised what they were drawn for.
+    EXPECT_GT(accepted, 20);
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(broke, 0);
 }
 
 TEST(LevelReplay, ARefusedMoveReportsNoCellAndLeavesTheGridAlone) {
