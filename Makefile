@@ -3,6 +3,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8000
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 
@@ -10,7 +12,7 @@ FUZZ_SECONDS ?= 60
 
 PREFIX     ?= /usr/local
 
-.PHONY: run test test-asan bench fuzz install deb deps format clean
+.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -50,8 +52,24 @@ deb: build
 fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# The browser build (Emscripten, WebGL2) in $(WEB_BUILD)/: index.html, tandem.js, tandem.wasm,
+# tandem.data, the manifest and icons; then the download sizes, gzipped.
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@scripts/web_sizes.sh $(WEB_BUILD)
+
+# Serves the browser build on this machine only: open http://127.0.0.1:$(WEB_PORT)/ in a browser.
+serve-web: web
+	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C ends)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
+# The browser build played end to end in headless Chromium (the desktop build solves the level).
+test-web: build web
+	/usr/bin/python3 tests/web/web_test.py $(WEB_BUILD) $(BUILD)/src/app/tandem content $(WEB_BUILD)/test-shots
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) build-fuzz

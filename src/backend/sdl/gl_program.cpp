@@ -1,5 +1,6 @@
 #include "backend/sdl/gl_program.hpp"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,9 +20,23 @@ std::string InfoLog(GLuint object, bool program) {
     return std::string(text.data());
 }
 
+// The shaders are written for OpenGL 3.3 core; WebGL2 (OpenGL ES 3.0) reads the same text
+// under its own version line, with a default precision.
+std::string ForThisGl(const char* source) {
+    std::string text = source;
+#ifdef __EMSCRIPTEN__
+    const std::string desktop = "#version 330 core";
+    if (text.rfind(desktop, 0) == 0)
+        text.replace(0, desktop.size(), "#version 300 es\nprecision highp float;");
+#endif
+    return text;
+}
+
 GLuint Compile(GLenum kind, const char* source, std::string* error) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    std::string text = ForThisGl(source);
+    const char* lines = text.c_str();
+    glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -3,37 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/log.hpp"
 
 namespace engine {
-namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-}  // namespace
-
-bool IsHttpAddress(const std::string& url) {
-    std::string head = Lower(url.substr(0, 8));
-    if (head.rfind("http://", 0) == 0) return url.size() > 7;
-    if (head.rfind("https://", 0) == 0) return url.size() > 8;
-    return false;
-}
-
-HttpRequest::~HttpRequest() {
-    if (owner_) owner_->Detach(*this);
-}
-
-void HttpRequest::Finish(std::string error) {
-    done_ = true;
-    error_ = std::move(error);
-    if (!error_.empty()) body_.clear();
-}
 
 HttpClient::HttpClient(Engine& /*engine*/) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)

@@ -1,0 +1,21 @@
+# Dependencies of the browser build (emcmake). The header-only libraries come from the system's
+# include folder through a folder of links, so nothing else of /usr/include is seen; SQLite and
+# libcurl are not linked: the store and the HTTP client have browser implementations.
+set(TANDEM_DESKTOP OFF)
+set(TANDEM_TESTS OFF)
+set(TANDEM_BENCH OFF)
+set(web_include ${CMAKE_BINARY_DIR}/web_include)
+file(MAKE_DIRECTORY ${web_include})
+foreach(lib nlohmann stb)
+  if(NOT EXISTS ${web_include}/${lib})
+    file(CREATE_LINK /usr/include/${lib} ${web_include}/${lib} SYMBOLIC)
+  endif()
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_include})
+add_library(PkgConfig::STB INTERFACE IMPORTED)
+target_include_directories(PkgConfig::STB SYSTEM INTERFACE ${web_include} ${web_include}/stb)
+add_library(SQLite::SQLite3 INTERFACE IMPORTED)
+add_library(CURL::libcurl INTERFACE IMPORTED)
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/backend/web/shim)
+add_compile_options(-Wno-deprecated-experimental-coroutine)

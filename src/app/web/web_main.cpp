@@ -1,0 +1,52 @@
+// The browser build's entry: the game from the saved world and level, as `tandem` starts it on
+// the desktop, with content/ preloaded at /content and the progress in the page's storage.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "backend/web/web_runner.hpp"
+#include "engine/engine.hpp"
+#include "engine/storage/sqlite_store.hpp"
+#include "scenes/game_start.hpp"
+
+namespace {
+
+// clang-format off
+EM_JS(void, tandem_show_problem, (const char* text), {
+    if (Module.tandemProblem) Module.tandemProblem(UTF8ToString(text));
+    else console.error("tandem: " + UTF8ToString(text));
+});
+// clang-format on
+
+void Fail(const std::string& problem) {
+    std::fprintf(stderr, "tandem: %s\n", problem.c_str());
+    tandem_show_problem(problem.c_str());
+}
+
+}  // namespace
+
+int main() {
+    // The page calls back into these for as long as it is open.
+    static engine::Engine engine;
+    static std::optional<tandem::GameContent> content;
+    engine.Install<engine::KeyValueStore>(
+        std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
+    tandem::GameContentLoad load = tandem::LoadGameContent(engine, "/content");
+    if (!load.content) {
+        Fail(load.error);
+        return 1;
+    }
+    content = std::move(load.content);
+    engine::WebOptions options;
+    options.start = [](engine::Engine& e) {
+        tandem::StartGame(e, *content, tandem::PlaySceneOptions{});
+    };
+    std::string error;
+    if (!engine::RunWeb(engine, options, &error)) {
+        Fail(error);
+        return 1;
+    }
+    return 0;
+}

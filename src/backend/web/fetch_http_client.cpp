@@ -1,0 +1,138 @@
+// The HTTP client of the browser build: the same class and rules as on the desktop, on the
+// page's fetch. A request's transfer lives in the page (by number); each frame's poll collects
+// the finished ones. The connection time-out cannot be told apart from the whole transfer's in
+// a browser, so the request is aborted after the total time-out; an answer larger than the cap
+// is refused (by its announced length when there is one, else by what arrives).
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/net/http_client.hpp"
+
+// clang-format off
+EM_JS(int, tandem_fetch_start, (const char* url, int timeoutMs, int maxBytes), {
+    const T = Module.tandemFetch || (Module.tandemFetch = {next: 1, done: new Map(), live: new Map()});
+    const id = T.next++;
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), timeoutMs);
+    T.live.set(id, abort);
+    const finish = (status, body, error) => {
+        clearTimeout(timer);
+        if (!T.live.delete(id)) return;  // released meanwhile
+        T.done.set(id, {status, body, error});
+    };
+    fetch(UTF8ToString(url), {signal: abort.signal, redirect: "error", cache: "no-store"})
+        .then(async (response) => {
+            const length = Number(response.headers.get("Content-Length") || "0");
+            if (length > maxBytes) { abort.abort(); return finish(response.status, "", "answer larger than " + maxBytes + " bytes"); }
+            const reader = response.body.getReader();
+            const parts = [];
+            let size = 0;
+            for (;;) {
+                const part = await reader.read();
+                if (part.done) break;
+                const value = part.value;
+                size += value.length;
+                if (size > maxBytes) { abort.abort(); return finish(response.status, "", "answer larger than " + maxBytes + " bytes"); }
+                parts.push(value);
+            }
+            const all = new Uint8Array(size);
+            let at = 0;
+            for (const p of parts) { all.set(p, at); at += p.length; }
+            const body = new TextDecoder().decode(all);
+            if (response.status < 200 || response.status > 299) return finish(response.status, "", "HTTP status " + response.status);
+            finish(response.status, body, "");
+        })
+        .catch((e) => finish(0, "", abort.signal.aborted ? "timed out or aborted" : String(e && e.message || e)));
+    return id;
+});
+// 0 while running; else 1 and the status, body and error (new C strings) in `out`.
+EM_JS(int, tandem_fetch_take, (int id, int* out), {
+    const T = Module.tandemFetch;
+    const r = T && T.done.get(id);
+    if (!r) return 0;
+    T.done.delete(id);
+    const text = (s) => { const n = lengthBytesUTF8(s) + 1; const p = _malloc(n); stringToUTF8(s, p, n); return p; };
+    HEAP32[(out >> 2) + 0] = r.status;
+    HEAP32[(out >> 2) + 1] = text(r.body);
+    HEAP32[(out >> 2) + 2] = text(r.error);
+    return 1;
+});
+EM_JS(void, tandem_fetch_release, (int id), {
+    const T = Module.tandemFetch;
+    if (!T) return;
+    const abort = T.live.get(id);
+    if (abort) { T.live.delete(id); abort.abort(); }
+    T.done.delete(id);
+});
+// clang-format on
+
+namespace engine {
+namespace {
+
+int IdOf(const HttpRequest& request, void* easy) {
+    (void)request;
+    return static_cast<int>(reinterpret_cast<intptr_t>(easy));
+}
+
+std::string Take(int pointer) {
+    char* text = reinterpret_cast<char*>(static_cast<intptr_t>(pointer));
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+}  // namespace
+
+HttpClient::HttpClient(Engine& /*engine*/) {}
+
+HttpClient::~HttpClient() {
+    for (HttpRequest* request : std::vector<HttpRequest*>(active_.begin(), active_.end())) {
+        Detach(*request);
+        request->Finish("the HTTP client was shut down");
+    }
+}
+
+void HttpClient::Detach(HttpRequest& request) {
+    if (request.easy_) tandem_fetch_release(IdOf(request, request.easy_));
+    request.easy_ = nullptr;
+    request.owner_ = nullptr;
+    active_.erase(&request);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpLimits limits) {
+    std::shared_ptr<HttpRequest> request(new HttpRequest());
+    request->url_ = url;
+    request->maxBody_ = limits.maxBodyBytes;
+    if (!IsHttpAddress(url)) {
+        request->Finish("refused address (only http and https are fetched): " + url);
+        return request;
+    }
+    int id = tandem_fetch_start(url.c_str(), int(limits.totalTimeoutMs),
+                                int(std::min<size_t>(limits.maxBodyBytes, 1 << 30)));
+    request->easy_ = reinterpret_cast<void*>(static_cast<intptr_t>(id));
+    request->owner_ = this;
+    active_.insert(request.get());
+    return request;
+}
+
+void HttpClient::Poll() {
+    for (HttpRequest* request : std::vector<HttpRequest*>(active_.begin(), active_.end())) {
+        int out[3] = {0, 0, 0};
+        if (!tandem_fetch_take(IdOf(*request, request->easy_), out)) continue;
+        request->status_ = out[0];
+        request->body_ = Take(out[1]);
+        std::string error = Take(out[2]);
+        request->easy_ = nullptr;
+        Detach(*request);
+        request->Finish(error.empty() ? "" : error + " (" + request->url_ + ")");
+    }
+}
+
+void HttpClient::OnStage(Stage stage) {
+    if (stage == Stage::Input) Poll();
+}
+
+}  // namespace engine

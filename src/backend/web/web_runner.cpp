@@ -1,0 +1,115 @@
+#include "backend/web/web_runner.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "backend/sdl/gl_renderer.hpp"
+#include "backend/web/web_audio_device.hpp"
+#include "backend/web/web_input_source.hpp"
+#include "backend/web/web_text_shaper.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+
+namespace engine {
+namespace {
+
+// As on the desktop: a stall (a tab in the background) must not make timers and tweens leap.
+constexpr double kMaxFrameSeconds = 1.0 / 3.0;
+constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+
+struct WebRun {
+    Engine* engine = nullptr;
+    WebOptions options;
+    WebInputSource* input = nullptr;
+    std::string canvas;
+    int width = 0, height = 0;  // the drawing buffer's pixels
+    double last = 0;
+    bool started = false;
+};
+
+// The drawing buffer follows the canvas's size on the page and the screen's pixel density.
+void FitCanvas(WebRun& run) {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(run.canvas.c_str(), &cssWidth, &cssHeight);
+    double ratio = emscripten_get_device_pixel_ratio();
+    int width = std::max(1, int(cssWidth * ratio + 0.5));
+    int height = std::max(1, int(cssHeight * ratio + 0.5));
+    if (width != run.width || height != run.height) {
+        emscripten_set_canvas_element_size(run.canvas.c_str(), width, height);
+        run.width = width;
+        run.height = height;
+    }
+    run.input->SetGeometry(int(cssWidth + 0.5), int(cssHeight + 0.5), width, height);
+}
+
+void Tick(void* arg) {
+    auto& run = *static_cast<WebRun*>(arg);
+    if (!run.started) {
+        if (!CanvasFontsReady()) return;
+        run.started = true;
+        FitCanvas(run);
+        if (run.options.start) run.options.start(*run.engine);
+        EM_ASM({
+            if (Module.tandemStarted) Module.tandemStarted();
+        });
+    }
+    double now = emscripten_get_now() / 1000.0;
+    double seconds =
+        run.last > 0 ? std::clamp(now - run.last, 0.0, kMaxFrameSeconds) : kFirstFrameSeconds;
+    run.last = now;
+    FitCanvas(run);
+    run.engine->Frame(float(seconds));
+    if (run.engine->quitRequested()) {
+        emscripten_cancel_main_loop();
+        run.engine->Shutdown();
+    }
+}
+
+}  // namespace
+
+bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
+    static WebRun run;  // the browser calls back into it for the life of the page
+    run.engine = &engine;
+    run.options = options;
+    run.canvas = options.canvas;
+
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.antialias = false;  // the renderer multisamples itself
+    attributes.depth = true;
+    attributes.alpha = true;  // the same picture format as the multisampled one it resolves
+    attributes.premultipliedAlpha = true;
+    attributes.preserveDrawingBuffer = false;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context(run.canvas.c_str(), &attributes);
+    if (context <= 0) {
+        if (error) *error = "this browser cannot draw with WebGL2";
+        return false;
+    }
+    emscripten_webgl_make_context_current(context);
+
+    auto& input = engine.Install<InputSource>(std::make_unique<WebInputSource>(run.canvas.c_str()));
+    run.input = &input;
+    FitCanvas(run);
+    engine.Get<Input>();
+    StartCanvasFonts();
+    auto& shaper = engine.Install<TextShaper>(std::make_unique<WebTextShaper>());
+    auto renderer = std::make_unique<GlRenderer>(engine, shaper.fonts(), [] {
+        return ScreenSize{run.width, run.height};
+    });
+    if (!renderer->Init(error)) {
+        if (error) *error = "cannot start the renderer: " + *error;
+        return false;
+    }
+    engine.Install<Renderer>(std::move(renderer));
+    engine.Install<AudioDevice>(std::make_unique<WebAudioDevice>());
+    emscripten_set_main_loop_arg(Tick, &run, 0, false);
+    return true;
+}
+
+}  // namespace engine

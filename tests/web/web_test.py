@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The browser build end to end in headless Chromium: the page loads, the first level draws,
+the level is won with touch swipes, the win is in the page's storage, and after a reload the
+game goes on from the saved level.
+
+usage: web_test.py BUILD_WEB_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
+(TANDEM_BINARY is the desktop build, whose solver gives the first level's moves.)
+"""
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+WIDTH, HEIGHT = 540, 960  # CSS pixels of the phone-sized page
+PREFIX = "tandem/"
+
+
+def fail(message):
+    print("web test: FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def solution(binary, content):
+    level = os.path.join(content, "levels", "meadow", "01.png")
+    out = subprocess.run([binary, "solve", level], capture_output=True, text=True, check=True).stdout
+    return out[out.index("moves") + 5:].split()
+
+
+def browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for flag in ["--headless", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
+                 "--disable-gpu-sandbox", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile,
+                 "--autoplay-policy=no-user-gesture-required",
+                 "--window-size=%d,%d" % (WIDTH, HEIGHT)]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    driver = webdriver.Chrome(service=service, options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return driver
+
+
+def wait_for(driver, condition, seconds, what):
+    end = time.time() + seconds
+    while time.time() < end:
+        if driver.execute_script("return " + condition):
+            return
+        time.sleep(0.1)
+    logs = "\n".join(e["message"] for e in driver.get_log("browser"))
+    fail("%s did not happen within %d s\n%s" % (what, seconds, logs))
+
+
+def touch(driver, kind, x, y):
+    points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+
+def swipe(driver, move):
+    """A vertical swipe on the right half turns red, on the left half blue; up is forward."""
+    x = WIDTH * (0.74 if move[0] == "R" else 0.26)
+    low, high = HEIGHT - 400, HEIGHT - 520  # page y grows downwards
+    start, end = (low, high) if move[1] == "+" else (high, low)
+    touch(driver, "touchStart", x, start)
+    for step in range(1, 5):
+        time.sleep(0.03)
+        touch(driver, "touchMove", x, start + (end - start) * step / 4)
+    time.sleep(0.03)
+    touch(driver, "touchEnd", x, end)
+
+
+def stored(driver):
+    return driver.execute_script(
+        "const out = {}; for (const k of Object.keys(localStorage))"
+        " if (k.startsWith(arguments[0])) out[k.substring(arguments[0].length)] = localStorage.getItem(k);"
+        " return out;", PREFIX)
+
+
+def main():
+    if len(sys.argv) < 4:
+        fail(__doc__)
+    site, binary, content = sys.argv[1:4]
+    out = sys.argv[4] if len(sys.argv) > 4 else tempfile.mkdtemp(prefix="tandem-web-")
+    os.makedirs(out, exist_ok=True)
+    moves = solution(binary, content)
+    if not moves:
+        fail("the solver gave no moves for the first level")
+    server = serve(site)
+    url = "http://127.0.0.1:%d/index.html" % server.server_address[1]
+    profile = tempfile.mkdtemp(prefix="tandem-chromium-")
+    driver = browser(profile)
+    try:
+        driver.get(url)
+        # The swipe scheme, chosen through the store as the options page does.
+        driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0] + 'Input', 'i:1');", PREFIX)
+        driver.refresh()
+        wait_for(driver, "window.tandemReady === true", 90, "the first frame")
+        time.sleep(4)  # the cover, the board's pause, the board and the turn-in
+        first = os.path.join(out, "first-level.png")
+        driver.save_screenshot(first)
+        print("web test: first level drawn: " + first)
+        for move in moves:
+            swipe(driver, move)
+            time.sleep(1.5)
+        time.sleep(4)  # the victory pause, the old board leaving, the next board
+        driver.save_screenshot(os.path.join(out, "second-level.png"))
+        saved = stored(driver)
+        if saved.get("Meadow1") != "i:%d" % len(moves):
+            fail("the win is not stored as %d moves: %r" % (len(moves), saved))
+        if saved.get("MeadowCurrent") != "i:2":
+            fail("the next level is not the current one: %r" % saved)
+        print("web test: level won in %d swipes and stored: %r" % (len(moves), saved))
+        driver.refresh()
+        wait_for(driver, "window.tandemReady === true", 90, "the first frame after the reload")
+        time.sleep(4)
+        again = os.path.join(out, "after-reload.png")
+        driver.save_screenshot(again)
+        if stored(driver).get("MeadowCurrent") != "i:2":
+            fail("the saved level was lost on reload")
+        print("web test: after the reload: " + again)
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        if errors:
+            fail("the page reported errors:\n" + "\n".join(errors))
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+    print("web test: ok")
+
+
+if __name__ == "__main__":
+    main()
