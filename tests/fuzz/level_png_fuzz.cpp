@@ -1,7 +1,9 @@
 // Level images and pictures: any bytes either decode to a picture of the size the header gave
-// or are refused with one line; a decoded level either becomes a board or is refused so too.
+// or are refused with one line; a decoded level either becomes a board or is refused so too,
+// and a board is solved within a state limit.
 #include <string_view>
 
+#include "board/level_solver.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_board.hpp"
 #include "content/level_file.hpp"
@@ -35,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         level.image->width <= tandem::kMaxLevelSide && level.image->height <= tandem::kMaxLevelSide,
         "a level is no larger than a board");
     tandem::BoardLoad board = tandem::DecodeLevelBoard(*level.image, ShippedCells(), "level.png");
-    if (!board.board) fuzz::RequireOneLine(board.error, "level.png: ");
+    if (!board.board) return fuzz::RequireOneLine(board.error, "level.png: "), 0;
+    // The solver on any board a file can describe, held to a few thousand states.
+    tandem::SolveLimits limits;
+    limits.maxStates = 4000;
+    tandem::SolveResult solution = tandem::Solve(tandem::BoardStateOf(*board.board), limits);
+    fuzz::Require(!solution.solved() || solution.moves.size() == size_t(solution.optimum),
+                  "a solution is as long as the optimum");
+    fuzz::Require(solution.statesVisited <= limits.maxStates, "the solver keeps to its limit");
     return 0;
 }
