@@ -24,9 +24,11 @@ using tandem::MoveToken;
 const std::string kContent = std::string(TANDEM_SOURCE_DIR) + "/content";
 constexpr int kMoves = 48;
 
-// An open board of ground, the pawns a bond apart in the middle.
-tandem::LevelImage OpenBoard(int side) {
-    std::vector<engine::Color> pixels(static_cast<size_t>(side * side), engine::Color::White());
+// A board of plain ground (or of fragile ground), the pawns a bond apart in the middle.
+tandem::LevelImage OpenBoard(int side, bool fragile = false) {
+    const engine::Color fill = fragile ? engine::Color{176 / 255.0f, 176 / 255.0f, 176 / 255.0f, 1}
+                                       : engine::Color::White();
+    std::vector<engine::Color> pixels(static_cast<size_t>(side * side), fill);
     const int mid = side / 2;
     pixels[static_cast<size_t>(mid * side + mid)] = {1, 0, 0, 1};
     pixels[static_cast<size_t>((mid - 2) * side + mid)] = {0, 0, 1, 1};
@@ -46,8 +48,10 @@ double ReplayTime(const tandem::LevelImage& level, const std::vector<MoveToken>&
 
 void BM_ReplayPerMove(benchmark::State& state) {
     engine::LogCapture quiet;
-    const tandem::LevelImage level = OpenBoard(static_cast<int>(state.range(0)));
-    // Red walks its ring forward four times: every move is accepted on open ground. Enough
+    const tandem::LevelImage level =
+        OpenBoard(static_cast<int>(state.range(0)), state.range(1) != 0);
+    // Red walks its ring forward four times: every move is accepted on plain ground (on fragile
+    // ground the first lap breaks the ring and later moves are refused). Enough
     // moves that the two runs' difference is the moves' cost and not noise.
     const std::vector<MoveToken> moves(kMoves, MoveToken::RedForward);
     double perMove = 0;
@@ -59,6 +63,13 @@ void BM_ReplayPerMove(benchmark::State& state) {
     }
     state.counters["us_per_move"] = perMove * 1e6;
 }
-BENCHMARK(BM_ReplayPerMove)->Arg(8)->Arg(64)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Arguments: the board's side, and 1 for fragile ground (every cell a trigger) instead of plain.
+BENCHMARK(BM_ReplayPerMove)
+    ->Args({8, 0})
+    ->Args({64, 0})
+    ->Args({8, 1})
+    ->Args({64, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
