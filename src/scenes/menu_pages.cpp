@@ -18,6 +18,7 @@
 #include "engine/scene_object.hpp"
 #include "engine/template.hpp"
 #include "localization/language.hpp"
+#include "localization/localization_manager.hpp"
 #include "localization/s_language_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
@@ -644,21 +645,35 @@ class UI_SwitchLook : public engine::Component {
     }
 };
 
-// Relabels texts from menu text files whenever the language changes.
-void RelabelWithLanguage(
-    SceneObject& host, ProgressKit& kit,
-    std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> texts) {
-    Engine& e = host.engine();
-    auto relabel = [&e, texts] {
-        Language* language = CurrentLanguage(e);
+// Texts from menu text files, relabelled when enabled and on every language change.
+class UI_LocalizedLabels : public engine::Component {
+  public:
+    std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> labels;
+
+    void Relabel() {
+        LocalizationManager* manager = LocalizationManager::Instance(engine());
+        Language* language = manager ? manager->GetLanguage() : nullptr;
         if (!language) return;
-        for (const auto& [text, object] : texts) {
+        for (const auto& [text, object] : labels) {
             if (!text || !object) continue;
             language->ChangeFonts({text.get()});
             text->text = object->GetCorrespondingText(language->languageABR);
         }
-    };
-    Listen(host, kit.localizeLanguage, relabel);
+    }
+
+  protected:
+    void OnEnable() override { Relabel(); }
+};
+
+void RelabelWithLanguage(
+    SceneObject& host, ProgressKit& kit,
+    std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> texts) {
+    auto& labels = host.AddComponent<UI_LocalizedLabels>();
+    labels.labels = std::move(texts);
+    Ref<UI_LocalizedLabels> l(&labels);
+    Listen(host, kit.localizeLanguage, [l] {
+        if (l) l->Relabel();
+    });
 }
 
 // The language buttons: each shows the language's icon and its own name in its own script.
@@ -698,7 +713,7 @@ engine::Template& LanguageButtonTemplate(Engine& e, ProgressKit& kit) {
 UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* menu,
                                  engine::Transform& parent, bool inGameOptions) {
     ProgressKit& kit = style.kit;
-    float height = inGameOptions ? 1080 : 1580;
+    float height = inGameOptions ? 860 : 1580;
     engine::Image& face = style.Card(parent, "OptionsCard", {980, height}, {0, -50}, 64);
     SceneObject& card = MenuStyle::CardOf(face);
     engine::Transform& t = card.transform();
@@ -872,14 +887,17 @@ std::function<void()> BuildInGameOptions(Engine& e, ProgressKit& kit, const Menu
     BuildOptionsPage(e, style, menu, panel.transform(), true);
     Ref<engine::CanvasGroup> g(&group);
     engine::Button& close =
-        GlyphButton(e, style, panel.transform(), "Close", "\u2715", {150, 150}, {400, 560}, 80);
+        GlyphButton(e, style, panel.transform(), "Close", "\u2715", {140, 140}, {405, 300}, 72);
     style.ReadableOn(LabelOf(close), "panel");
     OnPress(close, [g] {
         if (g) g->gameObject().SetActive(false);
     });
     overlay.gameObject().SetActive(false);
     return [g] {
-        if (g) g->gameObject().SetActive(true);
+        if (!g) return;
+        // Over everything else of the play scene's canvas (the heads-up display came later).
+        g->transform().SetAsLastSibling();
+        g->gameObject().SetActive(true);
     };
 }
 

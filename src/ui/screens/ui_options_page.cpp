@@ -12,13 +12,17 @@
 
 namespace tandem {
 
-const char* ApplicationVersion() { return TANDEM_VERSION; }
+const char* ApplicationVersion() {
+    return TANDEM_VERSION;
+}
 
 void UI_OptionsPage::OnEnable() {
     ShowInput(InputType ? InputType->value : 2);
     if (MusicToggle) MusicToggle->SetIsOnWithoutNotify(MusicOn && MusicOn->value != 0);
     if (SFXToggle) SFXToggle->SetIsOnWithoutNotify(SFXOn && SFXOn->value != 0);
     SetCurrentVersionText();
+    // A page opened later than the language event (the in-game panel) is labelled at once.
+    LocalizeText();
 }
 
 void UI_OptionsPage::ShowInput(int inputIndex) {
@@ -73,7 +77,9 @@ void UI_OptionsPage::GoHome() {
         transitions->AnimateIn(0);
 }
 
-void UI_OptionsPage::GoToURL(const std::string& url) { engine::OpenURL(url); }
+void UI_OptionsPage::GoToURL(const std::string& url) {
+    engine::OpenURL(url);
+}
 
 void UI_OptionsPage::LocalizeText() {
     Language* language = CurrentLanguage(engine());
