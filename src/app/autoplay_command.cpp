@@ -45,7 +45,7 @@ int RunAutoplay(const Options& options) {
                 std::fflush(stdout);
             };
         }
-        StartGame(en, content, PlaySceneOptions{}, /*fromFirstLevel=*/true);
+        StartGame(en, content, PlaySceneOptions{}, /*fromFirstLevel=*/true, /*firstScene=*/1);
     };
     auto finished = [&] { return player && player->finished(); };
     auto status = [&] { return player && player->finished() && player->allPerfect() ? 0 : 1; };

@@ -3,11 +3,12 @@
 #include "app/commands.hpp"
 #include "app/run_scenes.hpp"
 #include "engine/engine.hpp"
+#include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
 
 namespace tandem {
 
-// `tandem`: the game, from the saved world and level.
+// `tandem`: the game, from its menu (behind the splash and the scene cover).
 int RunPlay(const Options& options) {
     engine::Engine e;
     if (options.seed) e.random().Seed(*options.seed);
@@ -18,6 +19,7 @@ int RunPlay(const Options& options) {
         return kExitBadInput;
     }
     GameContent& content = *load.content;
+    DateTimeChecker::SetServiceAddress(options.timeUrl.value_or(content.timeServiceUrl));
     return RunScenes(
         e, options, [&content](engine::Engine& en) { StartGame(en, content, PlaySceneOptions{}); });
 }

@@ -9,6 +9,8 @@
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
+#include "scenes/menu_pages.hpp"
+#include "scenes/menu_scene.hpp"
 
 namespace tandem {
 
@@ -26,11 +28,15 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
     LookLabelsLoad looks = LoadLookLabels(e, dir + "/cells.json", kit, *progress.kit);
     if (!looks.list) return {std::nullopt, looks.error};
     content.looks = looks.list;
+    content.timeServiceUrl = progress.timeServiceUrl;
+    MenuContentLoad menu = LoadMenuContent(e, dir, *content.board.languages);
+    if (!menu.content) return {std::nullopt, menu.error};
+    content.menu = std::move(*menu.content);
     return {std::move(content), ""};
 }
 
 void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& play,
-               bool fromFirstLevel) {
+               bool fromFirstLevel, int firstScene) {
     engine::SceneObject& o = e.CreateObject("SaveLoadManager");
     o.DontDestroyOnLoad();
     auto& manager = o.AddComponent<SaveLoadManager>();
@@ -41,16 +47,26 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
         content.progress->currentLevel->value = 1;
         content.progress->bonusWorld->value = false;
     }
-    for (int index : {0, 1})
-        e.scenes().Register(index, [&content, play, index](engine::Engine& en) {
-            // Coming back from the end of the game, the saved progress says where to go on.
-            if (SaveLoadManager* m = SaveLoadManager::Existing(); m && index == 0)
-                m->LoadWorldLevelsData();
-            PlaySceneOptions options = play;
-            if (!options.looks) options.looks = content.looks;
-            BuildPlayScene(en, *content.board.kit, *content.progress, options);
-        });
-    e.scenes().LoadImmediately(1);
+    e.scenes().Register(0, [&content](engine::Engine& en) {
+        MenuSceneAssets menu;
+        menu.kit = content.progress;
+        menu.menu = &content.menu;
+        menu.languages = content.board.languages;
+        BuildMenuScene(en, menu);
+    });
+    PlaySceneOptions options = play;
+    if (!options.looks) options.looks = content.looks;
+    if (!options.optionsPanel) {
+        ProgressKit* kit = content.progress;
+        const MenuContent* texts = &content.menu;
+        options.optionsPanel = [kit, texts](engine::Engine& en, engine::Transform& canvas) {
+            return BuildInGameOptions(en, *kit, texts, canvas);
+        };
+    }
+    e.scenes().Register(1, [&content, options](engine::Engine& en) {
+        BuildPlayScene(en, *content.board.kit, *content.progress, options);
+    });
+    e.scenes().LoadImmediately(firstScene);
 }
 
 }  // namespace tandem

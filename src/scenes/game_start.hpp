@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/board_content.hpp"
+#include "content/menu_content.hpp"
 #include "scenes/play_scene.hpp"
 
 namespace engine {
@@ -22,6 +23,9 @@ struct GameContent {
     ProgressKit* progress = nullptr;
     // The colour labels the board's materials follow.
     S_MaterialsRecolorList* looks = nullptr;
+    // The menu's texts and pictures.
+    MenuContent menu;
+    std::string timeServiceUrl;  // game.json's date service address ("" for none)
 };
 
 struct GameContentLoad {
@@ -32,10 +36,11 @@ struct GameContentLoad {
 // Reads the whole of DIR into `engine`'s assets.
 GameContentLoad LoadGameContent(engine::Engine& engine, const std::string& contentDir);
 
-// Makes the saved-data manager (kept for the whole run), loads what the store holds and opens the
-// play scene (1) at the saved world and level, or at the first level of the game. Until the menu
-// scene has a builder of its own, scene 0 starts the game again where the saved progress stands.
+// Makes the saved-data manager (kept for the whole run), loads what the store holds, registers
+// the menu scene (0) and the play scene (1, with the in-game options panel) and opens
+// `firstScene`: the menu, or the play scene at the saved world and level (at the first level of
+// the game with `fromFirstLevel`).
 void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play,
-               bool fromFirstLevel = false);
+               bool fromFirstLevel = false, int firstScene = 0);
 
 }  // namespace tandem

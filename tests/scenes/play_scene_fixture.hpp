@@ -69,7 +69,7 @@ struct PlayRun {
     void Start(float transition = 0.5f) {
         PlaySceneOptions play;
         play.LevelTransitionTime = transition;
-        StartGame(e, content, play);
+        StartGame(e, content, play, false, 1);
         e.scenes().Register(0, [this](engine::Engine&) { ++menuBuilds; });
     }
     void Record(const engine::Ref<GameEvent>& event, std::string name) {
