@@ -34,6 +34,8 @@ TEST(HeadlessRun, AScriptPlaysTheFirstLevelWithTheKeyboardAndTheStoreKeepsTheWin
     const std::map<std::string, std::string> keys = {
         {"R+", "E"}, {"R-", "D"}, {"B+", "Q"}, {"B-", "A"}};
     std::ostringstream script;
+    // The game opens on the menu: past the splash, Enter picks the play button and presses it.
+    script << "wait frames 420\nkey Enter\nwait frames 2\nkey Enter\n";
     script << "wait frames 300\n";  // the cover, the board's pause, the board and the turn-in
     int count = 0;
     for (std::string m; moves >> m; ++count) script << "key " << keys.at(m) << "\nwait frames 60\n";

@@ -164,7 +164,7 @@ struct PlayedWithTheMouse : DesktopEndToEnd {
         fs::path store = Store(inputType);
         std::ostringstream script;
         // The game opens on the menu: past the splash, a new player's play button starts level 1.
-        script << "wait seconds 6\nclick 270 413\n";
+        script << "wait seconds 8\nclick 270 413\n";
         script << "wait seconds 4\n";  // the cover, the board's pause, the board and the turn-in
         for (const std::string& m : moves) script << gesture(m) << "wait seconds 1.5\n";
         // Victory pause, the old board leaving, the board's pause, the next board.

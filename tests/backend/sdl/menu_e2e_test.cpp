@@ -17,11 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Result;
 
-// Window pixels (origin bottom left, as scripts use them) of a canvas point (origin the centre).
-std::string At(float x, float y) {
-    return std::to_string(int(270 + x * 0.5f)) + " " + std::to_string(int(480 + y * 0.5f));
-}
-
 bool IsAccentYellow(std::array<int, 4> p) {
     return p[0] > 200 && p[1] > 150 && p[2] < 110;
 }
@@ -59,68 +54,69 @@ struct MenuEndToEnd : testing::XvfbTest {
 
 TEST_F(MenuEndToEnd, ClicksLeadFromTheSplashToLevelOneAndBackHome) {
     std::string save = Store();
-    fs::path script = WriteScript("clicks.script",
-                                  "wait seconds 6\n"
-                                  "screenshot " +
-                                      (dir / "home.png").string() +
-                                      "\n"
-                                      "click " +
-                                      At(0, -163) +
-                                      "\n"  // worlds
-                                      "wait seconds 1.5\n"
-                                      "click " +
-                                      At(0, 20) +
-                                      "\n"  // the first world's card
-                                      "wait seconds 1.5\n"
-                                      "screenshot " +
-                                      (dir / "levels.png").string() +
-                                      "\n"
-                                      "click " +
-                                      At(-220, 50) +
-                                      "\n"  // level 1
-                                      "wait seconds 3\n"
-                                      "screenshot " +
-                                      (dir / "play.png").string() +
-                                      "\n"
-                                      "click " +
-                                      At(-420, 870) +
-                                      "\n"  // the home button
-                                      "wait seconds 3\n"
-                                      "screenshot " +
-                                      (dir / "back.png").string() +
-                                      "\n"
-                                      "quit\n");
+    fs::path script = WriteScript(
+        "clicks.script", testing::ScreenshotsOnTheirOwnFrames("wait seconds 8\n"
+                                                              "screenshot " +
+                                                              (dir / "home.png").string() +
+                                                              "\n"
+                                                              "click " +
+                                                              testing::WindowPoint(0, -163) +
+                                                              "\n"  // worlds
+                                                              "wait seconds 2\n"
+                                                              "click " +
+                                                              testing::WindowPoint(0, 20) +
+                                                              "\n"  // the first world's card
+                                                              "wait seconds 2\n"
+                                                              "screenshot " +
+                                                              (dir / "levels.png").string() +
+                                                              "\n"
+                                                              "click " +
+                                                              testing::WindowPoint(-220, 50) +
+                                                              "\n"  // level 1
+                                                              "wait seconds 3\n"
+                                                              "screenshot " +
+                                                              (dir / "play.png").string() +
+                                                              "\n"
+                                                              "click " +
+                                                              testing::WindowPoint(-420, 870) +
+                                                              "\n"  // the home button
+                                                              "wait seconds 3\n"
+                                                              "screenshot " +
+                                                              (dir / "back.png").string() +
+                                                              "\n"
+                                                              "quit\n"));
     RUN_IN_XVFB(r, {"--save", save, "--time-url", "", "--script", script.string()});
     ExpectTour();
 }
 
 TEST_F(MenuEndToEnd, TheKeyboardAloneLeadsFromTheSplashToLevelOneAndBackHome) {
     std::string save = Store();
-    fs::path script = WriteScript("keys.script",
-                                  "wait seconds 6\n"
-                                  "screenshot " +
-                                      (dir / "home.png").string() +
-                                      "\n"
-                                      "key Down\nwait frames 2\n"  // continue
-                                      "key Down\nwait frames 2\n"  // worlds
-                                      "key Enter\nwait seconds 1.5\n"
-                                      "key Down\nwait frames 2\n"  // back
-                                      "key Down\nwait frames 2\n"  // the world's card
-                                      "key Enter\nwait seconds 1.5\n"
-                                      "screenshot " +
-                                      (dir / "levels.png").string() +
-                                      "\n"
-                                      "key Down\nwait frames 2\n"  // back
-                                      "key Down\nwait frames 2\n"  // level 1
-                                      "key Enter\nwait seconds 3\n"
-                                      "screenshot " +
-                                      (dir / "play.png").string() +
-                                      "\n"
-                                      "key Escape\nwait seconds 3\n"
-                                      "screenshot " +
-                                      (dir / "back.png").string() +
-                                      "\n"
-                                      "quit\n");
+    fs::path script = WriteScript(
+        "keys.script",
+        testing::ScreenshotsOnTheirOwnFrames("wait seconds 8\n"
+                                             "screenshot " +
+                                             (dir / "home.png").string() +
+                                             "\n"
+                                             "key Down\nwait frames 2\n"  // continue
+                                             "key Down\nwait frames 2\n"  // worlds
+                                             "key Enter\nwait seconds 1.5\n"
+                                             "key Down\nwait frames 2\n"  // back
+                                             "key Down\nwait frames 2\n"  // the world's card
+                                             "key Enter\nwait seconds 1.5\n"
+                                             "screenshot " +
+                                             (dir / "levels.png").string() +
+                                             "\n"
+                                             "key Down\nwait frames 2\n"  // back
+                                             "key Down\nwait frames 2\n"  // level 1
+                                             "key Enter\nwait seconds 3\n"
+                                             "screenshot " +
+                                             (dir / "play.png").string() +
+                                             "\n"
+                                             "key Escape\nwait seconds 3\n"
+                                             "screenshot " +
+                                             (dir / "back.png").string() +
+                                             "\n"
+                                             "quit\n"));
     RUN_IN_XVFB(r, {"--save", save, "--time-url", "", "--script", script.string()});
     ExpectTour();
 }

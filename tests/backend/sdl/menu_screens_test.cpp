@@ -19,10 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Result;
 
-std::string At(float x, float y) {
-    return std::to_string(int(270 + x * 0.5f)) + " " + std::to_string(int(480 + y * 0.5f));
-}
-
 // The screens in the order the tour visits them.
 const std::vector<std::string> kScreens = {"splash",          "home",     "worlds",
                                            "levels",          "palettes", "options",
@@ -53,20 +49,21 @@ TEST_P(MenuScreens, EveryScreenIsDrawn) {
     }
     std::string away = "touch move 2 2\n";  // the pointer off the controls, for clean pictures
     std::string script =
-        "wait seconds 1.6\nscreenshot " + file("splash") + "\nwait seconds 4.6\nscreenshot " +
-        file("home") + "\n" + "click " + At(0, -163) + "\n" + away + "wait seconds 1.4\n" +
-        "screenshot " + file("worlds") + "\n" + "click " + At(0, 20) + "\n" + away +
-        "wait seconds 1.4\nscreenshot " + file("levels") + "\n" +
-        "key Escape\nwait seconds 1.2\nkey Escape\nwait seconds 1.2\n" + "click " + At(0, -357) +
-        "\n" + away + "wait seconds 1.4\n" + "screenshot " + file("palettes") +
-        "\nkey Escape\nwait seconds 1.2\n" + "click " + At(0, -551) + "\n" + away +
-        "wait seconds 1.4\n" + "screenshot " + file("options") + "\n" + "click " + At(0, -455) +
-        "\n" + away + "wait seconds 1.2\nscreenshot " + file("delete_question") + "\n" +
-        "key Escape\nwait seconds 1.2\nkey Escape\nwait seconds 1.2\n" + "click " + At(0, 61) +
-        "\n" + away + "wait seconds 3\n" + "screenshot " + file("play") + "\n" + "click " +
-        At(-256, 846) + "\n" + away + "wait seconds 0.5\nscreenshot " + file("play_options") +
-        "\nquit\n";
-    fs::path scriptFile = WriteScript("tour.script", script);
+        "wait seconds 1.6\nscreenshot " + file("splash") + "\nwait seconds 6\nscreenshot " +
+        file("home") + "\n" + "click " + testing::WindowPoint(0, -163) + "\n" + away +
+        "wait seconds 1.4\n" + "screenshot " + file("worlds") + "\n" + "click " +
+        testing::WindowPoint(0, 20) + "\n" + away + "wait seconds 1.4\nscreenshot " +
+        file("levels") + "\n" + "key Escape\nwait seconds 1.2\nkey Escape\nwait seconds 1.2\n" +
+        "click " + testing::WindowPoint(0, -357) + "\n" + away + "wait seconds 1.4\n" +
+        "screenshot " + file("palettes") + "\nkey Escape\nwait seconds 1.2\n" + "click " +
+        testing::WindowPoint(0, -551) + "\n" + away + "wait seconds 1.4\n" + "screenshot " +
+        file("options") + "\n" + "click " + testing::WindowPoint(0, -455) + "\n" + away +
+        "wait seconds 1.2\nscreenshot " + file("delete_question") + "\n" +
+        "key Escape\nwait seconds 1.2\nkey Escape\nwait seconds 1.2\n" + "click " +
+        testing::WindowPoint(0, 61) + "\n" + away + "wait seconds 3\n" + "screenshot " +
+        file("play") + "\n" + "click " + testing::WindowPoint(-256, 846) + "\n" + away +
+        "wait seconds 0.5\nscreenshot " + file("play_options") + "\nquit\n";
+    fs::path scriptFile = WriteScript("tour.script", testing::ScreenshotsOnTheirOwnFrames(script));
     RUN_IN_XVFB(r, {"--save", save, "--time-url", "", "--script", scriptFile.string()});
     for (const std::string& screen : kScreens) {
         auto png = testing::ReadPng(file(screen));

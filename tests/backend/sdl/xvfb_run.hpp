@@ -163,4 +163,22 @@ struct XvfbTest : ::testing::Test {
     if (skipped_) GTEST_SKIP() << "no X server here (xvfb-run, Xvfb)"; \
     ASSERT_EQ(result.status, 0) << result.err
 
+// The window pixel (origin bottom left, as scripts take them) of a canvas point (origin the
+// centre) in the game's 540 x 960 window.
+inline std::string WindowPoint(float x, float y) {
+    return std::to_string(int(270 + x * 0.5f)) + " " + std::to_string(int(480 + y * 0.5f));
+}
+
+// A screenshot is drawn at the end of its frame, after what else that frame does: gives each one
+// a frame of its own, so a click that follows does not show in the picture.
+inline std::string ScreenshotsOnTheirOwnFrames(const std::string& script) {
+    std::string out;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        out += line + "\n";
+        if (line.rfind("screenshot ", 0) == 0) out += "wait frames 1\n";
+    }
+    return out;
+}
+
 }  // namespace engine::testing
