@@ -21,6 +21,10 @@ from selenium.webdriver.chrome.service import Service
 
 WIDTH, HEIGHT = 540, 960  # CSS pixels of the phone-sized page
 PREFIX = "tandem/"
+# Where the showcase's right-aligned Arabic and Hebrew lines stand on the 540 x 960 page
+# (left, top, right, bottom), on its dark text panel.
+ARABIC_LINE = (300, 160, 505, 205)
+HEBREW_LINE = (300, 220, 505, 270)
 
 
 def fail(message):
@@ -97,6 +101,14 @@ def swipe(driver, move):
     touch(driver, "touchEnd", x, end)
 
 
+def ink(picture, box):
+    """How many light pixels (text on the dark panel) a part of a screenshot holds."""
+    from PIL import Image
+    with Image.open(picture) as image:
+        part = image.convert("L").crop(box)
+        return sum(1 for value in part.getdata() if value > 150)
+
+
 def stored(driver):
     return driver.execute_script(
         "const out = {}; for (const k of Object.keys(localStorage))"
@@ -146,6 +158,17 @@ def main():
         if stored(driver).get("MeadowCurrent") != "i:2":
             fail("the saved level was lost on reload")
         print("web test: after the reload: " + again)
+        # The renderer's showcase: Latin, Arabic and Hebrew lines drawn through the page's
+        # canvas text (joined Arabic letters, both running right to left), in right-to-left.png.
+        driver.get(url + "?scene=showcase")
+        wait_for(driver, "window.tandemReady === true", 90, "the showcase's first frame")
+        time.sleep(1)
+        shaped = os.path.join(out, "right-to-left.png")
+        driver.save_screenshot(shaped)
+        for line, box in (("Arabic", ARABIC_LINE), ("Hebrew", HEBREW_LINE)):
+            if ink(shaped, box) < 150:
+                fail("the %s line of the showcase is not drawn (%s)" % (line, shaped))
+        print("web test: right-to-left text drawn: " + shaped)
         errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         if errors:
             fail("the page reported errors:\n" + "\n".join(errors))

@@ -10,10 +10,15 @@
 #include "engine/engine.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "scenes/game_start.hpp"
+#include "tools/showcase_scene.hpp"
 
 namespace {
 
 // clang-format off
+// The page's "?scene=showcase" asks for the renderer's showcase, as `--scene showcase` does.
+EM_JS(int, tandem_wants_showcase, (), {
+    return new URLSearchParams(window.location.search).get("scene") === "showcase" ? 1 : 0;
+});
 EM_JS(void, tandem_show_problem, (const char* text), {
     if (Module.tandemProblem) Module.tandemProblem(UTF8ToString(text));
     else console.error("tandem: " + UTF8ToString(text));
@@ -41,6 +46,11 @@ int main() {
     content = std::move(load.content);
     engine::WebOptions options;
     options.start = [](engine::Engine& e) {
+        if (tandem_wants_showcase()) {
+            tandem::RegisterShowcaseScene(e, 0);
+            e.scenes().LoadImmediately(0);
+            return;
+        }
         tandem::StartGame(e, *content, tandem::PlaySceneOptions{});
     };
     std::string error;
