@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 only=" $* "
+# FUZZ_SEED fixes libFuzzer's random choices, so CI repeats the same exploration run after run;
+# without it every run explores afresh.
+seed=()
+[ -z "${FUZZ_SEED:-}" ] || seed=(-seed="$FUZZ_SEED")
 build="${FUZZ_BUILD:-build-fuzz}"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is missing; the targets replay their corpus in make test instead" >&2
@@ -32,7 +36,7 @@ while read -r program seeds; do
   echo "fuzz: $name for ${seconds}s"
   # shellcheck disable=SC2086
   if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
-      "$program" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+      "$program" "${seed[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -malloc_limit_mb=256 \
       -print_final_stats=0 -artifact_prefix="$build/crashes/$name-" "$work" $seeds \
       >"$build/$name.log" 2>&1; then
     tail -40 "$build/$name.log" >&2

@@ -9,18 +9,9 @@
 #include <string>
 #include <vector>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#define STB_VORBIS_NO_PUSHDATA_API
-#define STB_VORBIS_NO_STDIO
-#include <stb/stb_vorbis.h>
-#pragma GCC diagnostic pop
+// The decoder's code is compiled once, in vorbis_library.cpp; here only its declarations.
+#define STB_VORBIS_HEADER_ONLY
+#include "engine/audio/vorbis_library.hpp"
 
 namespace engine {
 namespace {
