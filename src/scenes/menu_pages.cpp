@@ -24,6 +24,7 @@
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/scene_wiring.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/screen_common.hpp"
 #include "ui/screens/ui_language_selector.hpp"
@@ -46,23 +47,6 @@ constexpr Vec2 kPage{1080, 1920};
 constexpr float kHeaderY = 830;
 // The lock is a white shape, tinted a dark grey that reads on light and on greyed panels.
 constexpr Color kLockTint{0.3f, 0.31f, 0.36f, 1};
-
-// Runs `call` whenever `event` is raised, while `host` is enabled.
-void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()> call) {
-    if (!event) return;
-    auto& listener = host.AddComponent<GameEventListener>();
-    listener.Event = event;
-    listener.Response.Add(std::move(call));
-}
-
-// Runs `call` on `target` while it lives.
-template <class T>
-std::function<void()> On(T* target, std::function<void(T&)> call) {
-    Ref<T> ref(target);
-    return [ref, call] {
-        if (ref) call(*ref);
-    };
-}
 
 void OnPress(engine::Button& button, std::function<void()> call) {
     button.onClick.authored.Add(std::move(call));
@@ -856,15 +840,9 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
     });
     RelabelWithLanguage(card, kit, std::move(labels));
     // Options are saved as soon as they change; after a deletion they are read again.
-    auto& saveEvent = e.assets().Find<GameEvent>("SaveGameOptions")
-                          ? *e.assets().Find<GameEvent>("SaveGameOptions")
-                          : e.assets().Create<GameEvent>("SaveGameOptions");
-    auto& loadOptions = e.assets().Find<GameEvent>("LoadGameOptions")
-                            ? *e.assets().Find<GameEvent>("LoadGameOptions")
-                            : e.assets().Create<GameEvent>("LoadGameOptions");
-    auto& loadData = e.assets().Find<GameEvent>("LoadGameData")
-                         ? *e.assets().Find<GameEvent>("LoadGameData")
-                         : e.assets().Create<GameEvent>("LoadGameData");
+    GameEvent& saveEvent = FindOrCreate<GameEvent>(e, "SaveGameOptions");
+    GameEvent& loadOptions = FindOrCreate<GameEvent>(e, "LoadGameOptions");
+    GameEvent& loadData = FindOrCreate<GameEvent>(e, "LoadGameData");
     page.SaveGameOptions = saveEvent;
     page.LoadGameOptions = loadOptions;
     page.LoadGameData = loadData;
