@@ -269,6 +269,13 @@ UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
         ui_kit::MakeRect(e, "Picture", card.transform(), {760, 760}, {0.5f, 0.5f}, {0, 170});
     engine::Image& image = ui_kit::AddImage(picture, Color::White());
     image.raycastTarget = false;
+    engine::RectTransform& lockRect =
+        ui_kit::MakeRect(e, "Lock", card.transform(), {220, 220}, {0.5f, 0.5f}, {0, 170});
+    engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
+    lock.sprite = b.a.menu->lock;
+    lock.raycastTarget = false;
+    lockRect.gameObject().SetActive(false);
+    entity.lockImage = lock;
     engine::RectTransform& titleRect =
         ui_kit::MakeRect(e, "Title", card.transform(), {780, 150}, {0, 0}, {0, 0});
     titleRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -39,6 +39,7 @@ void UI_WorldEntity::Lock() {
     // in every palette.
     if (WorldTitle) WorldTitle->SetStateTint(engine::Color(1, 1, 1, 0.45f));
     if (WorldImage) WorldImage->color = engine::Color(1, 1, 1, 0.5f);
+    SetShown(lockImage ? &lockImage->gameObject() : nullptr, true);
 }
 
 void UI_WorldEntity::Unlock() {
@@ -47,6 +48,7 @@ void UI_WorldEntity::Unlock() {
     SetPressable(BonusWorldButton.get(), true);
     if (WorldTitle) WorldTitle->SetStateTint(engine::Color::White());
     if (WorldImage) WorldImage->color = engine::Color::White();
+    SetShown(lockImage ? &lockImage->gameObject() : nullptr, false);
 }
 
 void UI_WorldEntity::EnableNow() {

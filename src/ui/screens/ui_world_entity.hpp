@@ -32,6 +32,8 @@ class UI_WorldEntity : public engine::Component {
     engine::Ref<engine::Button> WorldButton;
     engine::Ref<engine::Button> BonusWorldButton;
     engine::Ref<engine::SceneObject> BonusWorldButtonBGObject;
+    // Shown over the picture while the world is closed (optional).
+    engine::Ref<engine::Image> lockImage;
     engine::Ref<engine::CanvasGroup> myCanvasGroup;
     engine::Ref<engine::RectTransform> myTransform;
     float FadingTime = 0.4f;
