@@ -28,18 +28,21 @@ using ui_kit::MakeStretched;
 engine::Sprite& ShapeSprite(engine::Engine& engine, const std::string& name, float power) {
     if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
     constexpr int kSize = 256;
-    std::vector<uint8_t> rgba(size_t(kSize) * kSize * 4, 255);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            float u = (x + 0.5f) / kSize * 2 - 1, v = (y + 0.5f) / kSize * 2 - 1;
-            float r =
-                std::pow(std::pow(std::abs(u), power) + std::pow(std::abs(v), power), 1 / power);
-            float alpha = std::clamp((1 - r) * kSize * 0.5f, 0.0f, 1.0f);
-            rgba[(size_t(y) * kSize + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
-        }
-    }
+    // Drawn only when a transition first shows it, not while the first screen comes up.
     auto& sprite = engine.assets().Create<engine::Sprite>(name);
-    sprite.SetPixels(kSize, kSize, std::move(rgba));
+    sprite.SetLoader(kSize, kSize, [power](engine::Sprite& s) {
+        std::vector<uint8_t> rgba(size_t(kSize) * kSize * 4, 255);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                float u = (x + 0.5f) / kSize * 2 - 1, v = (y + 0.5f) / kSize * 2 - 1;
+                float r = std::pow(std::pow(std::abs(u), power) + std::pow(std::abs(v), power),
+                                   1 / power);
+                float alpha = std::clamp((1 - r) * kSize * 0.5f, 0.0f, 1.0f);
+                rgba[(size_t(y) * kSize + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
+            }
+        }
+        s.SetPixels(kSize, kSize, std::move(rgba));
+    });
     return sprite;
 }
 

@@ -62,14 +62,11 @@ engine::Text* LabelOf(engine::Button& button) {
     return nullptr;
 }
 
-engine::Sprite& RoundedRectSprite(engine::Engine& engine, int width, int height, int radius,
-                                  int border) {
-    std::string name = "ui_rounded_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
-                       std::to_string(radius) + "_" + std::to_string(border);
-    if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    float r = std::clamp(static_cast<float>(radius), 0.0f, std::min(width, height) * 0.5f);
+namespace {
+
+// The white pixels of a rounded rectangle (or of its outline, `border` pixels wide), its edge
+// smoothed over one pixel in the alpha.
+std::vector<uint8_t> RoundedRectPixels(int width, int height, float r, int border) {
     std::vector<uint8_t> rgba(size_t(width) * height * 4, 255);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -86,8 +83,24 @@ engine::Sprite& RoundedRectSprite(engine::Engine& engine, int width, int height,
             rgba[(size_t(y) * width + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
         }
     }
+    return rgba;
+}
+
+}  // namespace
+
+engine::Sprite& RoundedRectSprite(engine::Engine& engine, int width, int height, int radius,
+                                  int border) {
+    std::string name = "ui_rounded_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                       std::to_string(radius) + "_" + std::to_string(border);
+    if (auto* found = engine.assets().Find<engine::Sprite>(name)) return *found;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    float r = std::clamp(static_cast<float>(radius), 0.0f, std::min(width, height) * 0.5f);
+    // Drawn only when first shown: the pages a screen does not show cost nothing at start-up.
     auto& sprite = engine.assets().Create<engine::Sprite>(name);
-    sprite.SetPixels(width, height, std::move(rgba));
+    sprite.SetLoader(width, height, [width, height, r, border](engine::Sprite& s) {
+        s.SetPixels(width, height, RoundedRectPixels(width, height, r, border));
+    });
     return sprite;
 }
 

@@ -12,6 +12,7 @@
 #include "backend/sdl/sdl_input_source.hpp"
 #include "backend/sdl/sdl_text_shaper.hpp"
 #include "backend/sdl/window.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_script_player.hpp"
@@ -140,6 +141,8 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
             OpenGamepads();
             padsStarted = true;
         }
+        // Clips started before the first frame was shown are decoded now that it is.
+        if (frame == 2) engine.Get<AudioSystem>().HoldDecoding(false);
         PumpEvents(run);
         engine.Frame(clock.Next());
         if (run.audio) run.audio->ReportFailure();
@@ -209,6 +212,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     engine.Install<Renderer>(std::move(renderer));
     SdlAudioDevice& sound = engine.Install<AudioDevice>(std::move(audio));
 
+    // The first frame shows as soon as it can: clips the first scene starts (its music) are
+    // decoded after it is on screen, from the next frame on.
+    engine.Get<AudioSystem>().HoldDecoding(true);
     RunState run(window, input);
     run.audio = &sound;
     if (options.script) {

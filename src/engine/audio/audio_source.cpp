@@ -46,7 +46,7 @@ void AudioSource::Register() {
 
 void AudioSource::Play() {
     if (!Usable("Play") || !clip) return;
-    clip->Prepare();
+    engine().Get<AudioSystem>().Prepare(*clip);
     Register();
     paused_ = false;
     main_ = Voice{engine().Get<AudioSystem>().NewVoiceId(), clip, 0, 1, true};
@@ -54,7 +54,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!Usable("PlayOneShot") || !oneShot) return;
-    oneShot->Prepare();
+    engine().Get<AudioSystem>().Prepare(*oneShot);
     Register();
     float scale = Clamped(volumeScale, 0, INFINITY, 0);
     oneShots_.push_back(Voice{engine().Get<AudioSystem>().NewVoiceId(), oneShot, 0, scale, true});
@@ -113,6 +113,7 @@ void AudioSource::OnDisable() {
 bool AudioSource::Step(Voice& voice, float seconds, bool looping) const {
     const AudioClip* c = voice.clip.get();
     if (!c) return false;
+    if (!c->prepared()) return true;  // waits, at its start, for its clip to be decoded
     if (voice.fresh)
         voice.fresh = false;
     else
@@ -152,8 +153,10 @@ void AudioSource::Collect(std::vector<AudioVoice>& out) const {
     if (paused_) return;
     float group = outputAudioMixerGroup ? std::max(0.0f, outputAudioMixerGroup->volume) : 1.0f;
     float volume = mute ? 0.0f : volume_ * group;
-    if (main_) out.push_back(Describe(*main_, volume));
-    for (const Voice& v : oneShots_) out.push_back(Describe(v, volume));
+    auto sounds = [](const Voice& v) { return v.clip && v.clip->prepared(); };
+    if (main_ && sounds(*main_)) out.push_back(Describe(*main_, volume));
+    for (const Voice& v : oneShots_)
+        if (sounds(v)) out.push_back(Describe(v, volume));
 }
 
 }  // namespace engine

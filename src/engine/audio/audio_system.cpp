@@ -10,6 +10,24 @@ void AudioSystem::Register(AudioSource& source) {
     sources_.emplace_back(&source);
 }
 
+void AudioSystem::HoldDecoding(bool hold) {
+    holdDecoding_ = hold;
+    if (hold) return;
+    std::vector<Ref<AudioClip>> waiting;
+    waiting.swap(waiting_);
+    for (auto& clip : waiting)
+        if (clip) clip->Prepare();
+}
+
+void AudioSystem::Prepare(AudioClip& clip) {
+    if (clip.prepared()) return;
+    if (!holdDecoding_) {
+        clip.Prepare();
+        return;
+    }
+    waiting_.emplace_back(&clip);
+}
+
 void AudioSystem::OnStage(Stage stage) {
     if (stage != Stage::Render) return;
     float seconds = engine_.time().unscaledDeltaTime();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_voice.hpp"
 #include "engine/ref.hpp"
 #include "engine/subsystem.hpp"
@@ -24,15 +25,26 @@ class AudioSystem : public Subsystem {
 
     void OnStage(Stage stage) override;
 
+    // While held, a clip that still has to be decoded is not decoded when a source starts it:
+    // its voice waits, silent and at its start, until the hold is released, and then every
+    // waiting clip is decoded at once. The desktop holds decoding until the first frame is on
+    // screen, so a long music track does not delay the window's first picture.
+    void HoldDecoding(bool hold);
+    bool decodingHeld() const { return holdDecoding_; }
+
   private:
     friend class AudioSource;
     void Register(AudioSource& source);
     uint64_t NewVoiceId() { return ++lastVoiceId_; }
+    // Decodes `clip` now, or once the hold is released.
+    void Prepare(AudioClip& clip);
 
     Engine& engine_;
     std::vector<Ref<AudioSource>> sources_;
     std::vector<AudioVoice> voices_;
     uint64_t lastVoiceId_ = 0;
+    bool holdDecoding_ = false;
+    std::vector<Ref<AudioClip>> waiting_;  // clips started while decoding was held
 };
 
 }  // namespace engine

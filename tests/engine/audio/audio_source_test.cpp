@@ -81,6 +81,43 @@ TEST_F(AudioTest, ADeferredClipIsFilledOnceWhenFirstPlayed) {
     EXPECT_EQ(LastVoices()[0].samples->size(), 500u);
 }
 
+TEST_F(AudioTest, HeldDecodingWaitsSilentlyAtTheStartThenPlaysFromTheBeginning) {
+    int loads = 0;
+    AudioClip& music = engine.assets().Create<AudioClip>("held music");
+    music.SetLoader([&](AudioClip& c) {
+        ++loads;
+        c.SetData(std::vector<float>(500), 1, kRate);
+    });
+    AudioClip& ready = Clip("ready click", 1.0);
+    auto& audio = engine.Get<AudioSystem>();
+    audio.HoldDecoding(true);
+    source.clip = &music;
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(&ready);  // already decoded: sounds at once
+    source.Play();               // started twice, decoded once
+    runner.AdvanceFrames(3);
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(source.isPlaying());
+    ASSERT_EQ(LastVoices().size(), 1u);
+    EXPECT_EQ(LastVoices()[0].clip, &ready);
+    EXPECT_EQ(source.time(), 0);
+
+    audio.HoldDecoding(false);
+    EXPECT_EQ(loads, 1);
+    runner.AdvanceFrames(1);
+    ASSERT_EQ(LastVoices().size(), 2u);
+    EXPECT_EQ(LastVoices()[0].clip, &music);
+    EXPECT_EQ(LastVoices()[0].position, 0);  // heard from its start
+    EXPECT_EQ(LastVoices()[0].samples->size(), 500u);
+    runner.AdvanceFrames(2);
+    EXPECT_NEAR(source.time(), 2 * kStep, 1e-6);
+    audio.HoldDecoding(true);  // holding again leaves decoded clips as they are
+    source.Play();
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(LastVoices()[0].clip, &music);
+}
+
 TEST_F(AudioTest, PauseHoldsThePositionAndIsNotPlaying) {
     source.clip = &Clip("music", 2.0);
     source.Play();
