@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 
 PREFIX     ?= /usr/local
 
-.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web
+.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -67,6 +67,10 @@ serve-web: web
 # The browser build played end to end in headless Chromium (the desktop build solves the level).
 test-web: build web
 	/usr/bin/python3 tests/web/web_test.py $(WEB_BUILD) $(BUILD)/src/app/tandem content $(WEB_BUILD)/test-shots
+
+# The browser build's load time and frame time in headless Chromium (sizes: see `make web`).
+bench-web: build web
+	/usr/bin/python3 bench/web_bench.py $(WEB_BUILD) $(BUILD)/src/app/tandem content
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -21,6 +21,9 @@ from selenium.webdriver.chrome.service import Service
 
 WIDTH, HEIGHT = 540, 960  # CSS pixels of the phone-sized page
 PREFIX = "tandem/"
+PLAY_BUTTON = (270, 547)  # the home page's play button
+WORLD_CARD = (270, 430)  # the first world's card on the worlds page
+SECOND_LEVEL = (381, 450)  # level 2 on the world's level select
 # Where the showcase's right-aligned Arabic and Hebrew lines stand on the 540 x 960 page
 # (left, top, right, bottom), on its dark text panel.
 ARABIC_LINE = (300, 160, 505, 205)
@@ -88,6 +91,20 @@ def touch(driver, kind, x, y):
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
 
+def tap(driver, x, y):
+    touch(driver, "touchStart", x, y)
+    time.sleep(0.08)
+    touch(driver, "touchEnd", x, y)
+
+
+def play_from_menu(driver, what):
+    """The game opens on the menu: past the splash, the play button goes to the saved level."""
+    wait_for(driver, "window.tandemReady === true", 90, what)
+    time.sleep(6)  # the splash
+    tap(driver, *PLAY_BUTTON)
+    time.sleep(4)  # the cover, the board's pause, the board and the turn-in
+
+
 def swipe(driver, move):
     """A vertical swipe on the right half turns red, on the left half blue; up is forward."""
     x = WIDTH * (0.74 if move[0] == "R" else 0.26)
@@ -134,8 +151,7 @@ def main():
         # The swipe scheme, chosen through the store as the options page does.
         driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0] + 'Input', 'i:1');", PREFIX)
         driver.refresh()
-        wait_for(driver, "window.tandemReady === true", 90, "the first frame")
-        time.sleep(4)  # the cover, the board's pause, the board and the turn-in
+        play_from_menu(driver, "the first frame")
         first = os.path.join(out, "first-level.png")
         driver.save_screenshot(first)
         print("web test: first level drawn: " + first)
@@ -151,7 +167,13 @@ def main():
             fail("the next level is not the current one: %r" % saved)
         print("web test: level won in %d swipes and stored: %r" % (len(moves), saved))
         driver.refresh()
-        wait_for(driver, "window.tandemReady === true", 90, "the first frame after the reload")
+        # A returning player's play button opens the worlds: the world's card, then its level
+        # select (level 1 done, level 2 open, the rest locked), then level 2.
+        play_from_menu(driver, "the first frame after the reload")
+        tap(driver, *WORLD_CARD)
+        time.sleep(1.5)
+        driver.save_screenshot(os.path.join(out, "after-reload-levels.png"))
+        tap(driver, *SECOND_LEVEL)
         time.sleep(4)
         again = os.path.join(out, "after-reload.png")
         driver.save_screenshot(again)
@@ -169,7 +191,11 @@ def main():
             if ink(shaped, box) < 150:
                 fail("the %s line of the showcase is not drawn (%s)" % (line, shaped))
         print("web test: right-to-left text drawn: " + shaped)
-        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        # The date service is out of reach here: its failed request is expected, and the game
+        # goes on without it.
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"
+                  and not ("Failed to load resource" in e["message"]
+                           and not e["message"].startswith("http://127.0.0.1"))]
         if errors:
             fail("the page reported errors:\n" + "\n".join(errors))
     finally:

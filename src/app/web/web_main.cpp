@@ -9,6 +9,7 @@
 #include "backend/web/web_runner.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/sqlite_store.hpp"
+#include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
 #include "tools/showcase_scene.hpp"
 
@@ -44,6 +45,7 @@ int main() {
         return 1;
     }
     content = std::move(load.content);
+    tandem::DateTimeChecker::SetServiceAddress(content->timeServiceUrl);
     engine::WebOptions options;
     options.start = [](engine::Engine& e) {
         if (tandem_wants_showcase()) {

@@ -62,6 +62,14 @@ void Tick(void* arg) {
     run.last = now;
     FitCanvas(run);
     run.engine->Frame(float(seconds));
+    // What the frame cost the processor, and when the first one was drawn, for the page's
+    // benchmarks (bench/web_bench.py).
+    EM_ASM(
+        {
+            if (!Module.tandemFirstFrameAt) Module.tandemFirstFrameAt = performance.now();
+            if (Module.tandemFrameLog) Module.tandemFrameLog.push($0);
+        },
+        emscripten_get_now() - now * 1000.0);
     if (run.engine->quitRequested()) {
         emscripten_cancel_main_loop();
         run.engine->Shutdown();
