@@ -63,8 +63,15 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     o.transform().localRotation = engine::Quat::LookRotation(-offset, {-1, 0, 0});
     auto& controller = o.AddComponent<CameraController>();
     controller.gridGenerator = kit.gridObject;
-    controller.offset = offset;
+    // The camera aims a little below the board's middle, so the board sits in the space between
+    // the HUD above and the four-key box below rather than behind the box.
+    controller.offset = offset + Vec3{2, 0, 0};
     controller.cam = &camera;
+    // Framing for the portrait window: small boards are drawn larger than the default framing
+    // would, the largest ones as before.
+    controller.minZoom = 4;
+    controller.maxZoom = 11;
+    controller.zoomLimiter = 14;
     // A new board frames itself as soon as it is built.
     Ref<CameraController> c(&controller);
     Listen(o, kit.levelReady, [c] {
