@@ -34,7 +34,15 @@ void PrintError(const std::string& text) {
 class SdlVideo {
   public:
     SdlVideo() { ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    ~SdlVideo() { SDL_Quit(); }
+    // Audio still up here means no device could be opened (see SdlAudioDevice): it is left to
+    // the process's end rather than waited for.
+    ~SdlVideo() {
+        uint32_t up = SDL_WasInit(SDL_INIT_EVERYTHING);
+        if (up & SDL_INIT_AUDIO)
+            SDL_QuitSubSystem(up & ~uint32_t(SDL_INIT_AUDIO));
+        else
+            SDL_Quit();
+    }
     bool ok() const { return ok_; }
 
   private:

@@ -25,8 +25,11 @@ void QuietAlsa() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     FinishOpening();
-    if (uint32_t id = device_.exchange(0)) SDL_CloseAudioDevice(id);
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    uint32_t id = device_.exchange(0);
+    if (id) SDL_CloseAudioDevice(id);
+    // Shut down only after a device was open: without one nothing plays or holds a sound
+    // server, and the shutdown would only wait for the drivers' device watchers.
+    if (started_ && id) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open(std::string* error) {
@@ -59,13 +62,10 @@ bool SdlAudioDevice::Open(std::string* error) {
 void SdlAudioDevice::OpenInBackground() {
     opener_ = std::thread([this] {
         std::string why;
-        if (!Open(&why)) {
-            failure_ = why.empty() ? "unknown reason" : why;
-            // Shut the audio subsystem now, off the game's thread: some drivers take a tenth of
-            // a second to stop their device watchers.
-            if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            started_ = false;
-        }
+        // On failure the audio subsystem is left up: shutting it down waits for the drivers'
+        // device watchers, up to a tenth of a second, and a game that quits early would wait
+        // for that at exit. The process ends it (see the destructor).
+        if (!Open(&why)) failure_ = why.empty() ? "unknown reason" : why;
         openerDone_.store(true, std::memory_order_release);
     });
 }
