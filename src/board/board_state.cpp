@@ -56,7 +56,7 @@ MoveOutcome Apply(BoardState& state, MoveToken move) {
         state.grid.at(out.left.x, out.left.y) = kHoleId;
         out.broke = true;
     }
-    if (ArrivalOpensDoors(state.kind(out.arrived)) && !state.doorsOpen) {
+    if (PressOpensDoors(state.kind(out.arrived), state.doorsOpen)) {
         state.doorsOpen = true;
         out.doorsOpened = true;
         for (CellIndex d : state.doors)

@@ -9,6 +9,7 @@
 #include "board/door_switch.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
+#include "board/move_rules.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
@@ -114,6 +115,12 @@ TriggerShootEvent& WireGoalCell(GoalCell& goal, std::string pawnTag,
     return relay;
 }
 
+std::string GoalPawnTag(CellRole goal) {
+    if (IsGoalFor(goal, true)) return std::string(kRedPawnTag);
+    if (IsGoalFor(goal, false)) return std::string(kBluePawnTag);
+    return {};
+}
+
 void WireDoor(Door& door) {
     AnimateGridCell* cell = CellAnimation(door.gameObject());
     if (!cell) return;
@@ -154,6 +161,7 @@ TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::st
         if (f) f->OccupyCell();
     });
     relay.ExitFunctions.Add([f, trigger] {
+        if (!LeavingBreaks(CellRole::Fragile)) return;
         if (f) f->DestroyingSelf();
         if (trigger) trigger->SetEnabled(false);
     });

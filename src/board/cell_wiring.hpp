@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/cell_role.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
 
@@ -69,6 +70,9 @@ engine::BoxCollider& WirePawn(engine::SceneObject& pawn, const PawnWiring& wirin
 // hides and fades it; `winEvent` makes it celebrate. Placing it again starts it free and quiet,
 // returning it to its pool clears its occupation. The level flow's report of the pawn coming
 // onto / leaving the goal is added to the returned relay's EnterFunctions / ExitFunctions.
+// The tag of the pawn that counts on a goal of kind `goal` (the rules decide), or an empty tag
+// for a cell that is no goal.
+std::string GoalPawnTag(CellRole goal);
 TriggerShootEvent& WireGoalCell(GoalCell& goal, std::string pawnTag,
                                 engine::Ref<GameEvent> winEvent);
 

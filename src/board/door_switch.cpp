@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/door.hpp"
+#include "board/move_rules.hpp"
 #include "board/s_doors_list.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
@@ -18,7 +19,7 @@ void DoorSwitch::Start() {
 }
 
 void DoorSwitch::SwitchPressed() {
-    if (isOn) return;
+    if (!PressOpensDoors(CellRole::Switch, isOn)) return;
     if (S_DoorsList* list = doorsList.get()) {
         // A door that leaves at once drops out of the list while we walk it.
         std::vector<engine::Ref<Door>> doors = list->Items;

@@ -128,6 +128,11 @@ StepCheck CheckStep(const Cells& cells, CellIndex from, Step step, CellIndex anc
 constexpr bool ArrivalOpensDoors(CellRole kind) {
     return kind == CellRole::Switch;
 }
+// A press opens the doors only the first time: once open they stay open until the board is
+// laid again.
+constexpr bool PressOpensDoors(CellRole kind, bool doorsOpen) {
+    return ArrivalOpensDoors(kind) && !doorsOpen;
+}
 constexpr bool LeavingBreaks(CellRole kind) {
     return kind == CellRole::Fragile;
 }

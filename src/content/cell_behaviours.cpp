@@ -54,7 +54,7 @@ void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
     }
 
     TriggerShootEvent& relay =
-        WireGoalCell(goal, std::string(red ? kRedPawnTag : kBluePawnTag), kit.WinEvent);
+        WireGoalCell(goal, GoalPawnTag(red ? CellRole::RedGoal : CellRole::BlueGoal), kit.WinEvent);
     // The level flow hears the pawn of the goal's colour arrive and leave.
     Ref<GameEvent> on = red ? kit.redOnGoal : kit.blueOnGoal;
     Ref<GameEvent> off = red ? kit.redOffGoal : kit.blueOffGoal;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/cell_wiring.hpp"
 #include "board/drawn_board.hpp"
 
 namespace tandem {
@@ -84,6 +85,17 @@ TEST(BoardRules, GoalsCountOnlyUnderTheirOwnColour) {
     const MoveOutcome won = Apply(t, MoveToken::RedForward);
     EXPECT_TRUE(won.redOnGoal);
     EXPECT_FALSE(won.won());
+}
+
+// The scene's cells take their decisions from the same rules: a goal's relay hears only the
+// pawn the rules count on it, and a switch opens the doors on its first press only.
+TEST(BoardRules, TheScenesCellsAskTheSameRules) {
+    EXPECT_EQ(GoalPawnTag(CellRole::RedGoal), kRedPawnTag);
+    EXPECT_EQ(GoalPawnTag(CellRole::BlueGoal), kBluePawnTag);
+    EXPECT_EQ(GoalPawnTag(CellRole::Ground), "");
+    EXPECT_TRUE(PressOpensDoors(CellRole::Switch, false));
+    EXPECT_FALSE(PressOpensDoors(CellRole::Switch, true));
+    EXPECT_FALSE(PressOpensDoors(CellRole::Fragile, false));
 }
 
 }  // namespace
