@@ -155,6 +155,9 @@ def main():
         first = os.path.join(out, "first-level.png")
         driver.save_screenshot(first)
         print("web test: first level drawn: " + first)
+        # The touch started the page's sound, and the mixer has queued some of it.
+        wait_for(driver, "Module.tandemAudio.context.state === 'running' && Module.tandemAudio.next > 0",
+                 5, "the sound")
         for move in moves:
             swipe(driver, move)
             time.sleep(1.5)
