@@ -77,19 +77,25 @@ std::string ResolvePath(const LanguageFile& file, const std::string& written) {
     return (fs::path(file.path).parent_path() / path).lexically_normal().string();
 }
 
-// The language's icon as a Sprite asset; a file that cannot be read leaves the language without
-// one, with a warning naming it.
+// The language's icon as a Sprite asset, sized from its PNG header and decoded when a screen
+// first shows it; a file whose header cannot be read leaves the language without one, with a
+// warning naming it.
 void LoadIcon(engine::Assets& assets, const LanguageFile& file, Language& language) {
     if (file.iconPath.empty()) return;
     std::string path = ResolvePath(file, file.iconPath);
-    ImageLoad icon = LoadPng(path);
-    if (!icon.image) {
-        engine::Log::Warning(file.path + ": field \"languageIcon\": " + icon.error +
+    PngSize size = ReadPngSize(path);
+    if (!size.error.empty()) {
+        engine::Log::Warning(file.path + ": field \"languageIcon\": " + size.error +
                              "; the language has no icon");
         return;
     }
     auto& sprite = assets.Create<engine::Sprite>(AssetNameOf(file.path) + "_icon");
-    sprite.SetPixels(icon.image->width, icon.image->height, std::move(icon.image->pixels));
+    sprite.SetLoader(size.width, size.height, [path](engine::Sprite& s) {
+        ImageLoad icon = LoadPng(path);
+        if (!icon.image)
+            return engine::Log::Warning(icon.error + "; the language icon stays empty");
+        s.SetPixels(icon.image->width, icon.image->height, std::move(icon.image->pixels));
+    });
     language.languageIcon = sprite;
 }
 
