@@ -14,6 +14,9 @@ class BoxCollider : public Collider {
     Vec3 size = Vec3::One();
 
     Bounds WorldBounds() const override;
+    ShapeKey Shape() const override {
+        return {{center.x, center.y, center.z, size.x, size.y, size.z}};
+    }
 };
 
 }  // namespace engine

@@ -21,6 +21,13 @@ class Collider : public Component {
 
     // The scene-space box that the pass tests (the transformed shape's bounding box).
     virtual Bounds WorldBounds() const = 0;
+    // The shape's own numbers in local space; the pass works the bounds out again when they or
+    // the transform chain change, and keeps them otherwise.
+    struct ShapeKey {
+        float values[6] = {};
+        friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+    };
+    virtual ShapeKey Shape() const { return {}; }
 
   protected:
     void OnEnable() final;

@@ -1,10 +1,13 @@
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "engine/physics/collider.hpp"
 #include "engine/scene_object.hpp"
+#include "engine/transform.hpp"
 
 namespace engine {
 namespace {
@@ -37,7 +40,10 @@ void Physics::OnStage(Stage stage) {
 void Physics::Add(Collider& collider) {
     for (const Entry& e : colliders_)
         if (e.collider.get() == &collider) return;
-    colliders_.push_back({Ref<Collider>(collider), nextSerial_++});
+    Entry entry;
+    entry.collider = Ref<Collider>(collider);
+    entry.serial = nextSerial_++;
+    colliders_.push_back(std::move(entry));
 }
 
 void Physics::Remove(Collider& collider) {
@@ -63,30 +69,125 @@ bool Physics::AreTouching(const Collider& a, const Collider& b) const {
     return false;
 }
 
+namespace {
+
+// Above this share of changed colliders, one sweep over all is cheaper than testing each
+// changed one against every other.
+constexpr size_t kFullSweepShare = 8;
+
+}  // namespace
+
+bool Physics::Moved(const Transform& t, Pose& pose) {
+    const Quat& r = t.localRotation;
+    const bool same = pose.position == t.localPosition && pose.rotation.x == r.x &&
+                      pose.rotation.y == r.y && pose.rotation.z == r.z && pose.rotation.w == r.w &&
+                      pose.scale == t.localScale && pose.parent == t.parent();
+    if (same) return false;
+    pose = {t.localPosition, r, t.localScale, t.parent()};
+    return true;
+}
+
+// Whether `t` or any transform above it changed since the last pass; answered once a pass.
+bool Physics::ChainMoved(const Transform* t) {
+    if (!t) return false;
+    if (auto it = parentMoved_.find(t); it != parentMoved_.end()) return it->second;
+    auto [pose, fresh] = parentPoses_.try_emplace(t);
+    const bool own = Moved(*t, pose->second) || fresh;
+    const bool moved = ChainMoved(t->parent()) || own;
+    parentMoved_[t] = moved;
+    return moved;
+}
+
+std::vector<bool> Physics::Refresh() {
+    parentMoved_.clear();
+    // Forget parents once the map holds far more than the colliders could use: each is then
+    // taken as moved once, which costs a bounds pass and changes no result.
+    if (parentPoses_.size() > 4 * colliders_.size() + 64) parentPoses_.clear();
+    std::vector<bool> changed(colliders_.size(), false);
+    const Transform* lastParent = nullptr;
+    bool lastParentMoved = false;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Entry& e = colliders_[i];
+        const Collider& c = *e.collider;
+        const Transform& t = c.transform();
+        // Neighbouring colliders mostly share a parent: ask the map only when it differs.
+        if (t.parent() != lastParent) {
+            lastParent = t.parent();
+            lastParentMoved = ChainMoved(lastParent);
+        }
+        const bool parentMoved = lastParentMoved;
+        const bool ownMoved = Moved(t, e.pose);
+        const Collider::ShapeKey shape = c.Shape();
+        if (e.known && !parentMoved && !ownMoved && shape == e.shape && e.trigger == c.isTrigger)
+            continue;
+        const Bounds b = c.WorldBounds();
+        changed[i] = !e.known || e.trigger != c.isTrigger || !(b.min == e.bounds.min) ||
+                     !(b.max == e.bounds.max);
+        e.known = true;
+        e.trigger = c.isTrigger;
+        e.shape = shape;
+        e.bounds = b;
+    }
+    return changed;
+}
+
+// Overlapping pairs among all colliders: a sweep along X over the boxes sorted by their left
+// edge. Indices into colliders_, first < second.
+std::vector<std::pair<size_t, size_t>> Physics::SweepAll() const {
+    std::vector<size_t> order(colliders_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return colliders_[a].bounds.min.x < colliders_[b].bounds.min.x;
+    });
+    std::vector<std::pair<size_t, size_t>> now;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Entry& x = colliders_[order[i]];
+        for (size_t j = i + 1; j < order.size(); ++j) {
+            const Entry& y = colliders_[order[j]];
+            if (!(y.bounds.min.x < x.bounds.max.x)) break;
+            if (!x.trigger && !y.trigger) continue;
+            if (!x.bounds.Overlaps(y.bounds)) continue;
+            now.emplace_back(std::min(order[i], order[j]), std::max(order[i], order[j]));
+        }
+    }
+    return now;
+}
+
 void Physics::Step() {
     std::erase_if(colliders_, [](const Entry& e) { return !e.collider; });
 
-    // Overlapping pairs now: a sweep along X over the boxes sorted by their left edge.
-    struct Item {
-        Bounds bounds;
-        size_t index;
-    };
-    std::vector<Item> items;
-    items.reserve(colliders_.size());
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        items.push_back({colliders_[i].collider->WorldBounds(), i});
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.bounds.min.x < b.bounds.min.x; });
-    std::vector<std::pair<size_t, size_t>> now;  // indices into colliders_, first < second
-    for (size_t i = 0; i < items.size(); ++i) {
-        for (size_t j = i + 1; j < items.size() && items[j].bounds.min.x < items[i].bounds.max.x;
-             ++j) {
-            const Entry& x = colliders_[items[i].index];
-            const Entry& y = colliders_[items[j].index];
-            if (!x.collider->isTrigger && !y.collider->isTrigger) continue;
-            if (!items[i].bounds.Overlaps(items[j].bounds)) continue;
-            now.emplace_back(std::min(items[i].index, items[j].index),
-                             std::max(items[i].index, items[j].index));
+    // Overlapping pairs now. A pair of colliders whose bounds did not change keeps the answer of
+    // the last pass (its contact, if any, is still recorded); only pairs with a changed collider
+    // are tested again, so colliders that stay put cost nothing but the check of their pose.
+    const std::vector<bool> changed = Refresh();
+    const size_t changedCount =
+        static_cast<size_t>(std::count(changed.begin(), changed.end(), true));
+    std::vector<std::pair<size_t, size_t>> now;
+    if (changedCount * kFullSweepShare > colliders_.size()) {
+        now = SweepAll();
+    } else {
+        // colliders_ stays in enable order, so a serial is found by bisection.
+        auto indexOf = [&](uint64_t serial) -> std::optional<size_t> {
+            auto it = std::lower_bound(colliders_.begin(), colliders_.end(), serial,
+                                       [](const Entry& e, uint64_t key) { return e.serial < key; });
+            if (it == colliders_.end() || it->serial != serial) return std::nullopt;
+            return static_cast<size_t>(it - colliders_.begin());
+        };
+        for (const Contact& c : contacts_) {
+            const auto a = indexOf(c.a.serial), b = indexOf(c.b.serial);
+            if (!a || !b || changed[*a] || changed[*b]) continue;
+            now.emplace_back(std::min(*a, *b), std::max(*a, *b));
+        }
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            if (!changed[i]) continue;
+            const Entry& x = colliders_[i];
+            for (size_t j = 0; j < colliders_.size(); ++j) {
+                if (j == i || (changed[j] && j < i)) continue;
+                const Entry& y = colliders_[j];
+                if (!x.trigger && !y.trigger) continue;
+                if (!x.bounds.Overlaps(y.bounds)) continue;
+                now.emplace_back(std::min(i, j), std::max(i, j));
+            }
         }
     }
     std::sort(now.begin(), now.end());

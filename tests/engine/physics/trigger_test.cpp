@@ -217,6 +217,29 @@ TEST_F(TriggerTest, BoxesFollowTheirTransformAndParents) {
     EXPECT_EQ(log, (Log{"cell exit Red", "pawn exit Untagged"}));
 }
 
+// Among many colliders that stay put, the pass keeps their bounds from frame to frame; a trigger
+// that only its grandparent moves must still be seen to move, and the others still heard.
+TEST_F(TriggerTest, AmongRestingCollidersAMoveFarUpTheChainIsSeen) {
+    for (int i = 0; i < 20; ++i)
+        MakeBox("rest" + std::to_string(i), {10.0f + 2 * i, 0, 0}, {1, 1, 1}, true);
+    SceneObject& top = engine.CreateObject("top");
+    SceneObject& middle = engine.CreateObject("middle");
+    middle.transform().SetParent(&top.transform(), false);
+    BoxCollider& cell = MakeBox("cell", {0, 0, 0}, {1, 1, 1}, true);
+    cell.transform().SetParent(&middle.transform(), false);
+    MakeBox("pawn", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, false, "Red");
+    Step();
+    EXPECT_EQ(log, (Log{"cell enter Red", "pawn enter Untagged"}));
+    Step();
+    EXPECT_TRUE(log.empty());
+    top.transform().localPosition = {0, 0, 5};
+    Step();
+    EXPECT_EQ(log, (Log{"cell exit Red", "pawn exit Untagged"}));
+    top.transform().localPosition = {10, 0, 0};  // onto the first resting trigger
+    Step();
+    EXPECT_EQ(log, (Log{"rest0 enter Untagged", "cell enter Untagged"}));
+}
+
 TEST_F(TriggerTest, JumpingAcrossInOneFrameSendsTheExitBeforeTheEnter) {
     MakeBox("left", {0, 0, 0}, {1, 1, 1}, true);
     MakeBox("right", {3, 0, 0}, {1, 1, 1}, true);
