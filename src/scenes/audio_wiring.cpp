@@ -18,6 +18,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "progress/levels_list.hpp"
+#include "scenes/scene_wiring.hpp"
 
 namespace tandem {
 namespace {
@@ -31,12 +32,6 @@ constexpr std::string_view kEffectsMixer = "mixer_effects";
 // The loop that plays when a scene starts play without anything having asked for music (a level
 // played on its own).
 constexpr std::string_view kFallbackMusic = "world1";
-
-template <class T>
-T& FindOrCreate(Engine& e, std::string_view name) {
-    if (T* found = e.assets().Find<T>(name)) return *found;
-    return e.assets().Create<T>(std::string(name));
-}
 
 SInt& Option(Engine& e, std::string_view name) {
     if (SInt* found = e.assets().Find<SInt>(name)) return *found;
@@ -52,12 +47,6 @@ std::function<void()> Effect(Engine& e, std::string_view name) {
     return [engine, sound] {
         if (sound) AudioManager::Instance(*engine).PlaySFX(sound.get());
     };
-}
-
-void Listen(SceneObject& host, const Ref<GameEvent>& event, std::function<void()> call) {
-    auto& listener = host.AddComponent<GameEventListener>();
-    listener.Event = event;
-    listener.Response.Add(std::move(call));
 }
 
 // Lives with the audio manager. Applies the music option when its value changes, keeps the
