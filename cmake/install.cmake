@@ -31,7 +31,8 @@ set(CPACK_PACKAGE_DESCRIPTION "Two cube pawns, red and blue, are joined by a bon
 pawn one step around the other; a level is won when each pawn rests on its goal.")
 # The libraries the binary links against, as dpkg-shlibdeps finds them ...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# ... and what it opens by name: the GL driver, the fonts the languages name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-noto-core")
+# ... and what it opens by name: the GL driver, the fonts the languages name and the default
+# font that draws what a language font lacks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-noto-core, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)
