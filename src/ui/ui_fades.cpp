@@ -18,4 +18,13 @@ engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float dur
         .SetTarget(group.gameObject());
 }
 
+void FadeGroupShown(engine::TweenHandle& fade, engine::CanvasGroup* group, bool shown,
+                    float duration) {
+    if (!group) return;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+    fade.Kill();
+    fade = FadeGroup(*group, shown ? 1.0f : 0.0f, duration);
+}
+
 }  // namespace tandem

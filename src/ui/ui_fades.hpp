@@ -11,4 +11,10 @@ namespace tandem {
 // is gone). Default easing, as any tween.
 engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration);
 
+// Fades `group` fully in (`shown`) or out, replacing the fade kept in `fade`: the group takes
+// presses and blocks the pointer at once when shown, and stops doing so at once when hidden.
+// Nothing happens without a group.
+void FadeGroupShown(engine::TweenHandle& fade, engine::CanvasGroup* group, bool shown,
+                    float duration);
+
 }  // namespace tandem

@@ -62,21 +62,11 @@ void UI_WorldEntity::DisableNow() {
 }
 
 void UI_WorldEntity::FadeIn() {
-    engine::CanvasGroup* group = myCanvasGroup.get();
-    if (!group) return;
-    group->interactable = true;
-    group->blocksRaycasts = true;
-    fade_.Kill();
-    fade_ = FadeGroup(*group, 1, FadingTime);
+    FadeGroupShown(fade_, myCanvasGroup.get(), true, FadingTime);
 }
 
 void UI_WorldEntity::FadeOut() {
-    engine::CanvasGroup* group = myCanvasGroup.get();
-    if (!group) return;
-    group->interactable = false;
-    group->blocksRaycasts = false;
-    fade_.Kill();
-    fade_ = FadeGroup(*group, 0, FadingTime);
+    FadeGroupShown(fade_, myCanvasGroup.get(), false, FadingTime);
 }
 
 void UI_WorldEntity::StopTweens() {
