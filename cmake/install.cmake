@@ -5,19 +5,26 @@
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tandem
   PATTERN "README.md" EXCLUDE
   PATTERN "*.txt" EXCLUDE)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/tandem.desktop
+# The desktop entry, the metadata and the icons carry the game's reverse-domain application id
+# (see packaging/org.example.tandem.metainfo.xml for why this one).
+set(TANDEM_APP_ID org.example.tandem)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${TANDEM_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/tandem.metainfo.xml
-  ${CMAKE_BINARY_DIR}/tandem.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/tandem.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(icon "icon.png;256x256" "icon-512.png;512x512")
-  list(GET icon 0 file)
-  list(GET icon 1 size)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/content/images/${file})
-    install(FILES ${CMAKE_SOURCE_DIR}/content/images/${file}
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps RENAME tandem.png)
-  endif()
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${TANDEM_APP_ID}.metainfo.xml
+  ${CMAKE_BINARY_DIR}/${TANDEM_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${TANDEM_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icon at the sizes menus and task bars ask the hicolor theme for (drawn by
+# tools/art/make_art.py; the two large ones are the game's own).
+function(tandem_install_icon file size)
+  install(FILES ${CMAKE_SOURCE_DIR}/${file}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${TANDEM_APP_ID}.png)
+endfunction()
+foreach(size 16 22 24 32 48 64 128)
+  tandem_install_icon(packaging/icons/${size}x${size}.png ${size})
 endforeach()
+tandem_install_icon(content/images/icon.png 256)
+tandem_install_icon(content/images/icon-512.png 512)
 
 set(CPACK_PACKAGE_NAME tandem)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-core python3-pil
   xvfb xauth time libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev
+  desktop-file-utils appstream
   emscripten node-acorn chromium chromium-driver python3-selenium
 )
 

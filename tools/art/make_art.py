@@ -430,6 +430,9 @@ def main(root):
     splash_pawns().save(os.path.join(images, "splash", "pawns.png"), (640, 400))
     app_icon(256).save(os.path.join(images, "icon.png"))
     app_icon(512).save(os.path.join(images, "icon-512.png"))
+    # The sizes a desktop menu and a task bar ask the icon theme for, each drawn at its size.
+    for size in (16, 22, 24, 32, 48, 64, 128):
+        app_icon(size).save(os.path.join(root, "packaging", "icons", f"{size}x{size}.png"))
 
 
 if __name__ == "__main__":
