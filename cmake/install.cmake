@@ -38,8 +38,10 @@ set(CPACK_PACKAGE_DESCRIPTION "Two cube pawns, red and blue, are joined by a bon
 pawn one step around the other; a level is won when each pawn rests on its goal.")
 # The libraries the binary links against, as dpkg-shlibdeps finds them ...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# ... and what it opens by name: the GL driver, the fonts the languages name and the default
-# font that draws what a language font lacks.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-noto-core, fonts-dejavu-core")
+# ... and what it opens by name: the GL driver, the fonts the languages name, the default
+# font that draws what a language font lacks and libcurl (loaded for the first web request;
+# 7.85 is the first to take the list of allowed protocols as text).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-noto-core, fonts-dejavu-core, \
+libcurl4 (>= 7.85.0) | libcurl3-gnutls (>= 7.85.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/subsystem.hpp"
 
@@ -44,7 +45,8 @@ class HttpRequest {
     void Finish(std::string error);
 
     HttpClient* owner_ = nullptr;  // while the transfer is in the client's hands
-    void* easy_ = nullptr;
+    void* easy_ = nullptr;         // null while it waits for its first frame
+    HttpLimits limits_;
     std::string url_;
     std::string body_;
     std::string error_;
@@ -55,12 +57,21 @@ class HttpRequest {
     long status_ = 0;
 };
 
+struct CurlLibrary;
+
 // Asynchronous HTTP GET on libcurl's multi interface. Nothing blocks: the transfers advance
 // once per frame, at the input stage, and a request is seen finished in the frame its last
 // byte arrived. Only http and https addresses are fetched, redirects are not followed.
+//
+// libcurl (and the thirty-odd libraries it brings) is loaded with the first transfer, not with
+// the program, and transfers start only once a frame has been drawn: a request made while the
+// first screen is built waits for the next frame, so the first picture never waits for it.
+// Without the library every request fails, with one warning.
 class HttpClient : public Subsystem {
   public:
     explicit HttpClient(Engine& engine);
+    // Loads `library` instead of the system's libcurl.
+    HttpClient(Engine& engine, std::string library);
     ~HttpClient() override;
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -78,9 +89,17 @@ class HttpClient : public Subsystem {
   private:
     friend class HttpRequest;
     void Detach(HttpRequest& request);
+    bool LoadLibrary();
+    void StartWaiting();
+    void Start(HttpRequest& request);
 
     CURLM* multi_ = nullptr;
-    std::set<HttpRequest*> active_;
+    std::set<HttpRequest*> active_;      // every request in the client's hands
+    std::vector<HttpRequest*> waiting_;  // of those, the ones not started yet, oldest first
+    bool framePassed_ = false;           // a frame has ended, so its picture is out
+    std::string library_;                // empty: the system's libcurl
+    std::shared_ptr<const CurlLibrary> curl_;
+    bool loadTried_ = false;
 };
 
 // True when `url` starts with "http://" or "https://" (letters of the scheme in any case) and

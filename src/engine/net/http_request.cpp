@@ -1,6 +1,6 @@
 // The parts of an HTTP request that are the same in every build: which addresses are fetched
 // and how a request ends. The transfers themselves are the build's part: http_client.cpp on the
-// desktop (libcurl).
+// desktop (libcurl, loaded at run time).
 #include <algorithm>
 #include <cctype>
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "support/loopback_http_server.hpp"
 
 namespace engine {
@@ -116,6 +117,46 @@ TEST(HttpClient, ARequestOutlivingTheClientEndsAsFailed) {
         engine.Frame(1.0f / 60);
     }
     EXPECT_TRUE(request->failed());
+}
+
+TEST(HttpClient, TransfersStartOnlyOnceAFrameHasEnded) {
+    LoopbackHttpServer server([](const std::string&) { return HttpReply{200, "{}"}; });
+    Engine engine;
+    // Asked for while the first screen is built: nothing is sent during that frame.
+    auto request = engine.Get<HttpClient>().Get(server.Url("/first"));
+    engine.Frame(1.0f / 60);
+    EXPECT_TRUE(server.paths().empty());
+    EXPECT_EQ(engine.Get<HttpClient>().inFlight(), 1u);
+    RunUntilDone(engine, *request);
+    EXPECT_FALSE(request->failed()) << request->error();
+    EXPECT_EQ(server.paths(), std::vector<std::string>{"/first"});
+    // Later requests start in the next frame's input stage.
+    auto later = engine.Get<HttpClient>().Get(server.Url("/later"));
+    RunUntilDone(engine, *later);
+    EXPECT_FALSE(later->failed()) << later->error();
+}
+
+TEST(HttpClient, WithoutTheLibraryEveryRequestFailsAfterOneWarning) {
+    LoopbackHttpServer server([](const std::string&) { return HttpReply{200, "{}"}; });
+    Engine engine;
+    HttpClient& client = engine.Install<HttpClient>(
+        std::make_unique<HttpClient>(engine, "libtandem-no-such-curl.so.4"));
+    LogCapture log;
+    auto first = client.Get(server.Url("/a"));
+    auto second = client.Get(server.Url("/b"));
+    RunUntilDone(engine, *first);
+    auto third = client.Get(server.Url("/c"));
+    RunUntilDone(engine, *third);
+    for (const auto* request : {first.get(), second.get(), third.get()}) {
+        EXPECT_TRUE(request->failed());
+        EXPECT_NE(request->error().find("no HTTP library"), std::string::npos) << request->error();
+    }
+    EXPECT_EQ(client.inFlight(), 0u);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.entries()[0].text.find("libtandem-no-such-curl.so.4"), std::string::npos)
+        << log.entries()[0].text;
+    EXPECT_TRUE(server.paths().empty());
 }
 
 TEST(HttpClient, KnowsHttpAddresses) {
