@@ -2,7 +2,7 @@
 
 #include "content/board_kit.hpp"
 #include "content/language_loader.hpp"
-#include "content/level_file.hpp"
+#include "content/picture_sprite.hpp"
 #include "content/sound_loader.hpp"
 #include "content/text_loader.hpp"
 #include "engine/canvas/sprite.hpp"
@@ -26,11 +26,10 @@ BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& con
                                         "LevelSolvedText", *languages.list);
     if (!solved.text) return {std::nullopt, solved.error};
     content.kit->levelSolvedText = solved.text;
-    ImageLoad icon = LoadPng(contentDir + "/images/restart.png");
-    if (!icon.image) return {std::nullopt, icon.error};
-    auto& sprite = engine.assets().Create<engine::Sprite>("sprite_restart");
-    sprite.SetPixels(icon.image->width, icon.image->height, std::move(icon.image->pixels));
-    content.kit->restartIcon = &sprite;
+    PictureSpriteLoad icon =
+        CreatePictureSprite(engine.assets(), "sprite_restart", contentDir + "/images/restart.png");
+    if (!icon.sprite) return {std::nullopt, icon.error};
+    content.kit->restartIcon = icon.sprite;
     return {std::move(content), ""};
 }
 

@@ -19,7 +19,9 @@
 #include "content/palette_contrast.hpp"
 #include "content/progress_content.hpp"
 #include "engine/audio/clip_decoder.hpp"
+#include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace tandem {
 namespace {
@@ -737,7 +739,20 @@ class Checker {
                                 nullptr, kit.numberOfSteps.get());
         if (!progress.kit) report_.problems.push_back(progress.error);
         MenuContentLoad menu = LoadMenuContent(engine, dir_, *board.content->languages);
-        if (!menu.content) report_.problems.push_back(menu.error);
+        if (!menu.content) {
+            report_.problems.push_back(menu.error);
+            return;
+        }
+        // The loaders read only the headers of these pictures; the game decodes them when a
+        // screen first shows them, and the check decodes them now. (World pictures and language
+        // icons are decoded by the checks of the files that name them.)
+        const MenuContent& m = *menu.content;
+        engine::LogCapture log;
+        for (engine::Sprite* picture : {kit.restartIcon.get(), m.lock.get(), m.palette.get(),
+                                        m.splashLogo.get(), m.splashPawns.get()})
+            if (picture) picture->hasPixels();
+        for (const std::string& warning : log.Texts(engine::LogLevel::Warning))
+            report_.problems.push_back(warning);
     }
 
     struct Reward {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "content/json_file.hpp"
-#include "content/level_file.hpp"
+#include "content/picture_sprite.hpp"
 #include "engine/canvas/font.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/file_reader.hpp"
@@ -82,21 +82,14 @@ std::string ResolvePath(const LanguageFile& file, const std::string& written) {
 // warning naming it.
 void LoadIcon(engine::Assets& assets, const LanguageFile& file, Language& language) {
     if (file.iconPath.empty()) return;
-    std::string path = ResolvePath(file, file.iconPath);
-    PngSize size = ReadPngSize(path);
-    if (!size.error.empty()) {
-        engine::Log::Warning(file.path + ": field \"languageIcon\": " + size.error +
+    PictureSpriteLoad icon = CreatePictureSprite(assets, AssetNameOf(file.path) + "_icon",
+                                                 ResolvePath(file, file.iconPath));
+    if (!icon.sprite) {
+        engine::Log::Warning(file.path + ": field \"languageIcon\": " + icon.error +
                              "; the language has no icon");
         return;
     }
-    auto& sprite = assets.Create<engine::Sprite>(AssetNameOf(file.path) + "_icon");
-    sprite.SetLoader(size.width, size.height, [path](engine::Sprite& s) {
-        ImageLoad icon = LoadPng(path);
-        if (!icon.image)
-            return engine::Log::Warning(icon.error + "; the language icon stays empty");
-        s.SetPixels(icon.image->width, icon.image->height, std::move(icon.image->pixels));
-    });
-    language.languageIcon = sprite;
+    language.languageIcon = icon.sprite;
 }
 
 // The Font asset for `path`: an existing one with that file, else a new one named after it.

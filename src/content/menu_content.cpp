@@ -1,6 +1,6 @@
 #include "content/menu_content.hpp"
 
-#include "content/level_file.hpp"
+#include "content/picture_sprite.hpp"
 #include "content/text_loader.hpp"
 #include "engine/engine.hpp"
 
@@ -8,9 +8,9 @@ namespace tandem {
 namespace {
 
 constexpr const char* kTexts[] = {
-    "credit_line",     "credits_design",  "credits_fonts",        "credits_sound",
-    "palettes_how_to", "splash_bond",     "splash_move",          "splash_steps",
-    "menu_options",    "menu_music",      "menu_delete_progress", "menu_bonus_world",
+    "credit_line",        "credits_design", "credits_fonts",        "credits_sound",
+    "palettes_how_to",    "splash_bond",    "splash_move",          "splash_steps",
+    "menu_options",       "menu_music",     "menu_delete_progress", "menu_bonus_world",
     "menu_sound_effects", "menu_language",
 };
 
@@ -30,8 +30,8 @@ MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& conte
             content.texts[name] = known;  // loaded by an earlier start in this run
             continue;
         }
-        TextLoad load = LoadLocalizedText(engine.assets(),
-                                          contentDir + "/texts/" + name + ".json", asset, languages);
+        TextLoad load = LoadLocalizedText(engine.assets(), contentDir + "/texts/" + name + ".json",
+                                          asset, languages);
         if (!load.text) return {std::nullopt, load.error};
         content.texts[name] = load.text;
     }
@@ -41,17 +41,15 @@ MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& conte
             out = known;
             return "";
         }
-        ImageLoad image = LoadPng(contentDir + "/images/" + file);
-        if (!image.image) return image.error;
-        auto& sprite = engine.assets().Create<engine::Sprite>(asset);
-        sprite.SetPixels(image.image->width, image.image->height, std::move(image.image->pixels));
-        out = sprite;
-        return "";
+        PictureSpriteLoad load =
+            CreatePictureSprite(engine.assets(), asset, contentDir + "/images/" + file);
+        out = load.sprite;
+        return load.error;
     };
-    for (auto [file, out] : {std::pair{"lock.png", &content.lock},
-                             std::pair{"palette.png", &content.palette},
-                             std::pair{"splash/logo.png", &content.splashLogo},
-                             std::pair{"splash/pawns.png", &content.splashPawns}})
+    for (auto [file, out] :
+         {std::pair{"lock.png", &content.lock}, std::pair{"palette.png", &content.palette},
+          std::pair{"splash/logo.png", &content.splashLogo},
+          std::pair{"splash/pawns.png", &content.splashPawns}})
         if (std::string error = picture(file, *out); !error.empty()) return {std::nullopt, error};
     return {std::move(content), ""};
 }

@@ -11,6 +11,7 @@
 #include "colors/s_color_palette.hpp"
 #include "content/json_file.hpp"
 #include "content/level_file.hpp"
+#include "content/picture_sprite.hpp"
 #include "content/text_loader.hpp"
 #include "core/data_assets_list.hpp"
 #include "engine/canvas/sprite.hpp"
@@ -223,17 +224,10 @@ struct Loader {
                             const std::string& path) {
         // Only the header is read here: the pictures of the worlds are decoded when a screen
         // first shows them, not at start-up.
-        std::string full = PathIn(dir, path);
-        PngSize size = ReadPngSize(full);
-        if (!size.error.empty()) Fail(file, field, size.error);
-        auto& sprite = assets().Create<engine::Sprite>("sprite_" + path);
-        sprite.SetLoader(size.width, size.height, [full](engine::Sprite& s) {
-            ImageLoad image = LoadPng(full);
-            if (!image.image)
-                return engine::Log::Warning(image.error + "; the picture stays empty");
-            s.SetPixels(image.image->width, image.image->height, std::move(image.image->pixels));
-        });
-        return &sprite;
+        PictureSpriteLoad picture =
+            CreatePictureSprite(assets(), "sprite_" + path, PathIn(dir, path));
+        if (!picture.sprite) Fail(file, field, picture.error);
+        return picture.sprite;
     }
 
     engine::Material* Sky(const json& doc, const std::string& file, const std::string& key) {
