@@ -58,8 +58,7 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
         std::fprintf(stderr, "tandem: %s\n", progress.error.c_str());
         return std::nullopt;
     }
-    LookLabelsLoad looks =
-        LoadLookLabels(e, ContentDir(options) + "/cells.json", *content.kit, *progress.kit);
+    LookLabelsLoad looks = LoadLookLabels(e, content, *progress.kit);
     if (!looks.list) {
         std::fprintf(stderr, "tandem: %s\n", looks.error.c_str());
         return std::nullopt;

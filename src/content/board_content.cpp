@@ -1,6 +1,7 @@
 #include "content/board_content.hpp"
 
 #include "content/board_kit.hpp"
+#include "content/json_file.hpp"
 #include "content/language_loader.hpp"
 #include "content/picture_sprite.hpp"
 #include "content/sound_loader.hpp"
@@ -12,7 +13,10 @@
 namespace tandem {
 
 BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& contentDir) {
-    CatalogueLoad cells = LoadCellCatalogue(contentDir + "/cells.json");
+    const std::string cellsPath = contentDir + "/cells.json";
+    JsonRead cellsFile = ReadJsonFile(cellsPath);
+    if (!cellsFile.json) return {std::nullopt, cellsFile.error};
+    CatalogueLoad cells = ReadCellCatalogue(*cellsFile.json, cellsPath);
     if (!cells.catalogue) return {std::nullopt, cells.error};
     LanguagesLoad languages = LoadLanguages(engine.assets(), contentDir + "/languages");
     if (!languages.list) return {std::nullopt, languages.error};
@@ -21,6 +25,8 @@ BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& con
     BoardContent content;
     content.catalogue = std::move(*cells.catalogue);
     content.languages = languages.list;
+    content.cellsFile = std::make_shared<const nlohmann::json>(std::move(*cellsFile.json));
+    content.cellsPath = cellsPath;
     content.kit = &CreateBoardKit(engine, content.catalogue);
     TextLoad solved = LoadLocalizedText(engine.assets(), contentDir + "/texts/level_solved.json",
                                         "LevelSolvedText", *languages.list);

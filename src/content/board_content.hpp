@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,10 @@ struct BoardContent {
     CellCatalogue catalogue;
     BoardKit* kit = nullptr;
     SLanguageList* languages = nullptr;
+    // cells.json as read, for the reader of its other part (LoadLookLabels), so the file is
+    // read once.
+    std::shared_ptr<const nlohmann::json> cellsFile;
+    std::string cellsPath;
 };
 
 struct BoardContentLoad {

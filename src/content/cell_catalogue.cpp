@@ -99,12 +99,15 @@ const CellSpec* CellCatalogue::FindRole(CellRole role) const {
 }
 
 CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& path) {
+    JsonRead read = ParseJson(text, path);
+    if (!read.json) return {std::nullopt, read.error};
+    return ReadCellCatalogue(*read.json, path);
+}
+
+CatalogueLoad ReadCellCatalogue(const json& doc, const std::string& path) {
     auto fail = [&](const std::string& problem) {
         return CatalogueLoad{std::nullopt, path + ": " + problem};
     };
-    JsonRead read = ParseJson(text, path);
-    if (!read.json) return {std::nullopt, read.error};
-    const json& doc = *read.json;
     if (!doc.is_object()) return fail("must hold one JSON object");
     auto cells = doc.find("cells");
     if (cells == doc.end() || !cells->is_array()) return fail("field \"cells\" must be a list");

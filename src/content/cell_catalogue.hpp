@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct CatalogueLoad {
 // Reads a cells.json file. Errors name the file, the entry and the field.
 CatalogueLoad LoadCellCatalogue(const std::string& path);
 CatalogueLoad ParseCellCatalogue(const std::string& json, const std::string& path);
+// The same from the file's parsed document.
+CatalogueLoad ReadCellCatalogue(const nlohmann::json& doc, const std::string& path);
 
 std::optional<CellRole> CellRoleFromName(const std::string& name);
 

@@ -1,22 +1,24 @@
 #include "content/look_labels.hpp"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "colors/s_color_label.hpp"
 #include "colors/s_materials_recolor_list.hpp"
+#include "content/board_content.hpp"
 #include "content/board_kit.hpp"
-#include "content/json_file.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "progress/progress_kit.hpp"
 
 namespace tandem {
 
-LookLabelsLoad LoadLookLabels(engine::Engine& engine, const std::string& cellsPath,
-                              const BoardKit& board, const ProgressKit& progress) {
-    JsonRead read = ReadJsonFile(cellsPath);
-    if (!read.json) return {nullptr, read.error};
-    const nlohmann::json& doc = *read.json;
+LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& content,
+                              const ProgressKit& progress) {
+    const std::string& cellsPath = content.cellsPath;
+    if (!content.cellsFile || !content.kit) return {nullptr, cellsPath + ": was not read"};
+    const nlohmann::json& doc = *content.cellsFile;
+    const BoardKit& board = *content.kit;
     auto fail = [&](const std::string& field, const std::string& problem) {
         return LookLabelsLoad{nullptr, cellsPath + ": " + field + ": " + problem};
     };

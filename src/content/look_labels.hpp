@@ -8,7 +8,7 @@ class Engine;
 
 namespace tandem {
 
-struct BoardKit;
+struct BoardContent;
 struct ProgressKit;
 class S_MaterialsRecolorList;
 
@@ -17,10 +17,11 @@ struct LookLabelsLoad {
     std::string error;                       // "FILE: field: problem" when list is null
 };
 
-// Reads the "looks" of cells.json: for each board material (a look of the kit) the colour label
-// its colours follow and how the palette colour is adjusted. Creates the shared recolouring list
-// "board_looks", one entry per material. Unknown looks and labels are errors naming the entry.
-LookLabelsLoad LoadLookLabels(engine::Engine& engine, const std::string& cellsPath,
-                              const BoardKit& board, const ProgressKit& progress);
+// Reads the "looks" of the cells.json `board` was read from: for each board material (a look of
+// the board's kit) the colour label its colours follow and how the palette colour is adjusted.
+// Creates the shared recolouring list "board_looks", one entry per material. Unknown looks and
+// labels are errors naming the entry.
+LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& board,
+                              const ProgressKit& progress);
 
 }  // namespace tandem

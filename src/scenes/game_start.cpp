@@ -25,7 +25,7 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
                             kit.numberOfSteps.get());
     if (!progress.kit) return {std::nullopt, progress.error};
     content.progress = progress.kit;
-    LookLabelsLoad looks = LoadLookLabels(e, dir + "/cells.json", kit, *progress.kit);
+    LookLabelsLoad looks = LoadLookLabels(e, content.board, *progress.kit);
     if (!looks.list) return {std::nullopt, looks.error};
     content.looks = looks.list;
     content.timeServiceUrl = progress.timeServiceUrl;

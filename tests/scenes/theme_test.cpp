@@ -31,7 +31,7 @@ struct ThemeTest : LevelSceneFixture {
                                                        content.kit->currentLanguage.get());
         ASSERT_NE(load.kit, nullptr) << load.error;
         progress = load.kit;
-        LookLabelsLoad l = LoadLookLabels(e, kContent + "/cells.json", *content.kit, *progress);
+        LookLabelsLoad l = LoadLookLabels(e, content, *progress);
         ASSERT_NE(l.list, nullptr) << l.error;
         looks = l.list;
         progress->equippedPalette->thisObject = Palette("Original");
