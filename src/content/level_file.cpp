@@ -40,6 +40,8 @@ namespace tandem {
 namespace {
 
 constexpr std::string_view kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// Where the header chunk that opens every PNG ends: signature, length and type, fields, CRC.
+constexpr size_t kHeaderEnd = 8 + 8 + 13 + 4;
 
 // What a kind of picture may be: its file size, its sides, its pixel count, and whether 16-bit
 // channels must come out exactly (a level's colours are matched exactly, a picture's are not).
@@ -81,7 +83,6 @@ struct PngHeader {
 
 // Reads the header chunk that opens every PNG; returns the problem, or "" when it is sound.
 std::string ReadHeader(std::string_view bytes, PngHeader& header) {
-    constexpr size_t kHeaderEnd = 8 + 8 + 13 + 4;  // signature, length and type, fields, CRC
     if (bytes.size() < kHeaderEnd || BigEndian32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR")
         return "is not a readable PNG image (its header is missing or damaged)";
     header.width = BigEndian32(bytes, 16);
@@ -269,7 +270,7 @@ ImageLoad DecodePng(std::string_view bytes, const std::string& path) {
 }
 
 PngSize ReadPngSize(const std::string& path) {
-    engine::FileRead file = engine::ReadCheckedFile(path, kPictureKind.file);
+    engine::FileRead file = engine::ReadCheckedFileStart(path, kPictureKind.file, kHeaderEnd);
     if (!file.bytes) return {0, 0, file.error};
     PngHeader header;
     if (std::string problem = ReadHeader(*file.bytes, header); !problem.empty())

@@ -45,8 +45,9 @@ ImageLoad DecodeLevelPng(std::string_view bytes, const std::string& path);
 ImageLoad LoadPng(const std::string& path);
 ImageLoad DecodePng(std::string_view bytes, const std::string& path);
 
-// The size of a picture from its header alone, with the same file and header checks as LoadPng
-// (the pixels are not decoded, so the size may be all that is right in a damaged file).
+// The size of a picture from its header alone, with the same file and header checks as LoadPng;
+// only the header is read (the rest is not looked at, so the size may be all that is right in a
+// damaged file).
 struct PngSize {
     int width = 0;
     int height = 0;

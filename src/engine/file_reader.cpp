@@ -60,11 +60,15 @@ std::string ByteCountText(unsigned long long bytes) {
     return text;
 }
 
-FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
+namespace {
+
+// Opens `path` and checks it against `rules` up to its signature; on success `bytes` holds the
+// signature and `size` the file's size, and the file reads on from there.
+FileRead OpenChecked(const std::string& path, const FileRules& rules, OpenFile& file,
+                     size_t& size) {
     auto fail = [&](const std::string& problem) {
         return FileRead{std::nullopt, path + ": " + problem};
     };
-    OpenFile file(path);
     if (file.fd() < 0) return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
     struct stat info {};
     if (fstat(file.fd(), &info) != 0)
@@ -72,14 +76,16 @@ FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
     if (S_ISDIR(info.st_mode)) return fail("is a folder, not a file");
     if (!S_ISREG(info.st_mode))
         return fail("is not an ordinary file (it is a device, pipe or socket)");
-    auto size = static_cast<unsigned long long>(info.st_size);
-    if (size > rules.maxBytes) {
-        std::string is = ByteCountText(size), most = ByteCountText(rules.maxBytes);
+    auto bytesInFile = static_cast<unsigned long long>(info.st_size);
+    if (bytesInFile > rules.maxBytes) {
+        std::string is = ByteCountText(bytesInFile), most = ByteCountText(rules.maxBytes);
         if (is == most)
-            is = std::to_string(size) + " bytes", most = std::to_string(rules.maxBytes) + " bytes";
+            is = std::to_string(bytesInFile) + " bytes",
+            most = std::to_string(rules.maxBytes) + " bytes";
         return fail("is " + is + ", too large for " + std::string(rules.kind) + " (at most " +
                     most + ")");
     }
+    size = static_cast<size_t>(bytesInFile);
     // Reads block from here on, so a file that never ends cannot stall the read.
     fcntl(file.fd(), F_SETFL, fcntl(file.fd(), F_GETFL) & ~O_NONBLOCK);
 
@@ -87,8 +93,22 @@ FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
     if (!ReadInto(file.fd(), rules.signature.size(), bytes))
         return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
     if (bytes != rules.signature) return fail(std::string(rules.notSignature));
+    return {std::move(bytes), ""};
+}
+
+}  // namespace
+
+FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
+    auto fail = [&](const std::string& problem) {
+        return FileRead{std::nullopt, path + ": " + problem};
+    };
+    OpenFile file(path);
+    size_t size = 0;
+    FileRead start = OpenChecked(path, rules, file, size);
+    if (!start.bytes) return start;
+    std::string bytes = std::move(*start.bytes);
     // One byte past the size it had is read too, to notice a file that grew past the budget.
-    size_t rest = static_cast<size_t>(size) - bytes.size();
+    size_t rest = size - bytes.size();
     size_t room = rules.maxBytes - bytes.size();
     if (!ReadInto(file.fd(), std::min(rest, room) + 1, bytes))
         return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
@@ -96,6 +116,17 @@ FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
         return fail("grew past " + ByteCountText(rules.maxBytes) + ", too large for " +
                     std::string(rules.kind));
     return {std::move(bytes), ""};
+}
+
+FileRead ReadCheckedFileStart(const std::string& path, const FileRules& rules, size_t count) {
+    OpenFile file(path);
+    size_t size = 0;
+    FileRead start = OpenChecked(path, rules, file, size);
+    if (!start.bytes || start.bytes->size() >= count) return start;
+    // A shorter file gives what it has: the reader of the start says what is missing.
+    if (!ReadInto(file.fd(), count - start.bytes->size(), *start.bytes))
+        return {std::nullopt, path + ": cannot be read (" + std::strerror(errno) + ")"};
+    return start;
 }
 
 }  // namespace engine

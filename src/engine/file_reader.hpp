@@ -26,6 +26,9 @@ struct FileRead {
 // that its first bytes are the signature before the rest is read. Every refusal is one line
 // naming the file and saying what is wrong.
 FileRead ReadCheckedFile(const std::string& path, const FileRules& rules);
+// The same checks, but only the first `count` bytes (or the whole of a shorter file) are read:
+// for a file whose header is all that is needed now.
+FileRead ReadCheckedFileStart(const std::string& path, const FileRules& rules, size_t count);
 
 // A byte count for messages: "812 bytes", "4.0 MB", "3.1 GB", "32 MB".
 std::string ByteCountText(unsigned long long bytes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -149,6 +150,52 @@ TEST(Picture, HasItsOwnLimits) {
     ImageLoad rounded = DecodePng(PngBytes::File(1, 1, 16, 0, {Bytes({0x12, 0x34})}), "p.png");
     ASSERT_TRUE(rounded.image) << rounded.error;
     EXPECT_EQ(rounded.image->pixels[0], 0x12);
+}
+
+// A picture's size comes from the start of its file alone, with the file and header checks of a
+// full read; what follows the header is not looked at.
+TEST(Picture, SizeIsReadFromTheHeaderWithTheFileChecks) {
+    testing_support::TempDir dir;
+    const std::string sig(PngBytes::kSignature);
+    const std::string ok =
+        PngBytes::File(3, 2, 8, 6, {std::string(3 * 4, 'x'), std::string(3 * 4, 'y')});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;  // "" when the size is 3 x 2
+    };
+    const Case cases[] = {
+        {"whole picture", ok, ""},
+        {"data cut after the header", ok.substr(0, 40), ""},
+        {"header cut short", ok.substr(0, 30),
+         "is not a readable PNG image (its header is missing or damaged)"},
+        {"text", "hello", "is not a PNG image"},
+        {"empty", "", "is not a PNG image"},
+        {"too many pixels", sig + PngBytes::Header(5000, 5000, 8, 6), "is too large a picture"},
+        {"colour type 5", sig + PngBytes::Header(3, 2, 8, 5),
+         "is not a readable PNG image (colour type 5 does not exist)"},
+    };
+    for (const Case& c : cases) {
+        std::string path = dir.File(std::string(c.name) + ".png");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        PngSize size = ReadPngSize(path);
+        if (c.problem.empty()) {
+            EXPECT_EQ(size.error, "") << c.name;
+            EXPECT_EQ(size.width, 3) << c.name;
+            EXPECT_EQ(size.height, 2) << c.name;
+        } else {
+            EXPECT_EQ(size.error, path + ": " + c.problem) << c.name;
+        }
+    }
+    std::string big = dir.File("big.png");
+    std::ofstream(big, std::ios::binary) << ok;
+    std::filesystem::resize_file(big, 32'000'001);  // sparse: takes no room
+    EXPECT_EQ(ReadPngSize(big).error,
+              big + ": is 32000001 bytes, too large for a picture (at most 32000000 bytes)");
+    EXPECT_EQ(ReadPngSize(dir.path.string()).error,
+              dir.path.string() + ": is a folder, not a file");
+    EXPECT_EQ(ReadPngSize("/dev/zero").error,
+              "/dev/zero: is not an ordinary file (it is a device, pipe or socket)");
 }
 
 }  // namespace
