@@ -12,6 +12,7 @@ packages=(
   xvfb xauth time libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  xdotool x11-apps netpbm debootstrap lintian
   emscripten node-acorn chromium chromium-driver python3-selenium
 )
 
