@@ -87,6 +87,9 @@ in_root apt-get install -y -q --no-install-recommends /tmp/tandem.deb >"$out/apt
 in_root apt-get clean
 grep -c '^Setting up' "$out/apt-install.log" | xargs echo "packages set up:"
 in_root dpkg-query -W -f='Depends: ${Depends}\n' tandem
+[ -x "$root/usr/games/tandem" ] || fail "the package did not install /usr/games/tandem"
+# libcurl is opened by name on the first web request, so only Depends brings it.
+in_root ldconfig -p | grep -q -E 'libcurl(-gnutls)?\.so\.4 ' || fail "no libcurl for the game to open"
 
 # A new player each run: no save file, no screenshots from before.
 ! in_root id "$user" >/dev/null 2>&1 || in_root userdel -r "$user" 2>/dev/null

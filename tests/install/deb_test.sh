@@ -24,7 +24,7 @@ dpkg-deb -x "$deb" "$root"
 "$root/usr/games/tandem" --headless --frames 30 || fail "the unpacked game did not run headless"
 echo '{}' >"$root/usr/share/tandem/cells.json" # the content it reads is the package's own
 set +e
-err="$("$root/usr/games/tandem" check 2>&1)"
+err="$("$root/usr/games/tandem" solve "$root/usr/share/tandem/levels/samples/01_open_field.png" 2>&1)"
 status=$?
 set -e
 [ "$status" -eq 2 ] && [[ "$err" == *"$root/usr/share/tandem/cells.json"* ]] ||
