@@ -31,6 +31,9 @@ set -e
   fail "the unpacked game did not read the package's content (exit $status): $err"
 entry="$root/usr/share/applications/org.example.tandem.desktop"
 grep -q '^Exec=/usr/games/tandem$' "$entry" || fail "the desktop entry does not start /usr/games/tandem"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$entry" || fail "desktop-file-validate refused the package's entry"
+fi
 for doc in usr/share/doc/tandem/copyright usr/share/doc/tandem/changelog.gz usr/share/man/man6/tandem.6.gz; do
   [ -s "$root/$doc" ] || fail "the package has no $doc"
 done
