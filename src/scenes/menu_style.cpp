@@ -151,13 +151,28 @@ void UI_FitText::LateUpdate() {
     fitted_ = t->text;
     fittedRtl_ = t->rightToLeft;
     fittedBox_ = box;
-    // The largest size at which the wrapped text fits the box.
-    for (float size = largest; size >= smallest; size *= 0.92f) {
-        t->fontSize = size;
+    // The largest of the sizes from `largest` down, each 8% below the last, at which the wrapped
+    // text fits the box; `smallest` when none does. Most texts fit at once; for the others the
+    // steps are halved (a smaller size never needs more room), so a long text is laid out a few
+    // times rather than once for every step.
+    std::vector<float> sizes;
+    for (float size = largest; size >= smallest; size *= 0.92f) sizes.push_back(size);
+    auto fits = [&](size_t step) {
+        t->fontSize = sizes[step];
         const engine::TextLayout& layout = t->layout();
-        if (layout.height <= box.y + 0.5f && layout.width <= box.x + 0.5f) return;
+        return layout.height <= box.y + 0.5f && layout.width <= box.x + 0.5f;
+    };
+    if (sizes.empty()) {
+        t->fontSize = smallest;
+        return;
     }
-    t->fontSize = smallest;
+    if (fits(0)) return;
+    size_t tooLarge = 0, fitting = sizes.size();  // fitting == sizes.size(): none fits
+    while (fitting - tooLarge > 1) {
+        size_t middle = tooLarge + (fitting - tooLarge) / 2;
+        (fits(middle) ? fitting : tooLarge) = middle;
+    }
+    t->fontSize = fitting < sizes.size() ? sizes[fitting] : smallest;
 }
 
 }  // namespace tandem

@@ -6,8 +6,10 @@ namespace engine {
 
 TextMetrics SdlTextShaper::Measure(std::string_view utf8, const Font* font, float size,
                                    bool rightToLeft) const {
-    TtfFonts::Measure m = fonts_.MeasureText(utf8, font, size, rightToLeft);
-    return {m.width, m.height, m.ascent};
+    return measured_.Get(utf8, font, size, rightToLeft, [&] {
+        TtfFonts::Measure m = fonts_.MeasureText(utf8, font, size, rightToLeft);
+        return TextMetrics{m.width, m.height, m.ascent};
+    });
 }
 
 }  // namespace engine

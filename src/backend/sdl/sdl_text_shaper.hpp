@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/ttf_fonts.hpp"
+#include "engine/canvas/text_measure_cache.hpp"
 #include "engine/canvas/text_shaper.hpp"
 
 namespace engine {
@@ -18,6 +19,7 @@ class SdlTextShaper : public TextShaper {
 
   private:
     mutable TtfFonts fonts_;  // measuring opens faces on demand
+    mutable TextMeasureCache measured_;
 };
 
 }  // namespace engine

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -60,51 +65,91 @@ const char* DetectScript(std::string_view utf8) {
 }
 
 TtfFonts::TtfFonts() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    // The library counts its users: each instance starts it and quits it once, so one instance
+    // going away leaves the others' faces working.
+    ready_ = TTF_Init() == 0;
     if (!ready_) Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
 }
 
 TtfFonts::~TtfFonts() {
-    for (Face& f : faces_) TTF_CloseFont(f.font);
+    for (Face& f : faces_) {
+        if (f.font) TTF_CloseFont(f.font);
+        if (f.mapped) munmap(f.mapped, f.mappedBytes);
+    }
     faces_.clear();
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* TtfFonts::OpenPath(const std::string& path, int index, int size) {
-    auto it = std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) {
-        return f.size == size && f.index == index && f.path == path;
-    });
-    if (it != faces_.end()) {
-        faces_.splice(faces_.begin(), faces_, it);
-        return it->font;
+size_t TtfFonts::openFaces() const {
+    return size_t(
+        std::count_if(faces_.begin(), faces_.end(), [](const Face& f) { return f.font; }));
+}
+
+void TtfFonts::Load(Face& face, int pixelSize) {
+    // The file is mapped rather than read: its pages are shared with the page cache and only
+    // the tables the faces touch are ever brought in.
+    int fd = open(face.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        face.error = std::strerror(errno);
+        return;
     }
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), size, index);
-    if (!font) return nullptr;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || info.st_size <= 0) {
+        face.error = info.st_size <= 0 ? "empty file" : std::strerror(errno);
+        close(fd);
+        return;
+    }
+    void* mapped = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) {
+        face.error = std::strerror(errno);
+        return;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(mapped, int(info.st_size));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
+    if (!font) {
+        face.error = TTF_GetError();
+        munmap(mapped, size_t(info.st_size));
+        return;
+    }
     // Unhinted outlines scale evenly with the size, so text measured at one size and drawn at
     // another keeps its proportions (and the hinting interpreter's cost is saved).
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    faces_.push_front(Face{path, index, size, font});
-    while (faces_.size() > kMaxOpenFaces) {
-        TTF_CloseFont(faces_.back().font);
-        faces_.pop_back();
+    face.font = font;
+    face.size = pixelSize;
+    face.mapped = mapped;
+    face.mappedBytes = size_t(info.st_size);
+}
+
+TtfFonts::Face& TtfFonts::OpenPath(const std::string& path, int index, int size) {
+    auto it = std::find_if(faces_.begin(), faces_.end(),
+                           [&](const Face& f) { return f.index == index && f.path == path; });
+    if (it == faces_.end()) {
+        Face& face = faces_.emplace_back();
+        face.path = path;
+        face.index = index;
+        Load(face, size);
+        return faces_.back();
     }
-    return font;
+    if (it->font && it->size != size && TTF_SetFontSize(it->font, size) == 0) it->size = size;
+    return *it;
 }
 
 TTF_Font* TtfFonts::Open(const Font* font, int size) {
     if (!ready_) return nullptr;
     size = std::clamp(size, 1, kMaxPixelSize);
     if (font && !font->path.empty()) {
-        if (TTF_Font* f = OpenPath(font->path, font->faceIndex, size)) return f;
+        Face& face = OpenPath(font->path, font->faceIndex, size);
+        if (face.font) return face.font;
         if (reported_.insert(font->path).second)
-            Log::Warning("cannot open font " + font->path + " (" + TTF_GetError() +
+            Log::Warning("cannot open font " + font->path + " (" + face.error +
                          "): using the default font");
     }
-    TTF_Font* fallback = OpenPath(kDefaultFontPath, 0, size);
-    if (!fallback && reported_.insert(kDefaultFontPath).second)
+    Face& fallback = OpenPath(kDefaultFontPath, 0, size);
+    if (!fallback.font && reported_.insert(kDefaultFontPath).second)
         Log::Error(std::string("cannot open the default font ") + kDefaultFontPath + " (" +
-                   TTF_GetError() + ")");
-    return fallback;
+                   fallback.error + ")");
+    return fallback.font;
 }
 
 void TtfFonts::Prepare(TTF_Font* face, std::string_view utf8, bool rightToLeft) {
@@ -142,7 +187,7 @@ std::vector<TtfFonts::Segment> TtfFonts::Segments(std::string_view utf8, TTF_Fon
         uint32_t cp = NextCodePoint(utf8, i);
         TTF_Font* use = face;
         if (cp > 0x20 && !TTF_GlyphIsProvided32(face, cp)) {
-            if (!fallback) fallback = OpenPath(kDefaultFontPath, 0, pixelSize);
+            if (!fallback) fallback = OpenPath(kDefaultFontPath, 0, pixelSize).font;
             if (fallback && fallback != face && TTF_GlyphIsProvided32(fallback, cp)) use = fallback;
         }
         // Spaces join the piece they follow.

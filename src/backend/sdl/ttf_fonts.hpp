@@ -25,15 +25,17 @@ struct TextImage {
     std::vector<uint8_t> rgba;  // rows from the top
 };
 
-// Opens TrueType faces through SDL2_ttf (which shapes with HarfBuzz) at whole pixel sizes, keeps
-// the most recently used ones open, and shapes left to right or right to left with the script
-// of the text. A font file that cannot be opened is reported once (warning naming the file) and
-// the default face stands in for it.
+// Opens TrueType faces through SDL2_ttf (which shapes with HarfBuzz) and shapes left to right or
+// right to left with the script of the text. Each font file is mapped into memory once and opened
+// as one face for the whole run, resized to whatever whole pixel size is asked for, so no size
+// costs another open, another copy of the file's tables or another HarfBuzz face. A font file
+// that cannot be opened is reported once (warning naming the file) and the default face stands
+// in for it; the default face itself is opened only when a text uses it or needs a letter from
+// it.
 class TtfFonts {
   public:
     static constexpr const char* kDefaultFontPath =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr size_t kMaxOpenFaces = 48;
 
     TtfFonts();
     ~TtfFonts();
@@ -51,14 +53,18 @@ class TtfFonts {
     // The shaped string drawn in white, anti-aliased; empty for an empty string or a failure.
     TextImage Render(std::string_view utf8, const Font* font, int pixelSize, bool rightToLeft);
 
-    size_t openFaces() const { return faces_.size(); }
+    // Font files opened so far (one face each, whatever sizes were asked for).
+    size_t openFaces() const;
 
   private:
     struct Face {
         std::string path;
         int index = 0;
         int size = 0;
-        TTF_Font* font = nullptr;
+        TTF_Font* font = nullptr;  // null when the file could not be opened
+        void* mapped = nullptr;    // the whole file, read-only, while the face uses it
+        size_t mappedBytes = 0;
+        std::string error;  // why it could not be opened
     };
     struct Segment {
         std::string text;
@@ -69,11 +75,14 @@ class TtfFonts {
     std::vector<Segment> Segments(std::string_view utf8, TTF_Font* face, int pixelSize);
     TextImage RenderPiece(const std::string& text, TTF_Font* face, bool rightToLeft);
     TTF_Font* Open(const Font* font, int pixelSize);
-    TTF_Font* OpenPath(const std::string& path, int index, int pixelSize);
+    // The file's face resized to `pixelSize`; null when the file cannot be opened (the reason is
+    // kept in its entry).
+    Face& OpenPath(const std::string& path, int index, int pixelSize);
+    static void Load(Face& face, int pixelSize);
     void Prepare(TTF_Font* face, std::string_view utf8, bool rightToLeft);
 
     bool ready_ = false;
-    std::list<Face> faces_;  // most recently used first
+    std::list<Face> faces_;  // every file asked for, opened or not
     std::set<std::string> reported_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/sdl/ttf_fonts.hpp"
+#include "engine/canvas/text_measure_cache.hpp"
 #include "engine/canvas/text_shaper.hpp"
 
 namespace engine {
@@ -17,6 +18,7 @@ class WebTextShaper : public TextShaper {
 
   private:
     mutable TtfFonts fonts_;
+    mutable TextMeasureCache measured_;
 };
 
 }  // namespace engine

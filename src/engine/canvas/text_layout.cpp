@@ -82,11 +82,14 @@ class Layouter {
         std::vector<Piece> line;
         float width = 0;
         for (const auto& word : words) {
-            float full = 0;
-            for (const Piece& p : word) full += Measure(p.text, p.size).width;
+            float full = 0, endWidth = 0;
+            for (const Piece& p : word) full += endWidth = Measure(p.text, p.size).width;
+            // What shows of the word at a line's end: without the spaces that follow it.
             const Piece& end = word.back();
-            float visible = full - Measure(end.text, end.size).width +
-                            Measure(TrimTrailingSpaces(end.text), end.size).width;
+            std::string_view trimmed = TrimTrailingSpaces(end.text);
+            float trimmedWidth =
+                trimmed.size() == end.text.size() ? endWidth : Measure(trimmed, end.size).width;
+            float visible = full - endWidth + trimmedWidth;
             if (s_.wrap && !line.empty() && width + visible > s_.box.x) {
                 EmitLine(line);
                 line.clear();

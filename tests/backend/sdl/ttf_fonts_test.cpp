@@ -110,11 +110,51 @@ TEST(TtfFonts, AMissingFontIsReportedOnceAndTheDefaultStandsIn) {
     EXPECT_NE(warnings[0].find("/no/such/font.ttf"), std::string::npos) << warnings[0];
 }
 
-TEST(TtfFonts, KeepsABoundedNumberOfFacesOpen) {
+TEST(TtfFonts, OneFacePerFileResizedMeasuresAndDrawsLikeAFreshlyOpenedOne) {
+    // One face per file serves every size: going back and forth between sizes must give what a
+    // face opened at that size gives (no stale metrics, glyphs or shaping scale).
+    constexpr const char* kLatin = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    Font latin = FontAt(kLatin), hebrew = FontAt(kHebrew), arabic = FontAt(kArabic);
+    struct Case {
+        const char* text;
+        const Font* font;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"Wavy AVA fi", &latin, false},
+        {"Tandem showcase", nullptr, false},
+        {"צוות Tandem: שלום", &hebrew, true},
+        {"العربية 12", &arabic, true},
+    };
+    TtfFonts shared;
+    for (float size : {40.0f, 17.0f, 96.0f, 40.0f, 55.2f, 17.0f, 190.0f, 40.0f}) {
+        for (const Case& c : cases) {
+            TtfFonts fresh;
+            auto a = shared.MeasureText(c.text, c.font, size, c.rightToLeft);
+            auto b = fresh.MeasureText(c.text, c.font, size, c.rightToLeft);
+            EXPECT_EQ(a.width, b.width) << c.text << " at " << size;
+            EXPECT_EQ(a.height, b.height) << c.text << " at " << size;
+            EXPECT_EQ(a.ascent, b.ascent) << c.text << " at " << size;
+            TextImage drawn = shared.Render(c.text, c.font, int(size), c.rightToLeft);
+            TextImage again = fresh.Render(c.text, c.font, int(size), c.rightToLeft);
+            EXPECT_EQ(drawn.width, again.width) << c.text << " at " << size;
+            EXPECT_EQ(drawn.ascent, again.ascent) << c.text << " at " << size;
+            EXPECT_TRUE(drawn.rgba == again.rgba) << c.text << " at " << size;
+        }
+    }
+    // The three language files and the default face (a text of its own, and the Latin letters
+    // inside Hebrew), whatever the sizes.
+    EXPECT_EQ(shared.openFaces(), 4u);
+}
+
+TEST(TtfFonts, TheDefaultFaceIsOpenedOnlyWhenALetterNeedsIt) {
     TtfFonts fonts;
-    for (int size = 10; size < 10 + 2 * int(TtfFonts::kMaxOpenFaces); ++size)
-        fonts.MeasureText("x", nullptr, float(size), false);
-    EXPECT_EQ(fonts.openFaces(), TtfFonts::kMaxOpenFaces);
+    Font hebrew = FontAt(kHebrew);
+    fonts.MeasureText("שלום עולם", &hebrew, 40, true);
+    fonts.Render("שלום", &hebrew, 40, true);
+    EXPECT_EQ(fonts.openFaces(), 1u);
+    fonts.MeasureText("שלום Tandem", &hebrew, 40, true);
+    EXPECT_EQ(fonts.openFaces(), 2u);
 }
 
 }  // namespace
