@@ -45,11 +45,23 @@ engine::Routine SplashScreen::HoldTimeLoop(float holdTime, std::function<void()>
     afterWait();
 }
 
+engine::Routine SplashScreen::DecodeAhead(float wait, engine::Ref<engine::Sprite> picture) {
+    co_await engine::Wait::Seconds(wait);
+    if (picture) picture->hasPixels();
+}
+
 void SplashScreen::TransitionHoldTime() {
-    if (elementsCounter_ < static_cast<int>(elements.size()) || holdAfterLast)
+    if (elementsCounter_ < static_cast<int>(elements.size()) || holdAfterLast) {
         StartRoutine(HoldTimeLoop(timeBetweenElements, [this] { AnimateNext(); }));
-    else
+        // The next picture is decoded half-way through the pause, in a frame that draws nothing
+        // new, rather than in the busy frame that first shows it.
+        size_t next = static_cast<size_t>(elementsCounter_ + 1);
+        if (next < elements.size() && elements[next].type != SplashScreenElementType::Text &&
+            elements[next].type != SplashScreenElementType::Audio)
+            StartRoutine(DecodeAhead(timeBetweenElements / 2, elements[next].image));
+    } else {
         EndSplashScreen();
+    }
 }
 
 void SplashScreen::AnimateNext() {

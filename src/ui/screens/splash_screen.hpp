@@ -63,6 +63,7 @@ class SplashScreen : public engine::Component {
 
   private:
     engine::Routine HoldTimeLoop(float holdTime, std::function<void()> afterWait);
+    engine::Routine DecodeAhead(float wait, engine::Ref<engine::Sprite> picture);
     void ShowText(const SplashScreenElement& element);
     void FadeChangingGroupIn();
 

@@ -84,6 +84,33 @@ TEST(SplashScreen, EndsAfterEveryPauseFadeAndRestThenFadesAway) {
     EXPECT_EQ(run.ended, 1);
 }
 
+// A picture read when first needed is decoded half-way through the pause before its element,
+// while nothing shows it yet, not in the frame that first draws it.
+TEST(SplashScreen, EachPictureIsDecodedDuringThePauseBeforeIt) {
+    struct Decode {
+        double time;
+        bool shown;  // whether the splash's picture was showing then
+    };
+    std::vector<Decode> decodes;
+    SplashRun run({Element(SplashScreenElementType::Image, 0.5f),
+                   Element(SplashScreenElementType::Text, 0.5f),
+                   Element(SplashScreenElementType::ImageAndText, 0.5f)});
+    for (int i : {0, 1, 2}) {
+        auto& sprite = run.engine.assets().Create<engine::Sprite>("picture" + std::to_string(i));
+        sprite.SetLoader(2, 2, [&](engine::Sprite& s) {
+            decodes.push_back({run.engine.time().time(), run.image->gameObject().activeSelf()});
+            s.SetPixels(2, 2, std::vector<uint8_t>(16, 255));
+        });
+        run.splash->elements[size_t(i)].image = sprite;
+    }
+    run.runner.AdvanceSeconds(8);
+    // Each element takes 0.8 + 0.6 + 0.5 + 0.6 s; the text's picture is never needed.
+    ASSERT_EQ(decodes.size(), 2u);
+    EXPECT_NEAR(decodes[0].time, 0.4f, 2.0f / 64);
+    EXPECT_NEAR(decodes[1].time, 2 * 2.5f + 0.4f, 8.0f / 64);  // each wait starts on a frame
+    for (const Decode& d : decodes) EXPECT_FALSE(d.shown) << d.time;
+}
+
 TEST(SplashScreen, AnEmptyListEndsAtOnceAndASecondStartOnlyRunsTheEnd) {
     {
         SplashRun run({});
@@ -123,9 +150,8 @@ TEST(SplashScreen, TextHidesThePictureAndUsesTheLanguageOfTheStart) {
     run.splash->elements = {picture, line, both};
 
     auto fadingIn = [&](int element) {
-        return run.runner.AdvanceUntil([&] {
-            return run.splash->elementsCounter() == element && run.changing->alpha > 0.2f;
-        });
+        return run.runner.AdvanceUntil(
+            [&] { return run.splash->elementsCounter() == element && run.changing->alpha > 0.2f; });
     };
     ASSERT_TRUE(fadingIn(0));
     EXPECT_TRUE(run.image->gameObject().activeSelf());
