@@ -34,9 +34,11 @@ void PrintError(const std::string& text) {
 class SdlVideo {
   public:
     SdlVideo() { ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-    // Audio still up here means no device could be opened (see SdlAudioDevice): it is left to
-    // the process's end rather than waited for.
+    // The audio subsystem is left to the process's end rather than waited for (see
+    // SdlAudioDevice), and all of SDL is while a sound device is still opening: SDL's start-up
+    // and shutdown are not safe across threads.
     ~SdlVideo() {
+        if (SdlAudioDevice::OpenersRunning() > 0) return;
         uint32_t up = SDL_WasInit(SDL_INIT_EVERYTHING);
         if (up & SDL_INIT_AUDIO)
             SDL_QuitSubSystem(up & ~uint32_t(SDL_INIT_AUDIO));
@@ -182,6 +184,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;
     }
+    // Declared first so that it goes last: the sound device closes while the window goes.
+    SdlAudioDevice::Closing closing;
     SdlVideo video;
     if (!video.ok()) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
@@ -236,6 +240,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     }
     if (options.start) options.start(engine);
     int status = Loop(engine, options, run);
+    closing = sound.CloseInBackground();
     engine.Shutdown();
     return status;
 }

@@ -21,31 +21,42 @@ void QuietAlsa() {
         set(&IgnoreAlsaMessage);
 }
 
-}  // namespace
-
-SdlAudioDevice::~SdlAudioDevice() {
-    FinishOpening();
-    uint32_t id = device_.exchange(0);
-    if (id) SDL_CloseAudioDevice(id);
-    // Shut down only after a device was open: without one nothing plays or holds a sound
-    // server, and the shutdown would only wait for the drivers' device watchers.
-    if (started_ && id) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// Background openings still running in the process.
+std::atomic<int>& Openers() {
+    static std::atomic<int> running{0};
+    return running;
 }
 
-bool SdlAudioDevice::Open(std::string* error) {
+}  // namespace
+
+struct SdlAudioDevice::Shared {
+    std::mutex mutex;  // guards voices, which SDL's audio thread mixes
+    std::vector<MixerVoice> voices;
+    std::atomic<uint32_t> device{0};
+    std::atomic<int> rate{kPreferredRate};
+    // The opener's hand-over, under `handover`: the opener finishes, or the game goes first.
+    std::mutex handover;
+    std::atomic<bool> openerDone{false};
+    bool abandoned = false;
+    std::string failure;  // written by the opener before it sets openerDone
+};
+
+namespace {
+
+bool OpenDevice(void* shared, std::atomic<uint32_t>& device, std::atomic<int>& rate,
+                SDL_AudioCallback callback, std::string* error) {
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    started_ = true;
     SDL_AudioSpec want{};
-    want.freq = kPreferredRate;
+    want.freq = SdlAudioDevice::kPreferredRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = kBufferFrames;
-    want.callback = &SdlAudioDevice::Callback;
-    want.userdata = this;
+    want.samples = SdlAudioDevice::kBufferFrames;
+    want.callback = callback;
+    want.userdata = shared;
     SDL_AudioSpec have{};
     SDL_AudioDeviceID id =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -53,47 +64,111 @@ bool SdlAudioDevice::Open(std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    rate_ = have.freq;
-    device_ = id;
+    rate = have.freq;
+    device = id;
     SDL_PauseAudioDevice(id, 0);
     return true;
 }
 
+}  // namespace
+
+SdlAudioDevice::Closing& SdlAudioDevice::Closing::operator=(Closing&& other) {
+    if (thread_.joinable()) thread_.join();
+    thread_ = std::move(other.thread_);
+    return *this;
+}
+
+SdlAudioDevice::Closing::~Closing() {
+    if (thread_.joinable()) thread_.join();
+}
+
+SdlAudioDevice::SdlAudioDevice() : shared_(std::make_shared<Shared>()) {}
+
+// The audio subsystem itself stays up to the process's end: shutting it down waits for the
+// drivers' device watchers, up to a tenth of a second, and holds nothing the closed device
+// needs.
+SdlAudioDevice::~SdlAudioDevice() {
+    CloseInBackground();  // the returned Closing joins at once
+}
+
+bool SdlAudioDevice::Open(std::string* error) {
+    return OpenDevice(shared_.get(), shared_->device, shared_->rate, &SdlAudioDevice::Callback,
+                      error);
+}
+
 void SdlAudioDevice::OpenInBackground() {
-    opener_ = std::thread([this] {
+    ++Openers();
+    opener_ = std::thread([shared = shared_] {
         std::string why;
-        // On failure the audio subsystem is left up: shutting it down waits for the drivers'
-        // device watchers, up to a tenth of a second, and a game that quits early would wait
-        // for that at exit. The process ends it (see the destructor).
-        if (!Open(&why)) failure_ = why.empty() ? "unknown reason" : why;
-        openerDone_.store(true, std::memory_order_release);
+        bool ok =
+            OpenDevice(shared.get(), shared->device, shared->rate, &SdlAudioDevice::Callback, &why);
+        std::lock_guard lock(shared->handover);
+        if (!ok) shared->failure = why.empty() ? "unknown reason" : why;
+        shared->openerDone.store(true, std::memory_order_release);
+        // The run ended while the device was opening: nothing will play, so it closes again.
+        if (uint32_t id = shared->abandoned ? shared->device.exchange(0) : 0)
+            SDL_CloseAudioDevice(id);
+        --Openers();
     });
 }
 
-void SdlAudioDevice::FinishOpening() {
-    if (opener_.joinable()) opener_.join();
+SdlAudioDevice::Closing SdlAudioDevice::CloseInBackground() {
+    Closing closing;
+    if (opener_.joinable()) {
+        std::unique_lock lock(shared_->handover);
+        if (!shared_->openerDone.load()) {
+            shared_->abandoned = true;
+            lock.unlock();
+            opener_.detach();
+            return closing;
+        }
+        lock.unlock();
+        opener_.join();
+    }
+    uint32_t id = shared_->device.exchange(0);
+    if (!id) return closing;
+    // Silent at once; SDL then lets the last buffers play out (silence) before the device goes.
+    SDL_PauseAudioDevice(id, 1);
+    closing.thread_ = std::thread([shared = shared_, id] { SDL_CloseAudioDevice(id); });
+    return closing;
+}
+
+int SdlAudioDevice::OpenersRunning() {
+    return Openers().load();
+}
+
+bool SdlAudioDevice::openingDone() const {
+    return !opener_.joinable() || shared_->openerDone.load(std::memory_order_acquire);
+}
+
+bool SdlAudioDevice::open() const {
+    return shared_->device.load() != 0;
+}
+
+int SdlAudioDevice::sampleRate() const {
+    return shared_->rate.load();
 }
 
 void SdlAudioDevice::ReportFailure() {
     // Joined only once it is done, so the game never waits for a slow driver.
-    if (opener_.joinable() && openerDone_.load(std::memory_order_acquire)) opener_.join();
-    if (!reported_ && !opener_.joinable() && !failure_.empty()) {
-        Log::Warning("no audio device (" + failure_ + "): running silent");
+    if (opener_.joinable() && openingDone()) opener_.join();
+    if (!reported_ && !opener_.joinable() && !shared_->failure.empty()) {
+        Log::Warning("no audio device (" + shared_->failure + "): running silent");
         reported_ = true;
     }
 }
 
 void SdlAudioDevice::Submit(const std::vector<AudioVoice>& voices) {
     ReportFailure();
-    std::lock_guard lock(mutex_);
-    UpdateMixerVoices(voices_, voices);
+    std::lock_guard lock(shared_->mutex);
+    UpdateMixerVoices(shared_->voices, voices);
 }
 
-void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
-    auto& device = *static_cast<SdlAudioDevice*>(self);
+void SdlAudioDevice::Callback(void* shared, uint8_t* stream, int bytes) {
+    auto& s = *static_cast<Shared*>(shared);
     size_t frames = size_t(bytes) / (2 * sizeof(float));
-    std::lock_guard lock(device.mutex_);
-    MixVoices(device.voices_, reinterpret_cast<float*>(stream), frames, device.rate_);
+    std::lock_guard lock(s.mutex);
+    MixVoices(s.voices, reinterpret_cast<float*>(stream), frames, s.rate);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,25 +20,49 @@ namespace engine {
 // other), so it may be opened in the background while the window comes up: voices submitted
 // before then are kept and start sounding once it is open. When no device can be opened, one
 // warning is logged (on the game's thread, at the next submission) and the game runs silent.
+//
+// Closing one takes a few buffers' time too (SDL lets the last ones play out), so at the end of
+// a run it closes in the background while the window goes (see CloseInBackground).
 class SdlAudioDevice : public AudioDevice {
   public:
     static constexpr int kPreferredRate = 48000;
     static constexpr int kBufferFrames = 512;
 
-    SdlAudioDevice() = default;
+    // A device closing on its own thread; going, it waits for the close to finish.
+    class Closing {
+      public:
+        Closing() = default;
+        Closing(Closing&&) = default;
+        Closing& operator=(Closing&& other);
+        ~Closing();
+
+      private:
+        friend class SdlAudioDevice;
+        std::thread thread_;
+    };
+
+    SdlAudioDevice();
+    // Closes the device, waiting for it (or leaves a device still opening, see below).
     ~SdlAudioDevice() override;
 
     // Opens the default output device now; false with the reason when there is none.
     bool Open(std::string* error);
-    // Opens it on a worker thread. No other SDL subsystem may be started until the first
-    // Submit (or the device's end), as SDL's start-up is not safe across threads.
+    // Opens it on a worker thread. No other SDL subsystem may be started or shut down until the
+    // opening is done (SDL's start-up is not safe across threads; see OpenersRunning).
     void OpenInBackground();
+    // Stops the sound now and closes the device on a worker thread, joined by the returned
+    // Closing. A device still opening is left to the process's end: it closes itself if it
+    // opens after all.
+    Closing CloseInBackground();
+    // Background openings still running in the process: while there are some, SDL's other
+    // subsystems are left up at the end too.
+    static int OpenersRunning();
 
     // Whether opening has finished, well or not (true at once when opened in the foreground).
-    bool openingDone() const { return !opener_.joinable() || openerDone_.load(); }
+    bool openingDone() const;
     // Whether the device is open (false while opening in the background or after a failure).
-    bool open() const { return device_.load() != 0; }
-    int sampleRate() const { return rate_.load(); }
+    bool open() const;
+    int sampleRate() const;
 
     void Submit(const std::vector<AudioVoice>& voices) override;
     // Logs the warning once, as soon as the background opening has failed; the runner calls it
@@ -45,18 +70,13 @@ class SdlAudioDevice : public AudioDevice {
     void ReportFailure();
 
   private:
-    static void Callback(void* self, uint8_t* stream, int bytes);
-    void FinishOpening();
+    // What the game's thread, the opener and SDL's audio thread share; it lives as long as the
+    // longest of them needs it.
+    struct Shared;
+    static void Callback(void* shared, uint8_t* stream, int bytes);
 
-    std::mutex mutex_;
-    std::vector<MixerVoice> voices_;  // guarded by mutex_
-    std::atomic<uint32_t> device_{0};
-    std::atomic<int> rate_{kPreferredRate};
-    bool started_ = false;  // SDL's audio subsystem is up (so it is shut down again)
-
+    std::shared_ptr<Shared> shared_;
     std::thread opener_;
-    std::atomic<bool> openerDone_{false};
-    std::string failure_;  // written by the opener before it sets openerDone_
     bool reported_ = false;
 };
 

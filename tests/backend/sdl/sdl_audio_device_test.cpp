@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -69,6 +70,63 @@ TEST(SdlAudioDevice, MixesSubmittedVoicesIntoTheStream) {
     }
     EXPECT_GT(left, samples.size() / 4);  // most of the stream, once the voice arrived
     EXPECT_EQ(right, 0u);
+}
+
+// The end of a run: the device closes on its own thread while the device object is already
+// gone (SDL's mixing thread may still call back into the voices until the close is done).
+TEST(SdlAudioDevice, ClosesInTheBackgroundAfterTheDeviceHasGone) {
+    fs::path file = fs::temp_directory_path() / ("tandem-closing-" + std::to_string(getpid()));
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    AudioDriver driver("disk");
+    SdlAudioDevice::Closing closing;
+    {
+        auto device = std::make_unique<SdlAudioDevice>();
+        device->OpenInBackground();
+        for (int i = 0; i < 400 && !device->openingDone(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(device->open());
+        device->Submit({ConstantVoice(0.25f, 0)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        closing = device->CloseInBackground();
+        EXPECT_FALSE(device->open());
+        device->Submit({ConstantVoice(0.5f, 0)});  // after the close began: never heard
+    }
+    closing = SdlAudioDevice::Closing();  // waits for the close
+    EXPECT_EQ(SdlAudioDevice::OpenersRunning(), 0);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    float s;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    fs::remove(file);
+    size_t played = 0, late = 0;
+    for (float v : samples) {
+        played += std::abs(v - 0.25f) < 1e-6f;
+        late += std::abs(v) > 0.3f;
+    }
+    EXPECT_GT(played, 0u);
+    EXPECT_EQ(late, 0u);
+}
+
+// A run that ends while the device may still be opening does not wait for it: whichever comes
+// first, the opener finishes on its own and closes what it opened.
+TEST(SdlAudioDevice, ARunEndingDuringTheOpeningLeavesTheOpenerToFinish) {
+    fs::path file = fs::temp_directory_path() / ("tandem-abandon-" + std::to_string(getpid()));
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    AudioDriver driver("disk");
+    // One opening at a time, as in a run: SDL's audio start-up is not safe across threads.
+    for (int i = 0; i < 5; ++i) {
+        {
+            SdlAudioDevice::Closing closing;
+            SdlAudioDevice device;
+            device.OpenInBackground();
+            closing = device.CloseInBackground();
+            EXPECT_FALSE(device.open());
+        }
+        for (int t = 0; t < 400 && SdlAudioDevice::OpenersRunning() > 0; ++t)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(SdlAudioDevice::OpenersRunning(), 0);
+    }
+    fs::remove(file);
 }
 
 TEST(SdlAudioDevice, WithoutADeviceItWarnsOnceAndRunsSilent) {
