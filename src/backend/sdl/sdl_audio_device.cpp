@@ -84,11 +84,12 @@ SdlAudioDevice::Closing::~Closing() {
 
 SdlAudioDevice::SdlAudioDevice() : shared_(std::make_shared<Shared>()) {}
 
-// The audio subsystem itself stays up to the process's end: shutting it down waits for the
-// drivers' device watchers, up to a tenth of a second, and holds nothing the closed device
-// needs.
+// Closed here, the device takes SDL's audio subsystem down with it, so that the next device
+// in the process starts afresh (CloseInBackground leaves the subsystem to the process's end).
 SdlAudioDevice::~SdlAudioDevice() {
+    bool wasOpen = open();
     CloseInBackground();  // the returned Closing joins at once
+    if (wasOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open(std::string* error) {
@@ -128,6 +129,9 @@ SdlAudioDevice::Closing SdlAudioDevice::CloseInBackground() {
     uint32_t id = shared_->device.exchange(0);
     if (!id) return closing;
     // Silent at once; SDL then lets the last buffers play out (silence) before the device goes.
+    // SDL's audio subsystem stays up to the process's end: shutting it down waits for the
+    // drivers' device watchers, up to a tenth of a second, and holds nothing the closed device
+    // needs.
     SDL_PauseAudioDevice(id, 1);
     closing.thread_ = std::thread([shared = shared_, id] { SDL_CloseAudioDevice(id); });
     return closing;

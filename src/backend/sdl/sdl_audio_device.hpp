@@ -42,7 +42,8 @@ class SdlAudioDevice : public AudioDevice {
     };
 
     SdlAudioDevice();
-    // Closes the device, waiting for it (or leaves a device still opening, see below).
+    // Closes the device and SDL's audio subsystem, waiting for both (or leaves a device still
+    // opening, see below).
     ~SdlAudioDevice() override;
 
     // Opens the default output device now; false with the reason when there is none.

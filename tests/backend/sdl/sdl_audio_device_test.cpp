@@ -93,6 +93,8 @@ TEST(SdlAudioDevice, ClosesInTheBackgroundAfterTheDeviceHasGone) {
     }
     closing = SdlAudioDevice::Closing();  // waits for the close
     EXPECT_EQ(SdlAudioDevice::OpenersRunning(), 0);
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));  // left to the process's end
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     std::ifstream in(file, std::ios::binary);
     std::vector<float> samples;
     float s;
@@ -126,6 +128,7 @@ TEST(SdlAudioDevice, ARunEndingDuringTheOpeningLeavesTheOpenerToFinish) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ASSERT_EQ(SdlAudioDevice::OpenersRunning(), 0);
     }
+    while (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     fs::remove(file);
 }
 
