@@ -30,6 +30,11 @@ engine::Sprite& ShapeSprite(engine::Engine& engine, const std::string& name, flo
     constexpr int kSize = 256;
     // Drawn only when a transition first shows it, not while the first screen comes up.
     auto& sprite = engine.assets().Create<engine::Sprite>(name);
+    // Opaque white inside its soft edge: the shape holds the disc of radius 1 for p >= 2 and of
+    // radius 2^(1/2 - 1/p) for less; four texels (2 / kSize each) are left for the one-texel edge
+    // and smooth scaling. A cover scaled past the screen then hides what lies below it before
+    // its picture is ever drawn.
+    sprite.opaqueWhiteRadius = std::min(1.0f, std::pow(2.0f, 0.5f - 1 / power)) - 8.0f / kSize;
     sprite.SetLoader(kSize, kSize, [power](engine::Sprite& s) {
         std::vector<uint8_t> rgba(size_t(kSize) * kSize * 4, 255);
         for (int y = 0; y < kSize; ++y) {

@@ -77,7 +77,8 @@ struct RunState {
     RunState(Window& w, SdlInputSource& i) : window(w), input(i) {}
     Window& window;
     SdlInputSource& input;
-    SdlAudioDevice* audio = nullptr;  // owned by the engine
+    SdlAudioDevice* audio = nullptr;       // owned by the engine
+    const GlRenderer* renderer = nullptr;  // owned by the engine
     bool closing = false;
     std::optional<std::string> scriptShot;  // a script's screenshot request for this frame
     int status = 0;
@@ -155,6 +156,7 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         if (frame == 2) engine.Get<AudioSystem>().HoldDecoding(false);
         PumpEvents(run);
         engine.Frame(clock.Next());
+        if (run.renderer && !run.renderer->failure().empty()) return 1;  // logged as it failed
         if (run.audio) run.audio->ReportFailure();
         bool last =
             run.closing || engine.quitRequested() || (options.frames && frame >= *options.frames);
@@ -221,6 +223,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         engine.Shutdown();
         return 1;
     }
+    const GlRenderer* gl = renderer.get();
     engine.Install<Renderer>(std::move(renderer));
     SdlAudioDevice& sound = engine.Install<AudioDevice>(std::move(audio));
 
@@ -229,6 +232,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     engine.Get<AudioSystem>().HoldDecoding(true);
     RunState run(window, input);
     run.audio = &sound;
+    run.renderer = gl;
     if (options.script) {
         auto& player = engine.Get<InputScriptPlayer>();
         RegisterScriptCommands(player, run);

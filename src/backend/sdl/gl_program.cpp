@@ -46,41 +46,54 @@ GLuint Compile(GLenum kind, const char* source, std::string* error) {
     return 0;
 }
 
+// Compiles and links into `*program`; the reason (never empty) when that fails.
+std::string Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                  GLuint* program) {
+    std::string why;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, &why);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, &why) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        return std::string(name) + " shader: " + (why.empty() ? "does not compile" : why);
+    }
+    GLuint linked = glCreateProgram();
+    glAttachShader(linked, vs);
+    glAttachShader(linked, fs);
+    glLinkProgram(linked);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(linked, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::string log = InfoLog(linked, true);
+        glDeleteProgram(linked);
+        return std::string(name) + " program: " + (log.empty() ? "does not link" : log);
+    }
+    *program = linked;
+    return {};
+}
+
 }  // namespace
 
 GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
-                      std::string* error) {
-    std::string why;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, &why);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, &why) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (error) *error = std::string(name) + " shader: " + why;
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        if (error) *error = std::string(name) + " program: " + InfoLog(program, true);
-        glDeleteProgram(program);
-        return false;
-    }
-    program_ = program;
+bool GlProgram::Ready(std::string* error) {
+    if (program_) return true;
+    if (failure_.empty()) failure_ = Build(name_, vertexSource_, fragmentSource_, &program_);
+    if (error) *error = failure_;
+    return program_ != 0;
+}
+
+bool GlProgram::Use(std::string* error) {
+    if (!Ready(error)) return false;
+    glUseProgram(program_);
     return true;
 }
 
 GLint GlProgram::Uniform(const char* name) const {
-    return glGetUniformLocation(program_, name);
+    return program_ ? glGetUniformLocation(program_, name) : -1;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/canvas/sprite.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/line_ribbon.hpp"
@@ -159,7 +160,11 @@ struct GlRenderer::MeshDraw {
 };
 
 GlRenderer::GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize()> drawableSize)
-    : Renderer(engine), fonts_(fonts), drawableSize_(std::move(drawableSize)), text_(fonts) {}
+    : Renderer(engine),
+      fonts_(fonts),
+      drawableSize_(std::move(drawableSize)),
+      program_("scene", kVertexShader, kFragmentShader),
+      text_(fonts) {}
 
 GlRenderer::~GlRenderer() {
     for (GpuMesh& m : meshes_) {
@@ -172,9 +177,7 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &whiteTexture_);
 }
 
-bool GlRenderer::Init(std::string* error) {
-    if (!program_.Build("scene", kVertexShader, kFragmentShader, error)) return false;
-    LookUpUniforms();
+bool GlRenderer::Init(std::string*) {
     UploadMeshes();
     glGenVertexArrays(1, &stripVao_);
     glGenBuffers(1, &stripVbo_);
@@ -185,6 +188,17 @@ bool GlRenderer::Init(std::string* error) {
     const uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = UploadRgba(1, 1, white, true).id;  // sampled like every other texture
     ready_ = true;
+    return true;
+}
+
+bool GlRenderer::UseProgram() {
+    if (!program_.Use(&failure_)) {
+        if (!failureLogged_) Log::Error("cannot draw: " + failure_);
+        failureLogged_ = true;
+        return false;
+    }
+    if (!uniformsFound_) LookUpUniforms();
+    uniformsFound_ = true;
     return true;
 }
 
@@ -256,28 +270,35 @@ void GlRenderer::DrawFrame(Engine& engine) {
     time_ = static_cast<float>(engine.time().time());
 
     RenderScene scene = CollectRenderScene(engine);
+    std::vector<CanvasDrawItem> items = CollectCanvasDrawList(engine);
+    FramePlan plan = Plan(scene, items, size);
+    if ((plan.view || plan.firstItem < items.size()) && !UseProgram()) return;
+
     // The 3-D view is drawn into the multisampled picture (its edges need it) and resolved into
     // the window; the canvas, all upright quads, is drawn straight into the window over it. The
     // first frame draws everything straight into the window: start-up waits for it, and the
     // multisampled shader variants and the resolve cost a software driver about half as much
     // again as that whole frame; the next frame pays for them once.
-    bool multisampled = frame_ >= kFirstMultisampledFrame && !scene.cameras.empty() &&
+    bool multisampled = plan.view && frame_ >= kFirstMultisampledFrame && !scene.cameras.empty() &&
                         multisample_.Bind(size.width, size.height);
     if (!multisampled) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.width, size.height);
     glDepthMask(GL_TRUE);
-    if (scene.cameras.empty()) {  // otherwise each camera clears
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (plan.view && scene.cameras.empty()) ClearTo(Color::Black());  // else each camera clears
+    if (plan.clearToCover) ClearTo(items[plan.firstItem - 1].ImageColor());
+    if (plan.view) {
+        StartDrawing();
+        for (const Camera* camera : scene.cameras)
+            DrawCamera(*camera, scene, size.width, size.height);
+        if (multisampled) multisample_.ResolveToWindow();
+        if (frame_ >= kFirstMultisampledFrame && !scene.cameras.empty()) viewWarmedUp_ = true;
     }
-    program_.Use();
-    glUniform1i(u_.texture, 0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    PremultipliedBlending();
-    for (const Camera* camera : scene.cameras) DrawCamera(*camera, scene, size.width, size.height);
-    if (multisampled) multisample_.ResolveToWindow();
-    DrawCanvas(engine, size.width, size.height);
+    if (plan.prepareBelow > 0) PrepareHiddenTextures(items, plan.prepareBelow);
+    if (plan.firstItem < items.size()) {
+        StartDrawing();
+        DrawCanvas(items, plan.firstItem, size.width, size.height);
+        canvasWarmedUp_ = true;
+    }
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
 
@@ -285,6 +306,45 @@ void GlRenderer::DrawFrame(Engine& engine) {
         sprites_.Sweep(frame_);
         text_.Sweep(frame_);
     }
+}
+
+GlRenderer::FramePlan GlRenderer::Plan(const RenderScene& scene,
+                                       const std::vector<CanvasDrawItem>& items,
+                                       ScreenSize size) const {
+    FramePlan plan;
+    int cover = FindCover(items, size);
+    if (cover < 0) return plan;  // everything shows
+    // Once, on the first frame that would multisample the view, everything is drawn though
+    // hidden, so that the driver has made what the view and the canvas need (shader variants,
+    // the multisampled picture, the resolve) before they first show.
+    bool warmUp = frame_ >= kFirstMultisampledFrame &&
+                  ((!viewWarmedUp_ && !scene.cameras.empty()) || !canvasWarmedUp_);
+    if (warmUp) return plan;
+    plan.view = false;
+    plan.firstItem = size_t(cover);
+    // A cover of one plain colour is painted by clearing to it, the same pixels without a shader
+    // (the first frame then compiles none).
+    if (items[plan.firstItem].CoverOf(size) == CanvasCover::Plain) {
+        plan.clearToCover = true;
+        ++plan.firstItem;
+    }
+    // Start-up waits for the first frame; from the next one on, what lies hidden has its
+    // textures made, so that the frame the cover lifts in does not stall on them.
+    if (frame_ > 1) plan.prepareBelow = size_t(cover);
+    return plan;
+}
+
+void GlRenderer::ClearTo(Color c) {
+    glClearColor(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                 std::clamp(c.b, 0.0f, 1.0f), 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::StartDrawing() {
+    glUniform1i(u_.texture, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    PremultipliedBlending();
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height) {
@@ -458,9 +518,9 @@ void GlRenderer::DrawHalos(const std::vector<Halo>& halos, const View& view) {
     glUniform1i(u_.halo, 0);
 }
 
-void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
-    std::vector<CanvasDrawItem> items = CollectCanvasDrawList(engine);
-    if (items.empty()) return;
+void GlRenderer::DrawCanvas(const std::vector<CanvasDrawItem>& items, size_t first, int width,
+                            int height) {
+    if (first >= items.size()) return;
     // Screen pixels, origin at the bottom left; every quad at the same depth, so with the depth
     // buffer cleared each one passes and lands over what was drawn before it.
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -471,50 +531,68 @@ void GlRenderer::DrawCanvas(Engine& engine, int width, int height) {
     glBindVertexArray(stripVao_);
     glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
     uiTexture_ = whiteTexture_;
-    for (const CanvasDrawItem& item : items) {
-        if (item.kind == CanvasDrawItem::Kind::Image)
-            DrawImageItem(item);
+    for (size_t i = first; i < items.size(); ++i) {
+        if (items[i].kind == CanvasDrawItem::Kind::Image)
+            DrawImageItem(items[i]);
         else
-            DrawTextItem(item);
+            DrawTextItem(items[i]);
     }
     FlushUi();
 }
 
-void GlRenderer::DrawImageItem(const CanvasDrawItem& item) {
-    Color color = item.color;
-    if (item.material) {
-        if (const Color* c = FindColor(*item.material, kMainColor)) color = Modulate(color, *c);
+void GlRenderer::PrepareHiddenTextures(const std::vector<CanvasDrawItem>& items, size_t end) {
+    for (size_t i = 0; i < end && i < items.size(); ++i) {
+        if (items[i].kind == CanvasDrawItem::Kind::Image) {
+            if (items[i].ImageColor().a > 0) ImageTexture(items[i]);
+        } else {
+            ForEachTextRun(items[i], [](const TextLayoutLine&, const TextLayoutRun&,
+                                        const GlTexture&, Color) {});
+        }
     }
+}
+
+const GlTexture* GlRenderer::ImageTexture(const CanvasDrawItem& item) {
+    return item.sprite ? sprites_.Get(*item.sprite, frame_) : nullptr;
+}
+
+void GlRenderer::DrawImageItem(const CanvasDrawItem& item) {
+    Color color = item.ImageColor();
     if (color.a <= 0) return;
-    const GlTexture* texture = item.sprite ? sprites_.Get(*item.sprite, frame_) : nullptr;
+    const GlTexture* texture = ImageTexture(item);
     AddQuad(item.corners, color, texture ? texture->id : whiteTexture_,
             texture ? TopDownUv(texture->u, texture->v) : TopDownUv());
 }
 
-void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
+void GlRenderer::ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& use) {
     if (!item.textLayout || !item.text) return;
     float ppu = item.pixelsPerUnit();
     if (ppu <= 0) return;
     const Font* font = item.text->font.get();
     for (const TextLayoutLine& line : item.textLayout->lines) {
         for (const TextLayoutRun& run : line.runs) {
-            bool rtl = run.rightToLeft;
             Color color = item.RunColor(run);
             if (color.a <= 0) continue;
             int pixels = static_cast<int>(std::lround(run.size * ppu));
-            const GlTexture* t = text_.Get(run.text, font, pixels, rtl, frame_);
-            if (!t) continue;
-            // The picture's own size, its baseline on the line's; right-to-left runs keep their
-            // right end where the layout put it, others their left end.
-            float w = t->width / ppu, h = t->height / ppu;
-            float x = rtl ? run.x + run.width - w : run.x;
-            float top = line.baseline - t->ascent / ppu;
-            std::array<Vec2, 4> corners{item.FromTopLeft({x, top + h}), item.FromTopLeft({x, top}),
-                                        item.FromTopLeft({x + w, top}),
-                                        item.FromTopLeft({x + w, top + h})};
-            AddQuad(corners, color, t->id, TopDownUv(t->u, t->v));
+            const GlTexture* t = text_.Get(run.text, font, pixels, run.rightToLeft, frame_);
+            if (t) use(line, run, *t, color);
         }
     }
+}
+
+void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
+    float ppu = item.pixelsPerUnit();
+    ForEachTextRun(item, [&](const TextLayoutLine& line, const TextLayoutRun& run,
+                             const GlTexture& t, Color color) {
+        // The picture's own size, its baseline on the line's; right-to-left runs keep their
+        // right end where the layout put it, others their left end.
+        float w = t.width / ppu, h = t.height / ppu;
+        float x = run.rightToLeft ? run.x + run.width - w : run.x;
+        float top = line.baseline - t.ascent / ppu;
+        std::array<Vec2, 4> corners{item.FromTopLeft({x, top + h}), item.FromTopLeft({x, top}),
+                                    item.FromTopLeft({x + w, top}),
+                                    item.FromTopLeft({x + w, top + h})};
+        AddQuad(corners, color, t.id, TopDownUv(t.u, t.v));
+    });
 }
 
 void GlRenderer::AddQuad(const std::array<Vec2, 4>& c, Color color, GLuint texture,

@@ -21,6 +21,8 @@ namespace engine {
 class Camera;
 class Material;
 struct CanvasDrawItem;
+struct TextLayoutLine;
+struct TextLayoutRun;
 class TtfFonts;
 
 // Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, the sky's
@@ -35,6 +37,9 @@ class TtfFonts;
 // vertex layout. Software rasterisers compile a shader variant per program, state and kind of
 // framebuffer on first use, and a start-up pays for each one: the first frame draws straight
 // into the window, and multisampling starts with the second.
+//
+// A canvas item that paints the whole picture opaque hides all that would be drawn before it
+// (see FramePlan): the first frame under the scene cover is one clear, with no program built.
 class GlRenderer : public Renderer {
   public:
     struct GlVertex {
@@ -48,9 +53,11 @@ class GlRenderer : public Renderer {
     GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize()> drawableSize);
     ~GlRenderer() override;
 
-    // Compiles the shaders and uploads the meshes; false with a message when the driver lacks
-    // something essential.
+    // Uploads the meshes. The program is built when a frame first draws with it; a driver that
+    // cannot build it is reported then (failure(), and in the log) and nothing is drawn.
     bool Init(std::string* error);
+    // Why the renderer cannot draw; empty while it can.
+    const std::string& failure() const { return failure_; }
 
     const TextTextures& textTextures() const { return text_; }
 
@@ -98,8 +105,33 @@ class GlRenderer : public Renderer {
     // Uniforms back to a plain surface: no light, gradient, halo or texture.
     void ResetUniforms();
 
-    void DrawCanvas(Engine& engine, int width, int height);
+    // What a frame draws. A canvas item that paints the whole picture opaque (the scene cover,
+    // a full-screen backdrop) hides the 3-D view and every item below it: those are not drawn.
+    struct FramePlan {
+        bool view = true;           // draw the 3-D view (its clear, sky, surfaces, lines, halos)
+        size_t firstItem = 0;       // draw the canvas items from this one up
+        bool clearToCover = false;  // item firstItem - 1 is painted by a clear to its colour
+        size_t prepareBelow = 0;    // make the textures of the hidden items below this one
+    };
+    FramePlan Plan(const RenderScene& scene, const std::vector<CanvasDrawItem>& items,
+                   ScreenSize size) const;
+    // Builds the program on first use (false, logged once, when it cannot be built).
+    bool UseProgram();
+    void ClearTo(Color color);
+    // The state every draw uses: the texture unit, depth test, premultiplied blending.
+    void StartDrawing();
+
+    // Draws items `first` and up.
+    void DrawCanvas(const std::vector<CanvasDrawItem>& items, size_t first, int width, int height);
+    // Makes the textures of the items below `end` (hidden by a cover) without drawing them, so
+    // that they are ready when the cover lifts (text rasterised, sprites read and uploaded).
+    void PrepareHiddenTextures(const std::vector<CanvasDrawItem>& items, size_t end);
+    const GlTexture* ImageTexture(const CanvasDrawItem& item);
     void DrawImageItem(const CanvasDrawItem& item);
+    // Each run of a text item that shows, with its texture and colour.
+    using TextRunUse =
+        std::function<void(const TextLayoutLine&, const TextLayoutRun&, const GlTexture&, Color)>;
+    void ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& use);
     void DrawTextItem(const CanvasDrawItem& item);
     void AddQuad(const std::array<Vec2, 4>& corners, Color color, GLuint texture,
                  const std::array<Vec2, 4>& uv);
@@ -112,6 +144,7 @@ class GlRenderer : public Renderer {
     GlProgram program_;
     GlMultisampleTarget multisample_{4};
     Uniforms u_;
+    bool uniformsFound_ = false;
     std::array<GpuMesh, kMeshKindCount> meshes_{};
     GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn
     GLuint whiteTexture_ = 0;
@@ -122,6 +155,10 @@ class GlRenderer : public Renderer {
     GLuint uiTexture_ = 0;
     int64_t frame_ = 0;
     float time_ = 0;
+    bool viewWarmedUp_ = false;    // the view has been drawn multisampled
+    bool canvasWarmedUp_ = false;  // a canvas item has been drawn
+    std::string failure_;
+    bool failureLogged_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,15 @@ void Sprite::EnsureLoaded() const {
     loader(const_cast<Sprite&>(*this));
 }
 
+bool Sprite::opaque() const {
+    if (loader_) return false;
+    if (opaqueVersion_ == version_) return opaque_;
+    opaque_ = true;
+    for (size_t i = 3; i < pixels.size() && opaque_; i += 4) opaque_ = pixels[i] == 255;
+    opaqueVersion_ = version_;
+    return opaque_;
+}
+
 Color Sprite::PixelAt(int x, int yFromTop) const {
     if (!hasPixels()) return Color::White();
     x = std::clamp(x, 0, width - 1);

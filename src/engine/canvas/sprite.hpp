@@ -18,6 +18,12 @@ class Sprite : public Asset {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes, or empty
+    // Every point within this distance of the picture's centre, measured in half-sizes along each
+    // axis (1 reaches the middle of each edge), is known to draw opaque white, smooth scaling
+    // included: there the picture leaves the image's own colour as it is. 0 when nothing is
+    // known. Set by whoever makes the picture, so that an image scaled past the screen hides
+    // what lies below it, and is painted as its plain colour, before its pixels are ever read.
+    float opaqueWhiteRadius = 0;
 
     // Whether the pixels are there; a sprite with a loader reads them first.
     bool hasPixels() const {
@@ -36,6 +42,9 @@ class Sprite : public Asset {
     // The alpha under texture coordinates (u, v) in 0..1 from the lower-left corner; 1 without
     // pixels.
     float AlphaAt(float u, float v) const;
+    // Whether every pixel is fully opaque (true without pixels: such a sprite draws as plain
+    // white). False while a loader has still to run, which this does not run.
+    bool opaque() const;
     // Bumped on every SetPixels, so a backend knows when to upload again.
     uint32_t version() const { return version_; }
 
@@ -43,6 +52,8 @@ class Sprite : public Asset {
     void EnsureLoaded() const;
 
     uint32_t version_ = 0;
+    mutable int64_t opaqueVersion_ = -1;  // the version `opaque_` was found for
+    mutable bool opaque_ = false;
     mutable std::function<void(Sprite&)> loader_;
 };
 

@@ -360,5 +360,101 @@ TEST_F(CanvasTest, TextIsRasterisedOnceAndRecolouredWithoutDrawingItAgain) {
     EXPECT_EQ(cache.rasterised(), first + 1);
 }
 
+TEST_F(GlRendererTest, AProgramThatCannotBeBuiltFailsWithTheDriversMessageEachTimeItIsUsed) {
+    const char* vertex = "#version 330 core\nvoid main() { gl_Position = vec4(0.0); }\n";
+    struct Case {
+        const char* fragment;
+        const char* expected;  // what the message starts with
+    };
+    const Case cases[] = {
+        {"#version 330 core\nvoid main() { not glsl }\n", "broken shader: "},
+        // Compiles, but has no main(): linking fails.
+        {"#version 330 core\nout vec4 c;\nvoid paint() { c = vec4(1.0); }\n", "broken program: "},
+    };
+    for (const Case& c : cases) {
+        GlProgram program("broken", vertex, c.fragment);
+        std::string first, again;
+        EXPECT_FALSE(program.Use(&first));
+        EXPECT_EQ(first.rfind(c.expected, 0), 0u) << first;
+        EXPECT_GT(first.size(), std::string(c.expected).size()) << "the driver's own words follow";
+        EXPECT_FALSE(program.Ready(&again));
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(program.Uniform("uColor"), -1);
+    }
+    GlProgram fine("fine", vertex,
+                   "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
+    std::string none = "untouched";
+    EXPECT_TRUE(fine.Ready(&none));
+    EXPECT_NE(fine.id(), 0u);
+}
+
+TEST_F(CanvasTest, APlainCoverHidesAllBelowItTheFirstFrameMakesNothingForIt) {
+    OrthoCamera();
+    MeshRenderer& square =
+        Mesh(MeshKind::Quad, {0, 0, 0}, {2, 2, 1}, Mat("White", shaders::kUnlit, {1, 1, 1}));
+    square.transform().localRotation = Quat::Euler({0, 0, 30});
+    auto& text = Element(*canvas, {0, 0, 64, 16}).AddComponent<Text>();
+    text.text = "Hi";
+    text.fontSize = 12;
+    int loads = 0;
+    Sprite& later = engine.assets().Create<Sprite>("Later");
+    later.SetLoader(2, 1, [&loads](Sprite& s) {
+        ++loads;
+        s.SetPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    });
+    Box(*canvas, {0, 0, 32, 32}, Color::White()).sprite = &later;
+    Color dusk{0.16f, 0.18f, 0.26f, 1};
+    Image& cover = Box(*canvas, {0, 0, kW, kH}, dusk);
+    const TextTextures& cache = renderer->textTextures();
+
+    Draw();
+    GLint program = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    EXPECT_EQ(program, 0) << "the first frame is one clear, no program built";
+    EXPECT_EQ(cache.rasterised(), 0);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(At(2, 2), Bytes(dusk));
+    EXPECT_EQ(At(kW / 2, kH / 2), Bytes(dusk));
+
+    // From the next frame on, what lies hidden is made ready, still unseen.
+    Draw();
+    EXPECT_EQ(cache.rasterised(), 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(At(kW / 2, kH / 2), Bytes(dusk));
+    text.text = "Changed";
+    Draw();
+    EXPECT_EQ(cache.rasterised(), 2) << "a text changed under the cover is drawn there";
+    EXPECT_EQ(At(kW / 2, kH / 2), Bytes(dusk));
+
+    // Lifted: everything shows without anything made for it then, the view multisampled.
+    cover.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(cache.rasterised(), 2);
+    int between = 0;  // slanted edges of the square take shares of white (above the text)
+    for (int y = 0; y < kH - 40; ++y)
+        for (int x = 0; x < kW; ++x) between += At(x, y)[0] > 20 && At(x, y)[0] < 235;
+    EXPECT_GT(between, 30);
+    EXPECT_EQ(At(kW / 2, kH / 2 - 10), (Rgb{255, 255, 255}));
+    EXPECT_LE(Distance(At(4, kH - 8), {255, 0, 0}), 3) << "the picture shows";
+}
+
+TEST_F(CanvasTest, ClearingToAPlainCoverPaintsTheSamePixelsAsDrawingIt) {
+    const Color colours[] = {
+        {0.16f, 0.18f, 0.26f, 1},        {0.5f, 0.5f, 0.5f, 1},
+        {1 / 3.0f, 2 / 3.0f, 0.999f, 1}, {127.5f / 255, 0.5f / 255, 254.5f / 255, 1},
+        {0.001f, 0.01f, 0.1f, 1},        {1.5f, -0.5f, 0.7f, 1.2f}};
+    Image& image = Box(*canvas, {0, 0, kW, kH}, Color::White());
+    for (Color c : colours) {
+        image.color = c;
+        image.rectTransform().sizeDelta = {kW, kH - 1};  // the top row shows: drawn
+        Draw();
+        Rgb drawn = At(kW / 2, kH / 2);
+        image.rectTransform().sizeDelta = {kW, kH};  // covers: painted by a clear
+        Draw();
+        EXPECT_EQ(At(kW / 2, kH / 2), drawn) << c.r << " " << c.g << " " << c.b;
+        EXPECT_EQ(At(kW / 2, 0), drawn);
+    }
+}
+
 }  // namespace
 }  // namespace engine
