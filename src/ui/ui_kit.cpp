@@ -65,22 +65,25 @@ engine::Text* LabelOf(engine::Button& button) {
 namespace {
 
 // The white pixels of a rounded rectangle (or of its outline, `border` pixels wide), its edge
-// smoothed over one pixel in the alpha.
+// smoothed over one pixel in the alpha. The shape is symmetric about both centre lines (pixel
+// centres mirror exactly in floats), so one quarter is computed and mirrored into the others.
 std::vector<uint8_t> RoundedRectPixels(int width, int height, float r, int border) {
     std::vector<uint8_t> rgba(size_t(width) * height * 4, 255);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    const float halfWidth = width * 0.5f, halfHeight = height * 0.5f;
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        for (int x = 0; x < (width + 1) / 2; ++x) {
             // Distance outside the rounded rectangle (negative inside), at the pixel's centre.
-            float px = x + 0.5f, py = y + 0.5f;
-            float qx = std::max(std::abs(px - width * 0.5f) - (width * 0.5f - r), 0.0f);
-            float qy = std::max(std::abs(py - height * 0.5f) - (height * 0.5f - r), 0.0f);
-            float inner = std::min(std::max(std::abs(px - width * 0.5f) - (width * 0.5f - r),
-                                            std::abs(py - height * 0.5f) - (height * 0.5f - r)),
-                                   0.0f);
+            float ax = std::abs(x + 0.5f - halfWidth) - (halfWidth - r);
+            float ay = std::abs(y + 0.5f - halfHeight) - (halfHeight - r);
+            float qx = std::max(ax, 0.0f), qy = std::max(ay, 0.0f);
+            float inner = std::min(std::max(ax, ay), 0.0f);
             float distance = std::sqrt(qx * qx + qy * qy) + inner - r;
             float alpha = std::clamp(0.5f - distance, 0.0f, 1.0f);
             if (border > 0) alpha *= std::clamp(distance + border + 0.5f, 0.0f, 1.0f);
-            rgba[(size_t(y) * width + x) * 4 + 3] = static_cast<uint8_t>(alpha * 255 + 0.5f);
+            auto byte = static_cast<uint8_t>(alpha * 255 + 0.5f);
+            for (int row : {y, height - 1 - y})
+                for (int column : {x, width - 1 - x})
+                    rgba[(size_t(row) * width + column) * 4 + 3] = byte;
         }
     }
     return rgba;
