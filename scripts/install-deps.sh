@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libstb-dev libfribidi-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-noto-core python3-pil
-  xvfb xauth time libgl1-mesa-dri libegl1 libegl-mesa0
+  xvfb xauth time strace libgl1-mesa-dri libegl1 libegl-mesa0
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   xdotool x11-apps netpbm debootstrap lintian
