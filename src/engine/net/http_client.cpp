@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/log.hpp"
 
@@ -76,6 +78,13 @@ std::shared_ptr<const CurlLibrary> OpenCurl(const std::vector<std::string>& name
 
 }  // namespace
 
+struct HttpClient::Loading {
+    std::thread thread;
+    std::atomic<bool> done{false};
+    std::shared_ptr<const CurlLibrary> curl;  // null when it could not be loaded or started
+    std::string problem;                      // then, the warning
+};
+
 HttpClient::HttpClient(Engine& /*engine*/) {}
 
 HttpClient::HttpClient(Engine& /*engine*/, std::string library) : library_(std::move(library)) {}
@@ -86,30 +95,44 @@ HttpClient::~HttpClient() {
         Detach(*request);
         request->Finish("the HTTP client was shut down");
     }
+    if (loading_) {
+        loading_->thread.join();  // a load begun in the last frames: a few milliseconds
+        curl_ = loading_->curl;
+    }
     if (!curl_) return;
     if (multi_) curl_->multi_cleanup(multi_);
     curl_->global_cleanup();
 }
 
-bool HttpClient::LoadLibrary() {
-    if (loadTried_) return multi_ != nullptr;
-    loadTried_ = true;
-    std::vector<std::string> names(std::begin(kSystemLibraries), std::end(kSystemLibraries));
-    if (!library_.empty()) names = {library_};
-    std::string why;
-    curl_ = OpenCurl(names, &why);
-    if (!curl_) {
-        Log::Warning("no HTTP library (" + why + "): web requests fail");
+bool HttpClient::LibrarySettled() {
+    if (settled_) return true;
+    if (!loading_) {
+        std::vector<std::string> names(std::begin(kSystemLibraries), std::end(kSystemLibraries));
+        if (!library_.empty()) names = {library_};
+        loading_ = std::make_shared<Loading>();
+        loading_->thread = std::thread([loading = loading_.get(), names] {
+            std::string why;
+            loading->curl = OpenCurl(names, &why);
+            if (!loading->curl) {
+                loading->problem = "no HTTP library (" + why + "): web requests fail";
+            } else if (loading->curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+                loading->curl.reset();
+                loading->problem = "cannot start the HTTP library: web requests fail";
+            }
+            loading->done.store(true, std::memory_order_release);
+        });
         return false;
     }
-    if (curl_->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        curl_.reset();
-        Log::Warning("cannot start the HTTP library: web requests fail");
-        return false;
-    }
-    multi_ = curl_->multi_init();
-    if (!multi_) Log::Warning("cannot start the HTTP library: web requests fail");
-    return multi_ != nullptr;
+    if (!loading_->done.load(std::memory_order_acquire)) return false;
+    loading_->thread.join();
+    curl_ = loading_->curl;
+    std::string problem = loading_->problem;
+    loading_.reset();
+    settled_ = true;
+    if (curl_) multi_ = curl_->multi_init();
+    if (curl_ && !multi_) problem = "cannot start the HTTP library: web requests fail";
+    if (!problem.empty()) Log::Warning(problem);
+    return true;
 }
 
 void HttpClient::Detach(HttpRequest& request) {
@@ -147,7 +170,7 @@ void HttpClient::StartWaiting() {
 
 void HttpClient::Start(HttpRequest& request) {
     const std::string& url = request.url_;
-    if (!LoadLibrary()) {
+    if (!multi_) {
         Detach(request);
         request.Finish("no HTTP library to fetch " + url);
         return;
@@ -195,7 +218,10 @@ void HttpClient::Start(HttpRequest& request) {
 
 void HttpClient::Poll() {
     if (!framePassed_) return;
-    StartWaiting();
+    if (!waiting_.empty()) {
+        if (!LibrarySettled()) return;
+        StartWaiting();
+    }
     if (!multi_ || active_.empty()) return;
     int running = 0;
     curl_->multi_perform(multi_, &running);

@@ -65,8 +65,9 @@ struct CurlLibrary;
 //
 // libcurl (and the thirty-odd libraries it brings) is loaded with the first transfer, not with
 // the program, and transfers start only once a frame has been drawn: a request made while the
-// first screen is built waits for the next frame, so the first picture never waits for it.
-// Without the library every request fails, with one warning.
+// first screen is built waits for the next frame, so the first picture never waits for it. The
+// library loads on a worker thread meanwhile, so no frame waits for that either. Without the
+// library every request fails, with one warning.
 class HttpClient : public Subsystem {
   public:
     explicit HttpClient(Engine& engine);
@@ -89,7 +90,7 @@ class HttpClient : public Subsystem {
   private:
     friend class HttpRequest;
     void Detach(HttpRequest& request);
-    bool LoadLibrary();
+    bool LibrarySettled();
     void StartWaiting();
     void Start(HttpRequest& request);
 
@@ -99,7 +100,9 @@ class HttpClient : public Subsystem {
     bool framePassed_ = false;           // a frame has ended, so its picture is out
     std::string library_;                // empty: the system's libcurl
     std::shared_ptr<const CurlLibrary> curl_;
-    bool loadTried_ = false;
+    struct Loading;  // the library loading on a worker thread
+    std::shared_ptr<Loading> loading_;
+    bool settled_ = false;  // the library has loaded, or could not be
 };
 
 // True when `url` starts with "http://" or "https://" (letters of the scheme in any case) and
