@@ -70,6 +70,21 @@ class Layouter {
         return t;
     }
 
+    // Whether a word of `full` width (spaces after it included) runs past the box's edge after
+    // `lineWidth` of a line: what counts is the word without those spaces. Trailing spaces
+    // never make a word narrower, so a word that fits with them, with room to spare, fits
+    // without them and is not measured again.
+    bool Overflows(const std::vector<Piece>& word, float full, float endWidth,
+                   float lineWidth) const {
+        constexpr float kRoom = 0.01f;  // far above the rounding of the sums below
+        if (lineWidth + full <= s_.box.x - kRoom) return false;
+        const Piece& end = word.back();
+        std::string_view trimmed = TrimTrailingSpaces(end.text);
+        float trimmedWidth =
+            trimmed.size() == end.text.size() ? endWidth : Measure(trimmed, end.size).width;
+        return lineWidth + (full - endWidth + trimmedWidth) > s_.box.x;
+    }
+
     // Greedy wrapping. Lines break only where a space ends a piece, so text that changes style
     // in the middle of a word stays together.
     void BreakParagraph(const std::vector<Piece>& pieces) {
@@ -84,13 +99,7 @@ class Layouter {
         for (const auto& word : words) {
             float full = 0, endWidth = 0;
             for (const Piece& p : word) full += endWidth = Measure(p.text, p.size).width;
-            // What shows of the word at a line's end: without the spaces that follow it.
-            const Piece& end = word.back();
-            std::string_view trimmed = TrimTrailingSpaces(end.text);
-            float trimmedWidth =
-                trimmed.size() == end.text.size() ? endWidth : Measure(trimmed, end.size).width;
-            float visible = full - endWidth + trimmedWidth;
-            if (s_.wrap && !line.empty() && width + visible > s_.box.x) {
+            if (s_.wrap && !line.empty() && Overflows(word, full, endWidth, width)) {
                 EmitLine(line);
                 line.clear();
                 width = 0;

@@ -116,6 +116,10 @@ TEST_F(TextTest, LongTextWrapsAtSpacesAndLineBreaksStartNewLines) {
     text.text = "a <color=#FF0000FF>wide</color>wordthatoverflows b";
     EXPECT_EQ(lines(), (std::vector<std::string>{"a", "widewordthatoverflows", "b"}));
 
+    // A word's trailing space may hang past the edge: "abcde" ends exactly at it.
+    text.text = "abcdef abcde xy";
+    EXPECT_EQ(lines(), (std::vector<std::string>{"abcdef abcde", "xy"}));
+
     text.wrap = false;
     text.text = "one two three four";
     EXPECT_EQ(lines(), (std::vector<std::string>{"one two three four"}));
