@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -94,8 +95,13 @@ void TtfFonts::Load(Face& face, int pixelSize) {
         return;
     }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || info.st_size <= 0) {
-        face.error = info.st_size <= 0 ? "empty file" : std::strerror(errno);
+    const char* unfit = fstat(fd, &info) != 0    ? std::strerror(errno)
+                        : !S_ISREG(info.st_mode) ? "not a file"
+                        : info.st_size <= 0      ? "empty file"
+                        : info.st_size > INT_MAX ? "too large"
+                                                 : nullptr;
+    if (unfit) {
+        face.error = unfit;
         close(fd);
         return;
     }

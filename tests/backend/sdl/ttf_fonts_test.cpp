@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/canvas/font.hpp"
 #include "engine/log.hpp"
@@ -97,17 +102,27 @@ TEST(TtfFonts, MeasuresScaleWithTheSizeAndDrawingMatchesThem) {
     EXPECT_EQ(fonts.Render("", nullptr, 40, false).width, 0);
 }
 
-TEST(TtfFonts, AMissingFontIsReportedOnceAndTheDefaultStandsIn) {
-    LogCapture log;
-    TtfFonts fonts;
-    Font missing = FontAt("/no/such/font.ttf");
-    float width = fonts.MeasureText("Hello", &missing, 30, false).width;
-    EXPECT_FLOAT_EQ(width, fonts.MeasureText("Hello", nullptr, 30, false).width);
-    fonts.MeasureText("Hello again", &missing, 31, false);
-    EXPECT_GT(fonts.Render("Hello", &missing, 30, false).width, 0);
-    auto warnings = log.Texts(LogLevel::Warning);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("/no/such/font.ttf"), std::string::npos) << warnings[0];
+TEST(TtfFonts, AFontThatCannotBeOpenedIsReportedOnceAndTheDefaultStandsIn) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("ttf_fonts_test_" + std::to_string(getpid()));
+    fs::create_directories(dir / "folder.ttf");
+    std::ofstream(dir / "empty.ttf").flush();
+    std::ofstream(dir / "text.ttf") << "not a font at all";
+    for (std::string path : {std::string("/no/such/font.ttf"), (dir / "folder.ttf").string(),
+                             (dir / "empty.ttf").string(), (dir / "text.ttf").string()}) {
+        LogCapture log;
+        TtfFonts fonts;
+        Font bad = FontAt(path.c_str());
+        float width = fonts.MeasureText("Hello", &bad, 30, false).width;
+        EXPECT_FLOAT_EQ(width, fonts.MeasureText("Hello", nullptr, 30, false).width) << path;
+        fonts.MeasureText("Hello again", &bad, 31, false);
+        EXPECT_GT(fonts.Render("Hello", &bad, 30, false).width, 0) << path;
+        auto warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << path;
+        EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+        EXPECT_EQ(fonts.openFaces(), 1u) << "only the default face: " << path;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(TtfFonts, OneFacePerFileResizedMeasuresAndDrawsLikeAFreshlyOpenedOne) {
