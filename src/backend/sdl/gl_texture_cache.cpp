@@ -24,17 +24,28 @@ int PowerOfTwo(int n) {
     return p;
 }
 
+// Repeats the last column and row of a `width` x `height` picture into the texels just past it in
+// the bound `w` x `h` texture: smooth sampling inside the picture reads at most one texel beyond
+// its edge, and no further texel is ever read.
+void PadEdges(int width, int height, int w, int h, const uint8_t* rgba) {
+    const uint8_t* last = rgba + (size_t(height) * width - 1) * 4;  // the lower-right pixel
+    if (w > width) {
+        std::vector<uint8_t> column(size_t(height + (h > height ? 1 : 0)) * 4);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&column[size_t(y) * 4], rgba + (size_t(y) * width + width - 1) * 4, 4);
+        if (h > height) std::memcpy(&column[size_t(height) * 4], last, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, width, 0, 1, GLsizei(column.size() / 4), GL_RGBA,
+                        GL_UNSIGNED_BYTE, column.data());
+    }
+    if (h > height)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba + size_t(height - 1) * width * 4);
+}
+
 }  // namespace
 
 GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth) {
     int w = PowerOfTwo(width), h = PowerOfTwo(height);
-    std::vector<uint8_t> padded(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = rgba + size_t(std::min(y, height - 1)) * width * 4;
-        uint8_t* out = padded.data() + size_t(y) * w * 4;
-        std::memcpy(out, row, size_t(width) * 4);
-        for (int x = width; x < w; ++x) std::memcpy(out + x * 4, row + (width - 1) * 4, 4);
-    }
     GlTexture t;
     t.width = width;
     t.height = height;
@@ -43,7 +54,13 @@ GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth) {
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    if (w == width && h == height) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        PadEdges(width, height, w, h, rgba);
+    }
     GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -27,7 +27,8 @@ struct GlTexture {
 };
 
 // Uploads 8-bit RGBA rows (top row first) into a new power-of-two texture, the edge texels
-// repeated into the padding so filtering at the picture's edges stays clean.
+// repeated into the padding next to the picture so filtering at its edges stays clean (the rest
+// of the padding is never sampled, and never written).
 GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth);
 
 // Textures of sprites, uploaded on first use and again when a sprite's pixels change; freed

@@ -339,6 +339,26 @@ TEST_F(CanvasTest, ImagesShowTheirSpriteTintedByColourAndMaterial) {
     EXPECT_LE(Distance(At(60, 48), {0, 0, 128}), 3);
 }
 
+TEST_F(CanvasTest, PicturesOfAnySizeKeepTheirColourUpToTheirEdges) {
+    // Textures are power-of-two sized: these leave 1, 2 and 3 texels of padding beside the
+    // picture, which smooth sampling at its edges must not bring in.
+    const std::pair<int, int> sizes[] = {{3, 3}, {6, 2}, {5, 13}, {4, 4}};
+    for (auto [w, h] : sizes) {
+        Sprite& sprite = engine.assets().Create<Sprite>("Solid" + std::to_string(w));
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {200, 100, 50, 255});
+        sprite.SetPixels(w, h, std::move(rgba));
+        Image& image = Box(*canvas, {0, 0, kW, kH}, Color::White());
+        image.sprite = &sprite;
+        Draw();
+        int off = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) off += At(x, y) != Rgb{200, 100, 50};
+        EXPECT_EQ(off, 0) << w << " x " << h;
+        image.SetEnabled(false);
+    }
+}
+
 TEST_F(CanvasTest, TextIsRasterisedOnceAndRecolouredWithoutDrawingItAgain) {
     auto& text = Element(*canvas, {0, 0, 64, 96}).AddComponent<Text>();
     text.text = "Hi <color=#FF0000FF>there</color>";
