@@ -121,6 +121,7 @@ SdlAudioDevice::Closing SdlAudioDevice::CloseInBackground() {
             shared_->abandoned = true;
             lock.unlock();
             opener_.detach();
+            left_ = true;
             return closing;
         }
         lock.unlock();
@@ -154,7 +155,9 @@ int SdlAudioDevice::sampleRate() const {
 }
 
 void SdlAudioDevice::ReportFailure() {
-    // Joined only once it is done, so the game never waits for a slow driver.
+    // Joined only once it is done, so the game never waits for a slow driver. An opener left
+    // to finish on its own still writes its outcome: nothing is read from it.
+    if (left_) return;
     if (opener_.joinable() && openingDone()) opener_.join();
     if (!reported_ && !opener_.joinable() && !shared_->failure.empty()) {
         Log::Warning("no audio device (" + shared_->failure + "): running silent");

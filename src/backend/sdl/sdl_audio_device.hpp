@@ -78,6 +78,7 @@ class SdlAudioDevice : public AudioDevice {
 
     std::shared_ptr<Shared> shared_;
     std::thread opener_;
+    bool left_ = false;  // the opener was left to finish on its own
     bool reported_ = false;
 };
 
