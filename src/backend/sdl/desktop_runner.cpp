@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "backend/sdl/gl_renderer.hpp"
@@ -33,7 +34,19 @@ void PrintError(const std::string& text) {
 // SDL's video and event subsystems for the life of the run.
 class SdlVideo {
   public:
-    SdlVideo() { ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    // The game takes no typed text, so the X input method SDL opens needs no compose table:
+    // reading the locale's (thousands of lines) is a good part of SDL's start-up under X. The
+    // setting is put back at once, so programs the game starts (a browser) compose as usual.
+    SdlVideo() {
+        const char* set = std::getenv("XCOMPOSEFILE");
+        std::optional<std::string> before = set ? std::optional<std::string>(set) : std::nullopt;
+        setenv("XCOMPOSEFILE", "/dev/null", 1);
+        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (before)
+            setenv("XCOMPOSEFILE", before->c_str(), 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+    }
     // The audio subsystem is left to the process's end rather than waited for (see
     // SdlAudioDevice), and all of SDL is while a sound device is still opening: SDL's start-up
     // and shutdown are not safe across threads.
