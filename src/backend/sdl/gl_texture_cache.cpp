@@ -74,18 +74,23 @@ SpriteTextures::~SpriteTextures() {
 }
 
 const GlTexture* SpriteTextures::Get(const Sprite& sprite, int64_t frame) {
-    if (!sprite.hasPixels()) return nullptr;
-    Entry& e = entries_[&sprite];
+    auto it = entries_.find(&sprite);
     // A different sprite may have been made at the address of one that is gone.
-    bool stale = e.sprite.get() != &sprite || e.version != sprite.version() || !e.texture.id;
-    if (stale) {
+    bool fresh = it != entries_.end() && it->second.sprite.get() == &sprite &&
+                 it->second.version == sprite.version() && it->second.texture.id;
+    if (!fresh) {
+        if (!sprite.hasPixels()) return nullptr;
+        Entry& e = entries_[&sprite];
         Free(e.texture);
         e.sprite = Ref<Sprite>(const_cast<Sprite*>(&sprite));
         e.version = sprite.version();
         e.texture = UploadRgba(sprite.width, sprite.height, sprite.pixels.data(), true);
+        // The texture is the picture now; a loader makes the pixels again if they are needed.
+        e.sprite->ReleasePixels();
+        it = entries_.find(&sprite);
     }
-    e.lastUsed = frame;
-    return &e.texture;
+    it->second.lastUsed = frame;
+    return &it->second.texture;
 }
 
 void SpriteTextures::Sweep(int64_t frame) {

@@ -32,7 +32,9 @@ struct GlTexture {
 GlTexture UploadRgba(int width, int height, const uint8_t* rgba, bool smooth);
 
 // Textures of sprites, uploaded on first use and again when a sprite's pixels change; freed
-// when the sprite is gone or has not been drawn for a while.
+// when the sprite is gone or has not been drawn for a while. Once uploaded, the pixels of a
+// sprite that has a loader are dropped (Sprite::ReleasePixels): no copy is kept beside the
+// texture.
 class SpriteTextures {
   public:
     ~SpriteTextures();

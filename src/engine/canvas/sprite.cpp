@@ -6,6 +6,7 @@
 namespace engine {
 
 void Sprite::SetPixels(int w, int h, std::vector<uint8_t> rgba) {
+    if (!loading_) loader_ = nullptr;  // pixels given outright: no loader makes them now
     width = std::max(w, 0);
     height = std::max(h, 0);
     if (rgba.size() == size_t(width) * height * 4)
@@ -20,20 +21,35 @@ void Sprite::SetLoader(int w, int h, std::function<void(Sprite&)> loader) {
     height = std::max(h, 0);
     pixels.clear();
     loader_ = std::move(loader);
+    loaded_ = released_ = false;
     ++version_;
 }
 
+void Sprite::ReleasePixels() {
+    if (!loader_ || !loaded_ || loading_) return;
+    pixels.clear();
+    pixels.shrink_to_fit();
+    loaded_ = false;
+    released_ = true;
+}
+
 void Sprite::EnsureLoaded() const {
-    if (!loader_) return;
-    auto loader = std::move(loader_);
-    loader_ = nullptr;
+    if (!loader_ || loaded_ || loading_) return;
     // Sprites are assets, made non-const; only the reading of their pixels is deferred.
-    loader(const_cast<Sprite&>(*this));
+    Sprite& self = const_cast<Sprite&>(*this);
+    uint32_t version = version_;
+    auto loader = loader_;  // kept whole while it runs, whatever it sets
+    loading_ = true;
+    loader(self);
+    loading_ = false;
+    if (loader_) loaded_ = true;
+    if (released_) self.version_ = version;  // the same pixels again
+    released_ = false;
 }
 
 bool Sprite::opaque() const {
-    if (loader_) return false;
     if (opaqueVersion_ == version_) return opaque_;
+    if (loader_ && !loaded_) return false;
     opaque_ = true;
     for (size_t i = 3; i < pixels.size() && opaque_; i += 4) opaque_ = pixels[i] == 255;
     opaqueVersion_ = version_;

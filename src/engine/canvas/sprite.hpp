@@ -34,9 +34,14 @@ class Sprite : public Asset {
     // dropped and the sprite keeps only its size).
     void SetPixels(int w, int h, std::vector<uint8_t> rgba);
     // A picture read only when something first asks for its pixels (drawing it, a hit test):
-    // the size is set at once, and `loader` runs once, then, to SetPixels (or to leave the
-    // sprite empty, saying why). A screen that never shows the picture never decodes it.
+    // the size is set at once, and `loader` runs then, to SetPixels (or to leave the sprite
+    // empty, saying why), and again after ReleasePixels. A screen that never shows the picture
+    // never decodes it. Pixels set outright afterwards replace the loader.
     void SetLoader(int w, int h, std::function<void(Sprite&)> loader);
+    // Drops the pixels of a picture whose loader can make them again, as a backend does once it
+    // has uploaded them; the next read of them runs the loader again (the version stays, the
+    // pixels being the same). Does nothing to pixels set outright.
+    void ReleasePixels();
     // The pixel at column x, row y counted from the top; clamped to the picture.
     Color PixelAt(int x, int yFromTop) const;
     // The alpha under texture coordinates (u, v) in 0..1 from the lower-left corner; 1 without
@@ -55,6 +60,9 @@ class Sprite : public Asset {
     mutable int64_t opaqueVersion_ = -1;  // the version `opaque_` was found for
     mutable bool opaque_ = false;
     mutable std::function<void(Sprite&)> loader_;
+    mutable bool loaded_ = false;    // the loader has made the pixels there are
+    mutable bool loading_ = false;   // the loader is running
+    mutable bool released_ = false;  // the loader's pixels were dropped
 };
 
 }  // namespace engine

@@ -359,6 +359,33 @@ TEST_F(CanvasTest, PicturesOfAnySizeKeepTheirColourUpToTheirEdges) {
     }
 }
 
+TEST_F(CanvasTest, PicturesALoaderMakesAreNotKeptBesideTheirTextures) {
+    int loads = 0;
+    Sprite& made = engine.assets().Create<Sprite>("Made");
+    made.SetLoader(2, 1, [&loads](Sprite& s) {
+        ++loads;
+        s.SetPixels(2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+    });
+    Sprite& given = engine.assets().Create<Sprite>("Given");
+    given.SetPixels(1, 1, {0, 255, 0, 255});
+    Box(*canvas, {0, 0, 32, 96}, Color::White()).sprite = &made;
+    Box(*canvas, {32, 0, 32, 96}, Color::White()).sprite = &given;
+    Draw(3);
+    EXPECT_EQ(loads, 1) << "made once, however often drawn";
+    EXPECT_TRUE(made.pixels.empty());
+    EXPECT_EQ(given.pixels.size(), 4u) << "pixels set outright stay";
+    EXPECT_LE(Distance(At(2, 48), {255, 0, 0}), 3);
+    EXPECT_LE(Distance(At(30, 48), {0, 0, 255}), 3);
+    // A read of the pixels (a hit test) makes them again; the texture stands.
+    uint32_t version = made.version();
+    EXPECT_FLOAT_EQ(made.AlphaAt(0.75f, 0.5f), 1);
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(made.version(), version);
+    Draw(2);
+    EXPECT_EQ(loads, 2);
+    EXPECT_LE(Distance(At(30, 48), {0, 0, 255}), 3);
+}
+
 TEST_F(CanvasTest, TextIsRasterisedOnceAndRecolouredWithoutDrawingItAgain) {
     auto& text = Element(*canvas, {0, 0, 64, 96}).AddComponent<Text>();
     text.text = "Hi <color=#FF0000FF>there</color>";
