@@ -546,7 +546,7 @@ void GlRenderer::PrepareHiddenTextures(const std::vector<CanvasDrawItem>& items,
             if (items[i].ImageColor().a > 0) ImageTexture(items[i]);
         } else {
             ForEachTextRun(items[i], [](const TextLayoutLine&, const TextLayoutRun&,
-                                        const GlTexture&, Color) {});
+                                        const GlTexture&, Color, float) {});
         }
     }
 }
@@ -568,25 +568,31 @@ void GlRenderer::ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& us
     float ppu = item.pixelsPerUnit();
     if (ppu <= 0) return;
     const Font* font = item.text->font.get();
+    std::vector<const GlTexture*> textures;
+    std::vector<float> widths;
     for (const TextLayoutLine& line : item.textLayout->lines) {
-        for (const TextLayoutRun& run : line.runs) {
-            Color color = item.RunColor(run);
-            if (color.a <= 0) continue;
+        textures.assign(line.runs.size(), nullptr);
+        widths.assign(line.runs.size(), -1);
+        for (size_t i = 0; i < line.runs.size(); ++i) {
+            const TextLayoutRun& run = line.runs[i];
+            if (item.RunColor(run).a <= 0) continue;
             int pixels = static_cast<int>(std::lround(run.size * ppu));
-            const GlTexture* t = text_.Get(run.text, font, pixels, run.rightToLeft, frame_);
-            if (t) use(line, run, *t, color);
+            textures[i] = text_.Get(run.text, font, pixels, run.rightToLeft, frame_);
+            if (textures[i]) widths[i] = textures[i]->width / ppu;
         }
+        std::vector<float> xs = PlaceRunPictures(line, widths, item.text->rightToLeft);
+        for (size_t i = 0; i < line.runs.size(); ++i)
+            if (textures[i])
+                use(line, line.runs[i], *textures[i], item.RunColor(line.runs[i]), xs[i]);
     }
 }
 
 void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
     float ppu = item.pixelsPerUnit();
-    ForEachTextRun(item, [&](const TextLayoutLine& line, const TextLayoutRun& run,
-                             const GlTexture& t, Color color) {
-        // The picture's own size, its baseline on the line's; right-to-left runs keep their
-        // right end where the layout put it, others their left end.
+    ForEachTextRun(item, [&](const TextLayoutLine& line, const TextLayoutRun&, const GlTexture& t,
+                             Color color, float x) {
+        // The picture's own size, its baseline on the line's.
         float w = t.width / ppu, h = t.height / ppu;
-        float x = run.rightToLeft ? run.x + run.width - w : run.x;
         float top = line.baseline - t.ascent / ppu;
         std::array<Vec2, 4> corners{item.FromTopLeft({x, top + h}), item.FromTopLeft({x, top}),
                                     item.FromTopLeft({x + w, top}),

@@ -128,9 +128,10 @@ class GlRenderer : public Renderer {
     void PrepareHiddenTextures(const std::vector<CanvasDrawItem>& items, size_t end);
     const GlTexture* ImageTexture(const CanvasDrawItem& item);
     void DrawImageItem(const CanvasDrawItem& item);
-    // Each run of a text item that shows, with its texture and colour.
-    using TextRunUse =
-        std::function<void(const TextLayoutLine&, const TextLayoutRun&, const GlTexture&, Color)>;
+    // Each run of a text item that shows, with its texture, colour and where its picture
+    // starts on the line.
+    using TextRunUse = std::function<void(const TextLayoutLine&, const TextLayoutRun&,
+                                          const GlTexture&, Color, float x)>;
     void ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& use);
     void DrawTextItem(const CanvasDrawItem& item);
     void AddQuad(const std::array<Vec2, 4>& corners, Color color, GLuint texture,

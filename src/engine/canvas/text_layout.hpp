@@ -80,4 +80,13 @@ struct TextLayoutSettings {
 // stretch measures as empty.
 TextLayout LayoutText(const TextLayoutSettings& settings, const TextShaper* shaper);
 
+// Where each run's picture starts on its line when the pictures are drawn at their own widths,
+// which differ a little from the measured ones (a picture is rasterised at a whole pixel size).
+// A lone run keeps its reading end where the layout put it: its right end if it runs right to
+// left, else its left end. Several runs are laid edge to edge, so neighbours neither overlap
+// nor part, from the line's start in the paragraph's direction. `pictureWidths[i]` below zero:
+// run i has no picture and keeps its measured width.
+std::vector<float> PlaceRunPictures(const TextLayoutLine& line,
+                                    const std::vector<float>& pictureWidths, bool rightToLeft);
+
 }  // namespace engine

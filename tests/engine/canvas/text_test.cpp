@@ -5,6 +5,7 @@
 
 #include "canvas_fixture.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/canvas/text_layout.hpp"
 #include "engine/canvas/text_markup.hpp"
 #include "engine/log.hpp"
 
@@ -152,6 +153,53 @@ TEST(TextWithoutShaperTest, WarnsOnceAndMeasuresEmpty) {
     EXPECT_EQ(
         capture.Texts(LogLevel::Warning),
         (std::vector<std::string>{"no text shaper is installed: every text measures as empty"}));
+}
+
+// Pictures of runs are rasterised at whole pixel sizes, so they come out a little wider or
+// narrower than measured. A lone run keeps its reading end; runs sharing a line are laid edge
+// to edge, so a space at the end of a right-to-left run (drawn at its left) never disappears
+// under the Latin word beside it.
+TEST(PlaceRunPicturesTest, KeepsTheReadingEndOfALoneRunAndLaysSharedLinesEdgeToEdge) {
+    auto line = [](std::vector<TextLayoutRun> runs) {
+        TextLayoutLine l;
+        l.runs = std::move(runs);
+        return l;
+    };
+    auto run = [](float x, float width, bool rightToLeft) {
+        TextLayoutRun r;
+        r.x = x, r.width = width, r.rightToLeft = rightToLeft;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        TextLayoutLine line;
+        std::vector<float> pictures;
+        bool rightToLeft;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"left-to-right run, wider picture", line({run(10, 50, false)}), {54}, false, {10}},
+        {"right-to-left run, wider picture", line({run(10, 50, true)}), {54}, true, {6}},
+        {"right-to-left run, narrower picture", line({run(10, 50, true)}), {47}, true, {13}},
+        {"Latin word then Arabic with its space, both wider",
+         line({run(20, 60, false), run(80, 100, true)}),
+         {63, 104},
+         true,
+         {13, 76}},
+        {"left-to-right paragraph keeps its left end",
+         line({run(20, 60, false), run(80, 100, true)}),
+         {63, 104},
+         false,
+         {20, 83}},
+        {"a run without a picture keeps its measured width",
+         line({run(0, 10, false), run(10, 20, false), run(30, 10, false)}),
+         {12, -1, 11},
+         false,
+         {0, 12, 32}},
+        {"no runs", line({}), {}, false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceRunPictures(c.line, c.pictures, c.rightToLeft), c.xs) << c.what;
 }
 
 }  // namespace
