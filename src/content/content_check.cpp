@@ -750,7 +750,7 @@ class Checker {
         engine::LogCapture log;
         for (engine::Sprite* picture : {kit.restartIcon.get(), m.lock.get(), m.palette.get(),
                                         m.splashLogo.get(), m.splashPawns.get()})
-            if (picture) picture->hasPixels();
+            if (picture) picture->EnsureLoaded();
         for (const std::string& warning : log.Texts(engine::LogLevel::Warning))
             report_.problems.push_back(warning);
     }

@@ -569,21 +569,24 @@ void GlRenderer::ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& us
     if (ppu <= 0) return;
     const Font* font = item.text->font.get();
     std::vector<const GlTexture*> textures;
+    std::vector<Color> colors;
     std::vector<float> widths;
     for (const TextLayoutLine& line : item.textLayout->lines) {
-        textures.assign(line.runs.size(), nullptr);
-        widths.assign(line.runs.size(), -1);
-        for (size_t i = 0; i < line.runs.size(); ++i) {
+        size_t n = line.runs.size();
+        textures.assign(n, nullptr);
+        colors.resize(n);
+        widths.assign(n, -1);
+        for (size_t i = 0; i < n; ++i) {
             const TextLayoutRun& run = line.runs[i];
-            if (item.RunColor(run).a <= 0) continue;
+            colors[i] = item.RunColor(run);
+            if (colors[i].a <= 0) continue;
             int pixels = static_cast<int>(std::lround(run.size * ppu));
             textures[i] = text_.Get(run.text, font, pixels, run.rightToLeft, frame_);
             if (textures[i]) widths[i] = textures[i]->width / ppu;
         }
         std::vector<float> xs = PlaceRunPictures(line, widths, item.text->rightToLeft);
-        for (size_t i = 0; i < line.runs.size(); ++i)
-            if (textures[i])
-                use(line, line.runs[i], *textures[i], item.RunColor(line.runs[i]), xs[i]);
+        for (size_t i = 0; i < n; ++i)
+            if (textures[i]) use(line, line.runs[i], *textures[i], colors[i], xs[i]);
     }
 }
 

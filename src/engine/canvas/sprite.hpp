@@ -52,10 +52,11 @@ class Sprite : public Asset {
     bool opaque() const;
     // Bumped on every SetPixels, so a backend knows when to upload again.
     uint32_t version() const { return version_; }
-
-  private:
+    // Runs the loader now if it has still to make the pixels: for a screen about to show the
+    // picture, or a check that decodes every picture.
     void EnsureLoaded() const;
 
+  private:
     uint32_t version_ = 0;
     mutable int64_t opaqueVersion_ = -1;  // the version `opaque_` was found for
     mutable bool opaque_ = false;

@@ -228,11 +228,11 @@ std::vector<float> PlaceRunPictures(const TextLayoutLine& line,
         return i < pictureWidths.size() && pictureWidths[i] >= 0 ? pictureWidths[i] : runs[i].width;
     };
     std::vector<float> xs(runs.size());
+    if (runs.empty()) return xs;
     if (runs.size() == 1) {
         xs[0] = runs[0].rightToLeft ? runs[0].x + runs[0].width - width(0) : runs[0].x;
         return xs;
     }
-    if (runs.empty()) return xs;
     float total = 0;
     for (size_t i = 0; i < runs.size(); ++i) total += width(i);
     float x = rightToLeft ? runs.back().x + runs.back().width - total : runs.front().x;

@@ -47,7 +47,7 @@ engine::Routine SplashScreen::HoldTimeLoop(float holdTime, std::function<void()>
 
 engine::Routine SplashScreen::DecodeAhead(float wait, engine::Ref<engine::Sprite> picture) {
     co_await engine::Wait::Seconds(wait);
-    if (picture) picture->hasPixels();
+    if (picture) picture->EnsureLoaded();
 }
 
 void SplashScreen::TransitionHoldTime() {
