@@ -9,10 +9,6 @@ namespace tandem {
 // line per problem on standard error and a summary with each palette's contrast figures on
 // standard output; exits 0 when the content is clean, 2 when problems were found.
 int RunCheck(const Options& options) {
-    if (options.arguments.size() > 1) {
-        std::fprintf(stderr, "tandem check: takes at most one content folder\n");
-        return kExitBadInput;
-    }
     std::string dir = options.arguments.empty() ? ContentDir(options) : options.arguments[0];
     ContentReport report = CheckContent(dir);
     for (const std::string& line : report.problems) std::fprintf(stderr, "%s\n", line.c_str());

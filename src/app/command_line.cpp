@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -20,6 +21,7 @@ struct CommandSpec {
     Options::Command command;
     const char* arguments;  // what follows the word, for the usage and help texts
     const char* help;
+    size_t mostWords = SIZE_MAX;  // plain words it takes after it
 };
 
 const CommandSpec kCommands[] = {
@@ -27,10 +29,10 @@ const CommandSpec kCommands[] = {
     {"replay", Options::Command::Replay, "FILE.png MOVE...",
      "play moves headless, print each result and the grid"},
     {"generate", Options::Command::Generate, "--size WxH ...",
-     "draft random levels (the generate options below)"},
+     "draft random levels (the generate options below)", 0},
     {"store", Options::Command::Store, "[--save FILE]",
-     "print every saved key with its type and value"},
-    {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)"},
+     "print every saved key with its type and value", 0},
+    {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)", 1},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help
@@ -124,10 +126,9 @@ const std::vector<OptionSpec>& OptionSpecs() {
              &Options::timeUrl),
         Switch("--autoplay", "the game plays every level itself, one line per level",
                &Options::autoplay),
-        Number<unsigned long long>("--max-states", "N",
-                                   "solve: give up after N states (default: what fits in 512 MiB)",
-                                   &Options::maxStates, 1,
-                                   std::numeric_limits<unsigned long long>::max()),
+        Number<unsigned long long>(
+            "--max-states", "N", "solve: give up after N states (default: what fits in 512 MiB)",
+            &Options::maxStates, 1, std::numeric_limits<unsigned long long>::max()),
         Text("--size", "WxH", "generate: board width x height", &Options::size),
         Text("--features", "LIST", "generate: doors,switches,fragile,walls", &Options::features),
         Text("--optimum", "MIN-MAX", "generate: the range of optima kept", &Options::optimum),
@@ -222,8 +223,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (std::string problem = spec->apply(o, value); !problem.empty()) return fail(problem);
     }
-    if (o.command == Options::Command::Play && !o.arguments.empty())
-        return fail("unexpected argument " + Quoted(o.arguments.front()));
+    // Help and version ignore what else the line holds.
+    size_t mostWords = o.command == Options::Command::Play ? 0 : SIZE_MAX;
+    for (const CommandSpec& c : kCommands)
+        if (c.command == o.command) mostWords = c.mostWords;
+    if (o.arguments.size() > mostWords)
+        return fail("unexpected argument " + Quoted(o.arguments[mostWords]));
     return result;
 }
 

@@ -37,7 +37,6 @@ constexpr int kMaxSide = 16;
 // `tandem generate`: drafts boards and prints each with its optimum and difficulty figure;
 // with --out, also writes each as a level image. Exits 1 when fewer boards than asked were found.
 int RunGenerate(const Options& options) {
-    if (!options.arguments.empty()) return BadInput("unexpected argument " + options.arguments[0]);
     GeneratorRequest request;
     if (!options.size || !ParsePair(*options.size, 'x', request.columns, request.rows))
         return BadInput("--size WxH is needed (for example --size 6x5)");

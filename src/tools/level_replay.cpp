@@ -5,12 +5,12 @@
 #include "board/grid_manager.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
+#include "content/level_image_board.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
 #include "core/s_int.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "play/game_brain.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/scene_index.hpp"
 
@@ -102,11 +102,17 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
                            : grid->FindIndexInGrid(red ? GridManager::kRed : GridManager::kBlue);
         result.steps.push_back({m, at});
     }
-    GameBrain* brain = e.FindObjectOfType<GameBrain>();
     result.grid = grid->ToString();
     result.solved = *solvedInSteps >= 0;
-    result.redOnGoal = result.solved || (brain && brain->redOnGoal());
-    result.blueOnGoal = result.solved || (brain && brain->blueOnGoal());
+    // The final board, whatever happened on the way: a pawn that left its goal after a win is
+    // not on it.
+    BoardLoad roles = BoardOfLevelImage(level, content.catalogue, "the level");
+    auto onGoal = [&](int pawn, CellRole goal) {
+        CellIndex at = grid->FindIndexInGrid(pawn);
+        return roles.board && !at.IsNone() && roles.board->role(at.x, at.y) == goal;
+    };
+    result.redOnGoal = onGoal(GridManager::kRed, CellRole::RedGoal);
+    result.blueOnGoal = onGoal(GridManager::kBlue, CellRole::BlueGoal);
     result.solvedInSteps = *solvedInSteps;
     result.ok = true;
     return result;

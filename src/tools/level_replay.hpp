@@ -25,9 +25,10 @@ struct ReplayResult {
     std::string error;  // why the replay could not run
     std::vector<ReplayStep> steps;
     std::string grid;  // GridManager::ToString() of the final board
+    // Whether each pawn rests on its goal on the final board (not whether it ever did).
     bool redOnGoal = false;
     bool blueOnGoal = false;
-    bool solved = false;
+    bool solved = false;     // the level was declared won at some point
     int solvedInSteps = -1;  // the step count the level was declared solved with
 };
 

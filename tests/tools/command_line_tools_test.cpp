@@ -80,6 +80,9 @@ TEST(CommandLineTools, BadOptionsAreRefusedWithTheUsageLine) {
         {{"--scene", "no-such-scene", "--headless"},
          "--scene: there is no scene named \"no-such-scene\" (there are: showcase)"},
         {{"stray"}, "unexpected argument \"stray\""},
+        {{"store", "foo"}, "unexpected argument \"foo\""},
+        {{"check", "a", "b"}, "unexpected argument \"b\""},
+        {{"generate", "--size", "4x4", "x"}, "unexpected argument \"x\""},
         {{"--autoplay", "--level", "x.png"},
          "--autoplay plays the whole game; it takes no --level"},
         {{"--autoplay", "--scene", "showcase"},
@@ -157,6 +160,21 @@ TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {
               "1, 5, 0, 1, 5, 1, \n"
               "1, 1, 1, 1, 1, 1, \n"
               "goals red=0 blue=0\n");
+    // The goals line is the final board: on the first meadow level B- R- wins, and R+ then
+    // takes the red pawn off its goal again.
+    const std::string meadow = std::string(TANDEM_SOURCE_DIR) + "/content/levels/meadow/01.png";
+    const std::pair<std::vector<std::string>, std::string> goals[] = {
+        {{"B-", "R-"}, "goals red=1 blue=1\n"},
+        {{"B-", "R-", "R+"}, "goals red=0 blue=1\n"},
+        {{"B-"}, "goals red=0 blue=1\n"},
+    };
+    for (const auto& [moves, line] : goals) {
+        std::vector<std::string> args = {"replay", meadow};
+        args.insert(args.end(), moves.begin(), moves.end());
+        ToolRun played = Tandem(args);
+        EXPECT_EQ(played.exitCode, 0);
+        EXPECT_TRUE(played.out.ends_with(line)) << played.out;
+    }
     ToolRun bad = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R*"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_EQ(bad.out, "tandem replay: move 1, \"R*\", is not a move (moves are R+ R- B+ B-)\n");
