@@ -92,6 +92,24 @@ OptionSpec Number(std::string name, std::string value, std::string help,
             }};
 }
 
+// WIDTHxHEIGHT in pixels, each side a whole number within the window sizes the game draws.
+OptionSpec WindowSizeOption(std::string name, std::string help) {
+    return {name, "WxH", std::move(help), [=](Options& o, const std::string& v) {
+                size_t x = v.find('x');
+                std::optional<int> width, height;
+                if (x != std::string::npos) {
+                    width = WholeNumber<int>(v.substr(0, x), kMinWindowSide, kMaxWindowSide);
+                    height = WholeNumber<int>(v.substr(x + 1), kMinWindowSide, kMaxWindowSide);
+                }
+                if (!width || !height)
+                    return name + " needs WIDTHxHEIGHT in pixels, each from " +
+                           std::to_string(kMinWindowSide) + " to " +
+                           std::to_string(kMaxWindowSide) + ", not " + Quoted(v);
+                o.window = Options::WindowSize{*width, *height};
+                return std::string();
+            }};
+}
+
 OptionSpec Choice(std::string name, std::string value, std::string help,
                   std::optional<std::string> Options::*field, std::vector<std::string> choices) {
     std::string list;
@@ -112,6 +130,7 @@ const std::vector<OptionSpec>& OptionSpecs() {
     static const std::vector<OptionSpec> specs = {
         Switch("--headless", "run without a window or sound device", &Options::headless),
         Number<int>("--frames", "N", "run N frames, then exit", &Options::frames, 0, 100'000'000),
+        WindowSizeOption("--window", "the window's size in pixels (headless: the picture's)"),
         Text("--screenshot", "FILE", "write the last frame as a PNG", &Options::screenshot),
         Text("--script", "FILE", "drive the run with timed key and touch actions",
              &Options::script),

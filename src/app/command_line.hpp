@@ -6,6 +6,10 @@
 
 namespace tandem {
 
+// The sides --window accepts, in pixels: from a thumbnail to beyond any screen the game meets.
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 8192;
+
 // What the command line asked for.
 struct Options {
     enum class Command { Play, Help, Version, Solve, Replay, Generate, Check, Store };
@@ -16,6 +20,12 @@ struct Options {
     bool fullscreen = false;
     bool autoplay = false;
     std::optional<int> frames;
+    // --window WxH: the window's size, or the offscreen picture's in a headless run.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowSize> window;
     std::optional<std::string> screenshot;
     std::optional<std::string> save;
     std::optional<std::string> content;
@@ -23,7 +33,7 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
-    std::optional<std::string> timeUrl;  // the date service's address, over game.json's
+    std::optional<std::string> timeUrl;           // the date service's address, over game.json's
     std::optional<unsigned long long> maxStates;  // solve: most states to store
 
     // tandem generate: --size WxH, --features LIST, --optimum MIN-MAX, --count N, --out DIR.

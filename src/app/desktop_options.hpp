@@ -13,6 +13,10 @@ inline engine::DesktopOptions DesktopOptionsFor(const Options& options) {
     desktop.frames = options.frames;
     desktop.screenshot = options.screenshot;
     desktop.script = options.script;
+    if (options.window) {
+        desktop.width = options.window->width;
+        desktop.height = options.window->height;
+    }
     return desktop;
 }
 

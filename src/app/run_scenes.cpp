@@ -50,8 +50,16 @@ int RunDesktop(engine::Engine& e, const Options& options,
                std::function<void(engine::Engine&)> start, std::function<bool()> finished,
                bool offscreen) {
     engine::DesktopOptions desktop = DesktopOptionsFor(options);
-    if (offscreen && !desktop.frames && !finished && !options.script)
-        desktop.frames = kDefaultHeadlessFrames;
+    if (offscreen) {
+        // The frames of a headless run: fixed steps as fast as they go, so that --frames N
+        // shows the same moment of the game with a picture as without one. (In real time, the
+        // 600 quick frames of a default run were over before the scene cover had lifted, and
+        // the picture showed the cover's one colour.)
+        desktop.fixedStep = engine::HeadlessRunner::kDefaultStep;
+        desktop.offscreen = true;
+        if (!desktop.frames && !finished && !options.script)
+            desktop.frames = kDefaultHeadlessFrames;
+    }
     desktop.start = [start, finished](engine::Engine& en) {
         start(en);
         if (finished) en.CreateObject("RunEnd").AddComponent<QuitWhen>().done = finished;
@@ -86,7 +94,9 @@ int RunScenes(engine::Engine& e, const Options& options, std::function<void(engi
     }
 #endif
     engine::InstallHeadlessBackend(e);
-    e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+    auto input = std::make_unique<engine::HeadlessInput>();
+    if (options.window) input->SetScreenSize({options.window->width, options.window->height});
+    e.Install<engine::InputSource>(std::move(input));
     start(e);
     engine::InputScriptPlayer* script = nullptr;
     if (options.script) {

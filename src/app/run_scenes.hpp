@@ -17,8 +17,9 @@ namespace tandem {
 //    `finished` holds (when given), else for --frames frames (600 by default) or, with a script,
 //    until the script has run;
 //  - headless with a screenshot (asked for on the command line or by the script): drawn through
-//    the desktop backend on an offscreen context with no sound device; where there is none, one
-//    line and exit 2.
+//    the desktop backend on an offscreen context with no sound device, in the same fixed 1/60 s
+//    frames; where no such context can be made, one line saying why and exit 2.
+// --window WxH sizes the window, the offscreen picture, or the screen a headless run reports.
 // Returns the exit status: `status()` once the run ends (0 when not given), or the backend's
 // failure.
 int RunScenes(engine::Engine& engine, const Options& options,

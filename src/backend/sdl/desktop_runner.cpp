@@ -168,7 +168,8 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         // Clips started before the first frame was shown are decoded now that it is.
         if (frame == 2) engine.Get<AudioSystem>().HoldDecoding(false);
         PumpEvents(run);
-        engine.Frame(clock.Next());
+        float delta = clock.Next();
+        engine.Frame(options.fixedStep ? *options.fixedStep : delta);
         if (run.renderer && !run.renderer->failure().empty()) return 1;  // logged as it failed
         if (run.audio) run.audio->ReportFailure();
         bool last =
@@ -188,7 +189,7 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         }
         run.window.Present();
         if (last) return run.status;
-        if (!run.window.vsyncActive()) clock.Pace(refresh);
+        if (!run.window.vsyncActive() && !options.fixedStep) clock.Pace(refresh);
     }
 }
 
@@ -217,7 +218,10 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     if (!window.Open(settings)) {
-        PrintError(window.error());
+        PrintError(options.offscreen ? "cannot draw offscreen (an OpenGL 3.3 context through EGL "
+                                       "is needed): " +
+                                           window.error()
+                                     : window.error());
         return 1;
     }
 

@@ -14,7 +14,13 @@ struct DesktopOptions {
     int width = 540;  // portrait; the 1080 x 1920 canvas is scaled to fit
     int height = 960;
     bool fullscreen = false;
-    std::optional<int> frames;              // run this many frames, then end
+    std::optional<int> frames;  // run this many frames, then end
+    // Each frame advances the game by this many seconds, as fast as frames go, whatever time
+    // they take (offscreen runs: the same frames, and so the same picture, as a headless run).
+    std::optional<float> fixedStep;
+    // Drawn into SDL's offscreen window (an EGL context, no display): a failure to start says
+    // that a picture cannot be drawn offscreen, and why.
+    bool offscreen = false;
     std::optional<std::string> screenshot;  // write the last frame here as a PNG
     std::optional<std::string> script;      // an input script to play (see InputScriptPlayer)
     // Builds the first scene once the window, renderer, text, input and sound are in place.
