@@ -9,14 +9,14 @@
 #include "backend/headless/headless_runner.hpp"
 #include "board/animate_grid_cell.hpp"
 #include "board/animation_set.hpp"
+#include "board/animation_variance.hpp"
 #include "board/grid_cell_type.hpp"
 #include "board/grid_cells.hpp"
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
-#include "board/s_animation_variance.hpp"
-#include "board/s_pop_animation.hpp"
+#include "board/pop_animation.hpp"
 #include "board/scene_object_pool.hpp"
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
@@ -49,23 +49,23 @@ struct Scene {
 
     Scene() {
         auto& assets = engine.assets();
-        auto& variance = assets.Create<tandem::S_AnimationVariance>("variance");
-        auto& popIn = assets.Create<tandem::S_PopAnimation>("pop in");
-        auto& popOut = assets.Create<tandem::S_PopAnimation>("pop out");
+        auto& variance = assets.Create<tandem::AnimationVariance>("variance");
+        auto& popIn = assets.Create<tandem::PopAnimation>("pop in");
+        auto& popOut = assets.Create<tandem::PopAnimation>("pop out");
         popIn.animationVariance = popOut.animationVariance = &variance;
         popOut.ReverseAnimation = true;
         auto& set = assets.Create<tandem::AnimationSet>("set");
         set.In = &popIn;
         set.Out = &popOut;
-        auto& holder = assets.Create<tandem::RealtimeSObject>("current set");
-        holder.thisObject = &set;
+        auto& holder = assets.Create<tandem::AssetHolder>("current set");
+        holder.held = &set;
 
         auto cube = [&](const char* name) -> engine::Template& {
             auto& made = assets.Create<engine::Template>(name);
             made.SetFactory([&holder, name](engine::Engine& e) -> engine::SceneObject& {
                 auto& object = e.CreateObject(name);
                 object.AddComponent<engine::MeshRenderer>();
-                object.AddComponent<tandem::AnimateGridCell>().myAnimationSet = &holder;
+                object.AddComponent<tandem::AnimateGridCell>().animationSet = &holder;
                 return object;
             });
             return made;

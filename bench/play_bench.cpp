@@ -22,17 +22,17 @@
 #include "backend/headless/headless_text_shaper.hpp"
 #include "board/level_solver.hpp"
 #include "content/level_image_board.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/sqlite_store.hpp"
+#include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
-#include "play/ui_controls_setter.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/auto_player.hpp"
@@ -101,14 +101,14 @@ void BM_FrameWhileAPawnMoves(benchmark::State& state) {
     run.progress().currentLevel->value = place.level;
     run.e.scenes().Load(1);
     auto inputOn = [&] {
-        auto* c = run.e.FindObjectOfType<tandem::UI_ControlsSetter>();
+        auto* c = run.e.FindObjectOfType<tandem::ControlsSetter>();
         return c && c->inputOn();
     };
     run.runner.AdvanceUntil(inputOn, 60 * 30);
     // A move and its way back, found on the rules' copy of the board, so the board never changes.
     tandem::GameBrain* brain = run.e.FindObjectOfType<tandem::GameBrain>();
-    tandem::BoardLoad board = tandem::BoardOfLevelImage(
-        *brain->levels()->GetLevel(place.level - 1), run.content.board.catalogue, "largest");
+    tandem::BoardLoad board = tandem::BoardOfLevelImage(*brain->levels()->GetLevel(place.level - 1),
+                                                        run.content.board.catalogue, "largest");
     tandem::BoardState start = tandem::BoardStateOf(*board.board);
     tandem::MoveToken go = tandem::MoveToken::RedForward, back = tandem::MoveToken::RedBackward;
     for (auto [g, b] : {std::pair{tandem::MoveToken::RedForward, tandem::MoveToken::RedBackward},
@@ -174,9 +174,9 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
             player->passes = kPasses;
             player->onPass = [&](int pass) {
                 if (pass == 1) {
-                    firstPass = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                              started)
-                                    .count();
+                    firstPass =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - started)
+                            .count();
                     afterFirst = ResidentMiB();
                 }
                 if (pass == kPasses) afterLast = ResidentMiB();

@@ -8,19 +8,19 @@
 #include <memory>
 #include <string>
 
-#include "colors/s_color_palette.hpp"
+#include "colors/color_palette.hpp"
+#include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
 #include "progress/save_load_manager.hpp"
+#include "progress/user_settings.hpp"
 
 namespace {
 
@@ -65,8 +65,8 @@ struct Game {
         manager = &engine.CreateObject("SaveLoad").AddComponent<SaveLoadManager>();
         kit->Wire(*manager);
     }
-    S_ColorPalette* Palette(const std::string& name, LevelsList* world = nullptr) {
-        auto& p = engine.assets().Create<S_ColorPalette>(name);
+    ColorPalette* Palette(const std::string& name, LevelsList* world = nullptr) {
+        auto& p = engine.assets().Create<ColorPalette>(name);
         p.paletteData.associatedWorld = world;
         kit->allColors->allColors.push_back(&p);
         return &p;

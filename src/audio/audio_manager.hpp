@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/audio/audio_mixer_group.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/component.hpp"
@@ -25,7 +25,7 @@ class Sound;
 class AudioManager : public engine::Component {
   public:
     static constexpr std::string_view kSpawnedWarning =
-        "The Audio manager was not in this scene, one was created, but missing all the referneces";
+        "The Audio manager was not in this scene, one was created, but missing all the references";
     static constexpr std::string_view kSpawnedName = "Spawned Audio Manager";
     // Seconds the playing track takes to fade out before the next one starts.
     static constexpr float kFadeSeconds = 2;
@@ -37,7 +37,7 @@ class AudioManager : public engine::Component {
     int32_t panSFX = 0;
     // The sound last asked for as music, kept while music is off so it can start again.
     engine::Ref<Sound> themeSound;
-    engine::Ref<SInt> MusicOn, SFXOn;
+    engine::Ref<IntValue> MusicOn, SFXOn;
 
     // The live manager of `engine`; when there is none, a bare one is made on a new object
     // (with a warning), without mixer or option variables.

@@ -3,7 +3,7 @@
 #include "board/animation_set.hpp"
 #include "board/scene_object_pool.hpp"
 #include "board/scriptable_animation.hpp"
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/transform.hpp"
@@ -56,7 +56,7 @@ void AnimateGridCell::DebugName() const {
 ScriptableAnimation* AnimateGridCell::Chosen(bool in) const {
     ScriptableAnimation* chosen = (in ? overrideIn : overrideOut).get();
     if (chosen) return chosen;
-    RealtimeSObject* holder = myAnimationSet.get();
+    AssetHolder* holder = animationSet.get();
     if (!holder) return nullptr;
     auto* set = holder->As<AnimationSet>();
     if (!set) return nullptr;

@@ -10,7 +10,7 @@
 namespace tandem {
 
 class GameEvent;
-class RealtimeSObject;
+class AssetHolder;
 class ScriptableAnimation;
 class SceneObjectPool;
 
@@ -44,7 +44,7 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
     engine::Response<> OnAnimattionOutEnd;
 
     // The level's animation-set holder (its object is an AnimationSet).
-    engine::Ref<RealtimeSObject> myAnimationSet;
+    engine::Ref<AssetHolder> animationSet;
     // Used instead of the set's animations when set.
     engine::Ref<ScriptableAnimation> overrideIn;
     engine::Ref<ScriptableAnimation> overrideOut;

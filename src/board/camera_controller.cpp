@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/grid_generator.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/transform.hpp"
 
@@ -44,9 +44,9 @@ void CameraController::ZoomCamera() {
 }
 
 GridGenerator* CameraController::Generator() const {
-    RealtimeObject* holder = gridGenerator.get();
+    ObjectHolder* holder = gridGenerator.get();
     if (!holder) return nullptr;
-    engine::SceneObject* object = holder->thisObject.get();
+    engine::SceneObject* object = holder->held.get();
     return object ? object->GetComponent<GridGenerator>() : nullptr;
 }
 

@@ -11,14 +11,14 @@ class Camera;
 namespace tandem {
 
 class GridGenerator;
-class RealtimeObject;
+class ObjectHolder;
 
 // Frames the board: the camera sits over the board's centre plus an offset and zooms out with
 // the board's size.
 class CameraController : public engine::Component {
   public:
     // Holder of the scene object that carries the GridGenerator.
-    engine::Ref<RealtimeObject> gridGenerator;
+    engine::Ref<ObjectHolder> gridGenerator;
     engine::Vec3 offset;
     float minZoom = 5.6f;
     float maxZoom = 11;

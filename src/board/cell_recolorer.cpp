@@ -24,14 +24,14 @@ void CellRecolorer::ClearMaterial() {
 
 void CellRecolorer::TakeNeutral() {
     if (neutralTaken_) return;
-    engine::MeshRenderer* renderer = myMeshRenderer.get();
+    engine::MeshRenderer* renderer = meshRenderer.get();
     if (!renderer) return;
     Neutral = renderer->sharedMaterial;
     neutralTaken_ = true;
 }
 
 void CellRecolorer::Show(const engine::Ref<engine::Material>& material) {
-    if (engine::MeshRenderer* renderer = myMeshRenderer.get()) renderer->sharedMaterial = material;
+    if (engine::MeshRenderer* renderer = meshRenderer.get()) renderer->sharedMaterial = material;
 }
 
 }  // namespace tandem

@@ -17,7 +17,7 @@ class CellRecolorer : public engine::Component {
   public:
     engine::Ref<engine::Material> RedPredicted;
     engine::Ref<engine::Material> BluePredicted;
-    engine::Ref<engine::MeshRenderer> myMeshRenderer;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
     // The listener that brings the cell back to neutral; it is on only while the cell is
     // tinted, so a clear costs the tinted cells alone, not the whole board (optional).
     engine::Ref<GameEventListener> clearListener;

@@ -13,7 +13,7 @@
 #include "board/trigger_shoot_event.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/realtime_object_handler.hpp"
+#include "core/object_holder_publisher.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -72,8 +72,7 @@ engine::BoxCollider& WirePawn(engine::SceneObject& pawn, const PawnWiring& wirin
     pawn.tag = wiring.tag;
     auto& collider = pawn.AddComponent<engine::BoxCollider>();
     collider.size = kPawnColliderSize;
-    if (wiring.holder)
-        pawn.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = wiring.holder;
+    if (wiring.holder) pawn.AddComponent<ObjectHolderPublisher>().holder = wiring.holder;
     AnimateGridCell* cell = CellAnimation(pawn);
     if (!cell) return collider;
     engine::Ref<engine::BoxCollider> box(collider);
@@ -181,8 +180,8 @@ TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::st
 
 void WireGuideCell(CellRecolorer& recolorer, engine::Ref<GameEvent> clearPredictions) {
     engine::SceneObject& object = recolorer.gameObject();
-    if (!recolorer.myMeshRenderer)
-        recolorer.myMeshRenderer = object.GetComponent<engine::MeshRenderer>();
+    if (!recolorer.meshRenderer)
+        recolorer.meshRenderer = object.GetComponent<engine::MeshRenderer>();
     engine::Ref<CellRecolorer> r(recolorer);
     if (clearPredictions) {
         // Off until the cell is tinted (ToRed switches it on, ClearMaterial off again).

@@ -21,7 +21,7 @@ class DoorSwitch;
 class FragileGround;
 class GameEvent;
 class GoalCell;
-class RealtimeObject;
+class ObjectHolder;
 class TriggerShootEvent;
 
 // Wiring of the cell and pawn templates: which trigger, relay response and pool hook calls which
@@ -56,7 +56,7 @@ struct PawnWiring {
     // kRedPawnTag or kBluePawnTag.
     std::string tag;
     // The pawn registers its object here while it is on the board (optional).
-    engine::Ref<RealtimeObject> holder;
+    engine::Ref<ObjectHolder> holder;
     // Raised at the end of the pawn's coming-in animation: PlayerObject.CubeReady (optional).
     engine::Ref<GameEvent> appeared;
     // Raised when the pawn goes back to its pool: PlayerObject.ResetPlayer (optional).

@@ -1,9 +1,9 @@
 #include "board/door.hpp"
 
 #include "board/animate_grid_cell.hpp"
+#include "board/doors_list.hpp"
 #include "board/grid_generator.hpp"
-#include "board/s_doors_list.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 
@@ -15,11 +15,11 @@ void Door::Start() {
 }
 
 void Door::OnEnable() {
-    if (S_DoorsList* list = doorsList.get()) list->Add(engine::Ref<Door>(this));
+    if (DoorsList* list = doorsList.get()) list->Add(engine::Ref<Door>(this));
 }
 
 void Door::OnDisable() {
-    if (S_DoorsList* list = doorsList.get()) list->Remove(engine::Ref<Door>(this));
+    if (DoorsList* list = doorsList.get()) list->Remove(engine::Ref<Door>(this));
 }
 
 void Door::GetDoorIndex() {
@@ -43,8 +43,8 @@ void Door::Open() {
 
 GridGenerator* Door::Board() {
     if (!gridManager) {
-        RealtimeObject* holder = gridManagerObject.get();
-        engine::SceneObject* board = holder ? holder->thisObject.get() : nullptr;
+        ObjectHolder* holder = gridManagerObject.get();
+        engine::SceneObject* board = holder ? holder->held.get() : nullptr;
         if (board) gridManager = board->GetComponent<GridGenerator>();
     }
     return gridManager.get();

@@ -8,18 +8,18 @@ namespace tandem {
 
 class AnimateGridCell;
 class GridGenerator;
-class RealtimeObject;
-class S_DoorsList;
+class ObjectHolder;
+class DoorsList;
 
 // A door: blocks its cell until a switch opens it, then the cell becomes ground and the door
 // plays its leaving animation. Listed in doorsList exactly while it is enabled (on the board).
 class Door : public engine::Component {
   public:
-    engine::Ref<S_DoorsList> doorsList;
+    engine::Ref<DoorsList> doorsList;
     // The door's cell.
     CellIndex doorIndex;
     // Holder of the board's object, which carries the GridGenerator.
-    engine::Ref<RealtimeObject> gridManagerObject;
+    engine::Ref<ObjectHolder> gridManagerObject;
     // The animation component of the door's element.
     engine::Ref<AnimateGridCell> cellAnimationHere;
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "board/door.hpp"
+#include "board/doors_list.hpp"
 #include "board/move_rules.hpp"
-#include "board/s_doors_list.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -20,7 +20,7 @@ void DoorSwitch::Start() {
 
 void DoorSwitch::SwitchPressed() {
     if (!PressOpensDoors(CellRole::Switch, isOn)) return;
-    if (S_DoorsList* list = doorsList.get()) {
+    if (DoorsList* list = doorsList.get()) {
         // A door that leaves at once drops out of the list while we walk it.
         std::vector<engine::Ref<Door>> doors = list->Items;
         for (const auto& door : doors)

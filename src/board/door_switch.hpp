@@ -10,14 +10,14 @@ class SceneObject;
 
 namespace tandem {
 
-class S_DoorsList;
+class DoorsList;
 
 // A switch: the first press opens every door on the board; later presses do nothing until the
 // switch is reset.
 class DoorSwitch : public engine::Component {
   public:
     // The same shared list as the doors'.
-    engine::Ref<S_DoorsList> doorsList;
+    engine::Ref<DoorsList> doorsList;
     // The moving part; its renderer's material glows until the switch is pressed.
     engine::Ref<engine::SceneObject> switchObject;
     // Seconds of the press animation.

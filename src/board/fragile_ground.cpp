@@ -1,7 +1,7 @@
 #include "board/fragile_ground.hpp"
 
 #include "board/grid_generator.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 
@@ -13,8 +13,8 @@ void FragileGround::Start() {
 
 void FragileGround::StartCell() {
     ResetCelLBehaviour();
-    RealtimeObject* holder = gridManagerObject.get();
-    engine::SceneObject* board = holder ? holder->thisObject.get() : nullptr;
+    ObjectHolder* holder = gridManagerObject.get();
+    engine::SceneObject* board = holder ? holder->held.get() : nullptr;
     gridManager = board ? board->GetComponent<GridGenerator>() : nullptr;
     if (!gridManager) {
         engine::Log::Warning(gameObject().name + ": no board to find the fragile cell on");

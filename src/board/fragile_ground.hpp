@@ -8,7 +8,7 @@
 namespace tandem {
 
 class GridGenerator;
-class RealtimeObject;
+class ObjectHolder;
 
 // Ground that can be walked on once: a pawn arriving starts the indication, the pawn leaving
 // breaks the cell into a hole.
@@ -19,7 +19,7 @@ class FragileGround : public engine::Component {
     // A pawn stands on it.
     bool CurrentlyOccupied = false;
     // Holder of the board's object, which carries the GridGenerator.
-    engine::Ref<RealtimeObject> gridManagerObject;
+    engine::Ref<ObjectHolder> gridManagerObject;
     // The authored indication that the cell is occupied, and its end.
     engine::Response<> IndicatorStart;
     engine::Response<> IndicatorEnd;

@@ -9,8 +9,8 @@
 namespace tandem {
 
 void GoalCell::Start() {
-    myAudioSource = gameObject().GetComponentInChildren<engine::AudioSource>();
-    if (myAudioSource) effectVolume = myAudioSource->volume();
+    audioSource = gameObject().GetComponentInChildren<engine::AudioSource>();
+    if (audioSource) effectVolume = audioSource->volume();
     CurrentlyOccupied(false);
 }
 
@@ -27,7 +27,7 @@ void GoalCell::CurrentlyOccupied(bool occupied) {
         return;
     }
     SetBlink(true, occupiedBlinkFrequency);
-    if (engine::AudioSource* source = myAudioSource.get()) {
+    if (engine::AudioSource* source = audioSource.get()) {
         source->SetVolume(effectVolume);
         source->Play();
     }
@@ -35,12 +35,12 @@ void GoalCell::CurrentlyOccupied(bool occupied) {
 
 void GoalCell::WinState() {
     SetBlink(true, winBlinkFrequency);
-    engine::AudioSource* source = myAudioSource.get();
+    engine::AudioSource* source = audioSource.get();
     if (source && source->isPlaying()) StopAudioSource();
 }
 
 void GoalCell::StopAudioSource() {
-    engine::AudioSource* source = myAudioSource.get();
+    engine::AudioSource* source = audioSource.get();
     if (!source) return;
     fadeOutTween.Kill();
     engine::Ref<engine::AudioSource> sourceRef(source);

@@ -22,7 +22,7 @@ class GoalCell : public engine::Component {
     float occupiedBlinkFrequency = 2;
     float winBlinkFrequency = 0;
     // The first audio source on this object or its children, taken when first started.
-    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::Ref<engine::AudioSource> audioSource;
     // Seconds the sound takes to fade out.
     float fadeOutTime = 0.6f;
 

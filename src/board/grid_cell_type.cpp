@@ -20,7 +20,7 @@ int32_t GridCellType::ColorHash(engine::Color color) {
     return static_cast<int32_t>(r ^ (g << 2) ^ (b >> 2) ^ (a >> 1));
 }
 
-int32_t GridCellType::GetHashCode() const {
+int32_t GridCellType::Hash() const {
     // Wrapping 32-bit arithmetic, done unsigned so that overflow is defined.
     uint32_t hash =
         static_cast<uint32_t>(ColorHash(cellColorID)) * static_cast<uint32_t>(int32_t{-1521134295});

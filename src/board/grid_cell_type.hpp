@@ -30,10 +30,10 @@ class GridCellType : public engine::Asset {
     }
     // colour hash * -1521134295 + gridID + 933475447, wrapping. Equal colours hash alike, so
     // two types hash alike exactly when colour and grid id both agree.
-    int32_t GetHashCode() const;
+    int32_t Hash() const;
     // What a hashed set counts as one: same hash and equal.
     static bool IsDuplicate(const GridCellType& a, const GridCellType& b) {
-        return a.GetHashCode() == b.GetHashCode() && a == b;
+        return a.Hash() == b.Hash() && a == b;
     }
 
     // Hash of a colour's four channels by value (0 and -0 alike).

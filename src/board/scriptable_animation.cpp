@@ -1,7 +1,7 @@
 #include "board/scriptable_animation.hpp"
 
 #include "board/animate_grid_cell.hpp"
-#include "board/s_animation_variance.hpp"
+#include "board/animation_variance.hpp"
 #include "core/game_event.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_handle.hpp"
@@ -10,8 +10,8 @@ namespace tandem {
 
 float ScriptableAnimation::DrawDuration(AnimateGridCell& cellObjct) const {
     // Without a variance asset the animation uses the default range.
-    static const S_AnimationVariance kDefaultVariance;
-    const S_AnimationVariance& variance = animationVariance ? *animationVariance : kDefaultVariance;
+    static const AnimationVariance kDefaultVariance;
+    const AnimationVariance& variance = animationVariance ? *animationVariance : kDefaultVariance;
     return cellObjct.engine().random().Range(variance.animationMinTime, variance.animationMaxTime);
 }
 

@@ -14,13 +14,13 @@ namespace tandem {
 
 class AnimateGridCell;
 class GameEvent;
-class S_AnimationVariance;
+class AnimationVariance;
 
 // How a cell object comes in or leaves: a tween sequence on its transform. Each run draws its
 // own duration from `animationVariance` (the default range 0.2 to 0.4 s when none is set).
 class ScriptableAnimation : public engine::Asset {
   public:
-    engine::Ref<S_AnimationVariance> animationVariance;
+    engine::Ref<AnimationVariance> animationVariance;
     // false: the object comes in (ends at rest); true: it leaves.
     bool ReverseAnimation = false;
     engine::Ease easing;

@@ -1,16 +1,16 @@
 #include "colors/color_master.hpp"
 
+#include "colors/color_palette.hpp"
 #include "colors/material_color_lerp.hpp"
-#include "colors/s_color_palette.hpp"
 #include "colors/world_skybox.hpp"
+#include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/render/material.hpp"
 
 namespace tandem {
 
-void ColorMaster::ChangePalette(S_ColorPalette& newPalette) {
+void ColorMaster::ChangePalette(ColorPalette& newPalette) {
     colorPalette = &newPalette;
     newPalette.Recolor();
 }
@@ -21,7 +21,7 @@ void ColorMaster::Start() {
 
 engine::Routine ColorMaster::ApplyAtEndOfFrame() {
     co_await engine::Wait::EndOfFrame();
-    S_ColorPalette* held = colorPaletteHolder ? colorPaletteHolder->As<S_ColorPalette>() : nullptr;
+    ColorPalette* held = colorPaletteHolder ? colorPaletteHolder->As<ColorPalette>() : nullptr;
     if (!held) co_return;
     colorPalette = held;
     held->Recolor();
@@ -32,7 +32,7 @@ engine::Routine ColorMaster::ApplyAtEndOfFrame() {
 }
 
 void ColorMaster::OnDisable() {
-    if (S_ColorPalette* p = colorPalette.get()) p->TurnOff();
+    if (ColorPalette* p = colorPalette.get()) p->TurnOff();
 }
 
 }  // namespace tandem

@@ -7,22 +7,22 @@ namespace tandem {
 
 class DataAssetsList;
 class MaterialColorLerp;
-class RealtimeSObject;
-class SInt;
-class S_ColorPalette;
+class AssetHolder;
+class IntValue;
+class ColorPalette;
 
 // The theme switcher of a scene: at the end of its first frame, once every component has
 // started (the saved palette included), it activates the held palette and blends the sky towards
 // the current world's sky. When disabled it turns off the palette it activated.
 class ColorMaster : public engine::Component {
   public:
-    engine::Ref<RealtimeSObject> colorPaletteHolder;
+    engine::Ref<AssetHolder> colorPaletteHolder;
     engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
     engine::Ref<DataAssetsList> worlds;
-    engine::Ref<SInt> currentWorldIndex;
+    engine::Ref<IntValue> currentWorldIndex;
 
-    void ChangePalette(S_ColorPalette& newPalette);
-    S_ColorPalette* activePalette() const { return colorPalette.get(); }
+    void ChangePalette(ColorPalette& newPalette);
+    ColorPalette* activePalette() const { return colorPalette.get(); }
 
   protected:
     void Start() override;
@@ -30,7 +30,7 @@ class ColorMaster : public engine::Component {
 
   private:
     engine::Routine ApplyAtEndOfFrame();
-    engine::Ref<S_ColorPalette> colorPalette;
+    engine::Ref<ColorPalette> colorPalette;
 };
 
 }  // namespace tandem

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "colors/s_color_label.hpp"
+#include "colors/color_label.hpp"
 #include "engine/canvas/text.hpp"
 
 namespace tandem {
@@ -18,15 +18,15 @@ engine::Color ColorTextLabel::TextColorOn(engine::Color background) const {
 }
 
 void ColorTextLabel::Recolor(engine::Color newColor) {
-    if (engine::Text* text = myText.get()) text->color = TextColorOn(newColor);
+    if (engine::Text* target = text.get()) target->color = TextColorOn(newColor);
 }
 
 void ColorTextLabel::EnableColor() {
-    if (S_ColorLabel* label = colorLabel.get()) label->Add(*this);
+    if (ColorLabel* label = colorLabel.get()) label->Add(*this);
 }
 
 void ColorTextLabel::DisableColor() {
-    if (S_ColorLabel* label = colorLabel.get()) label->Remove(*this);
+    if (ColorLabel* label = colorLabel.get()) label->Remove(*this);
 }
 
 }  // namespace tandem

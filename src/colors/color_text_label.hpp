@@ -11,14 +11,14 @@ class Text;
 
 namespace tandem {
 
-class S_ColorLabel;
+class ColorLabel;
 
 // A text that stays readable on a background of the label's colour: `onBright` when the
 // background's brightest channel is above one half, `onDark` otherwise.
 class ColorTextLabel : public Recolorable {
   public:
-    engine::Ref<S_ColorLabel> colorLabel;
-    engine::Ref<engine::Text> myText;
+    engine::Ref<ColorLabel> colorLabel;
+    engine::Ref<engine::Text> text;
     engine::Color onBright = engine::Color::Black();
     engine::Color onDark = engine::Color::White();
 

@@ -1,20 +1,20 @@
 #include "colors/color_var_label.hpp"
 
-#include "colors/s_color_label.hpp"
-#include "core/s_color.hpp"
+#include "colors/color_label.hpp"
+#include "core/color_value.hpp"
 
 namespace tandem {
 
 void ColorVarLabel::Recolor(engine::Color newColor) {
-    if (SColor* variable = myColorVariable.get()) variable->color = newColor;
+    if (ColorValue* variable = colorVariable.get()) variable->color = newColor;
 }
 
 void ColorVarLabel::EnableColor() {
-    if (S_ColorLabel* label = colorLabel.get()) label->Add(*this);
+    if (ColorLabel* label = colorLabel.get()) label->Add(*this);
 }
 
 void ColorVarLabel::DisableColor() {
-    if (S_ColorLabel* label = colorLabel.get()) label->Remove(*this);
+    if (ColorLabel* label = colorLabel.get()) label->Remove(*this);
 }
 
 }  // namespace tandem

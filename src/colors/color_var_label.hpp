@@ -5,14 +5,14 @@
 
 namespace tandem {
 
-class S_ColorLabel;
-class SColor;
+class ColorLabel;
+class ColorValue;
 
 // A shared colour variable that takes the label's colour unchanged.
 class ColorVarLabel : public Recolorable {
   public:
-    engine::Ref<S_ColorLabel> colorLabel;
-    engine::Ref<SColor> myColorVariable;
+    engine::Ref<ColorLabel> colorLabel;
+    engine::Ref<ColorValue> colorVariable;
 
     void Recolor(engine::Color newColor) override;
     void EnableColor();

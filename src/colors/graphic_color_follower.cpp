@@ -1,6 +1,6 @@
 #include "colors/graphic_color_follower.hpp"
 
-#include "core/s_color.hpp"
+#include "core/color_value.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/render/material.hpp"
 
@@ -10,7 +10,7 @@ void GraphicColorFollower::Apply() {
     engine::Graphic* graphic = target.get();
     if (!graphic) return;
     engine::Color c;
-    if (SColor* variable = colorVariable.get())
+    if (ColorValue* variable = colorVariable.get())
         c = variable->color;
     else if (engine::Material* m = material.get();
              m && m->HasColor(colorName.empty() ? engine::kMainColor : colorName))

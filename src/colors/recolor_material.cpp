@@ -1,21 +1,21 @@
 #include "colors/recolor_material.hpp"
 
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
+#include "colors/color_label.hpp"
+#include "colors/color_palette.hpp"
 #include "engine/render/material.hpp"
 
 namespace tandem {
 
 void ManualRecolorMaterial(engine::Material& material, const std::vector<ColorMatLabel>& colors,
-                           const S_ColorPalette& newPalette) {
+                           const ColorPalette& newPalette) {
     for (const ColorMatLabel& c : colors) {
-        S_ColorLabel* label = c.colorLabel.get();
+        ColorLabel* label = c.colorLabel.get();
         material.SetColor(c.colorName,
                           label ? newPalette.GetColor(*label) : engine::Color::Black());
     }
 }
 
-void RecolorMaterial::ManualRecolor(const S_ColorPalette& newPalette) {
+void RecolorMaterial::ManualRecolor(const ColorPalette& newPalette) {
     if (engine::Material* material = targetMaterial.get())
         ManualRecolorMaterial(*material, colors, newPalette);
 }

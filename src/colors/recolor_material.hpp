@@ -12,11 +12,11 @@ class Material;
 
 namespace tandem {
 
-class S_ColorPalette;
+class ColorPalette;
 
 // Sets a material's colours from a palette, channel by label, without the targets' adjustments.
 void ManualRecolorMaterial(engine::Material& material, const std::vector<ColorMatLabel>& colors,
-                           const S_ColorPalette& newPalette);
+                           const ColorPalette& newPalette);
 
 // Registers a shared material's colours on their labels while enabled; or, with doItManually,
 // recolours it only when asked (a preview or an icon showing one palette).
@@ -28,7 +28,7 @@ class RecolorMaterial : public engine::Component {
 
     // Every listed property of targetMaterial takes the palette's colour of its label as it
     // stands (black for a label the palette lacks).
-    void ManualRecolor(const S_ColorPalette& newPalette);
+    void ManualRecolor(const ColorPalette& newPalette);
 
   protected:
     void OnEnable() override;

@@ -5,16 +5,16 @@
 
 namespace tandem {
 
-class S_ColorPalette;
-class S_MaterialsRecolorList;
+class ColorPalette;
+class MaterialsRecolorList;
 
 // Registers every material of a shared recolouring list while enabled (unless doItManually).
 class RecolorMaterials : public engine::Component {
   public:
     bool doItManually = false;
-    engine::Ref<S_MaterialsRecolorList> materialsList;
+    engine::Ref<MaterialsRecolorList> materialsList;
 
-    void ManualRecolor(const S_ColorPalette& newPalette);
+    void ManualRecolor(const ColorPalette& newPalette);
 
   protected:
     void OnEnable() override;

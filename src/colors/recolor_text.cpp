@@ -6,8 +6,7 @@
 namespace tandem {
 
 void RecolorText::Awake() {
-    if (!myColorTextLabel.myText)
-        myColorTextLabel.myText = gameObject().GetComponent<engine::Text>();
+    if (!textLabel.text) textLabel.text = gameObject().GetComponent<engine::Text>();
 }
 
 }  // namespace tandem

@@ -9,12 +9,12 @@ namespace tandem {
 // it takes the one on its object.
 class RecolorText : public engine::Component {
   public:
-    ColorTextLabel myColorTextLabel;
+    ColorTextLabel textLabel;
 
   protected:
     void Awake() override;
-    void OnEnable() override { myColorTextLabel.EnableColor(); }
-    void OnDisable() override { myColorTextLabel.DisableColor(); }
+    void OnEnable() override { textLabel.EnableColor(); }
+    void OnDisable() override { textLabel.DisableColor(); }
 };
 
 }  // namespace tandem

@@ -13,7 +13,7 @@ class Recolorable : public engine::Trackable {
   public:
     float addWhite = 0;
     float addBlack = 0;
-    int32_t hdrMultiplyer = 0;
+    int32_t hdrMultiplier = 0;
 
     virtual void Recolor(engine::Color newColor) = 0;
 };

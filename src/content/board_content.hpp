@@ -14,14 +14,14 @@ class Engine;
 namespace tandem {
 
 struct BoardKit;
-class SLanguageList;
+class LanguageList;
 
 // What playing a board needs from content/: the cell catalogue, the board kit built from it and
 // the languages.
 struct BoardContent {
     CellCatalogue catalogue;
     BoardKit* kit = nullptr;
-    SLanguageList* languages = nullptr;
+    LanguageList* languages = nullptr;
     // cells.json as read, for the reader of its other part (LoadLookLabels), so the file is
     // read once.
     std::shared_ptr<const nlohmann::json> cellsFile;

@@ -2,19 +2,19 @@
 
 #include "board/animate_grid_cell.hpp"
 #include "board/animation_set.hpp"
+#include "board/animation_variance.hpp"
+#include "board/doors_list.hpp"
 #include "board/grid_cell_type.hpp"
 #include "board/grid_cells.hpp"
-#include "board/s_animation_variance.hpp"
-#include "board/s_doors_list.hpp"
-#include "board/s_move_animation.hpp"
-#include "board/s_pop_animation.hpp"
-#include "board/s_rotate_animation.hpp"
+#include "board/move_animation.hpp"
+#include "board/pop_animation.hpp"
+#include "board/rotate_animation.hpp"
 #include "content/cell_looks.hpp"
+#include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
-#include "core/realtime_object.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
+#include "core/object_holder.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 
@@ -68,7 +68,7 @@ void CreateMaterials(Engine& e, BoardKit& kit) {
 
 // A drop from above, a pop from below and a spin; each leaves the reverse way.
 void CreateAnimationSets(Engine& e, BoardKit& kit) {
-    auto& variance = e.assets().Create<S_AnimationVariance>("animation_variance");
+    auto& variance = e.assets().Create<AnimationVariance>("animation_variance");
     variance.animationMinTime = 0.25f;
     variance.animationMaxTime = 0.5f;
     auto& sets = e.assets().Create<DataAssetsList>("animation_sets");
@@ -83,23 +83,23 @@ void CreateAnimationSets(Engine& e, BoardKit& kit) {
         sets.AssetsList.push_back(engine::Ref<engine::Asset>(&set));
     };
 
-    auto& dropIn = e.assets().Create<S_MoveAnimation>("animation_drop_in");
+    auto& dropIn = e.assets().Create<MoveAnimation>("animation_drop_in");
     dropIn.MovementDirection = {0, 6, 0};
-    auto& dropOut = e.assets().Create<S_MoveAnimation>("animation_drop_out");
+    auto& dropOut = e.assets().Create<MoveAnimation>("animation_drop_out");
     dropOut.MovementDirection = {0, -6, 0};
     dropOut.ReverseAnimation = true;
     dropOut.easing = engine::Ease::InBack;
     makeSet("drop", dropIn, dropOut);
 
-    auto& popIn = e.assets().Create<S_PopAnimation>("animation_pop_in");
-    auto& popOut = e.assets().Create<S_PopAnimation>("animation_pop_out");
+    auto& popIn = e.assets().Create<PopAnimation>("animation_pop_in");
+    auto& popOut = e.assets().Create<PopAnimation>("animation_pop_out");
     popOut.ReverseAnimation = true;
     popOut.easing = engine::Ease::InBack;
     makeSet("pop", popIn, popOut);
 
-    auto& spinIn = e.assets().Create<S_RotateAnimation>("animation_spin_in");
+    auto& spinIn = e.assets().Create<RotateAnimation>("animation_spin_in");
     spinIn.easing = engine::Ease::OutQuad;
-    auto& spinOut = e.assets().Create<S_RotateAnimation>("animation_spin_out");
+    auto& spinOut = e.assets().Create<RotateAnimation>("animation_spin_out");
     spinOut.ReverseAnimation = true;
     makeSet("spin", spinIn, spinOut);
 }
@@ -127,13 +127,13 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
     kit.redOffGoal = Event(e, "redOffGoal");
     kit.blueOnGoal = Event(e, "blueOnGoal");
     kit.blueOffGoal = Event(e, "blueOffGoal");
-    kit.gridObject = &e.assets().Create<RealtimeObject>("GridObject");
-    kit.redPawn = &e.assets().Create<RealtimeObject>("RedPawnObject");
-    kit.bluePawn = &e.assets().Create<RealtimeObject>("BluePawnObject");
-    kit.currentLanguage = &e.assets().Create<RealtimeSObject>("CurrentLanguage");
-    kit.animationSet = &e.assets().Create<RealtimeSObject>("CurrentAnimationSet");
-    kit.numberOfSteps = &e.assets().Create<SInt>("NumberOfSteps");
-    kit.doors = &e.assets().Create<S_DoorsList>("DoorsList");
+    kit.gridObject = &e.assets().Create<ObjectHolder>("GridObject");
+    kit.redPawn = &e.assets().Create<ObjectHolder>("RedPawnObject");
+    kit.bluePawn = &e.assets().Create<ObjectHolder>("BluePawnObject");
+    kit.currentLanguage = &e.assets().Create<AssetHolder>("CurrentLanguage");
+    kit.animationSet = &e.assets().Create<AssetHolder>("CurrentAnimationSet");
+    kit.numberOfSteps = &e.assets().Create<IntValue>("NumberOfSteps");
+    kit.doors = &e.assets().Create<DoorsList>("DoorsList");
 }
 
 void CreateCells(Engine& e, BoardKit& kit, const CellCatalogue& catalogue) {

@@ -23,11 +23,11 @@ class DataAssetsList;
 class GameEvent;
 class GridCells;
 class LocalizedTextObject;
-class RealtimeObject;
-class RealtimeSObject;
-class SInt;
+class ObjectHolder;
+class AssetHolder;
+class IntValue;
 class Sound;
-class S_DoorsList;
+class DoorsList;
 
 // Every shared asset a board and its pawns meet through: events, holders, materials, animation
 // sets, cell types and their templates. Created once per run in the asset registry (templates
@@ -53,10 +53,10 @@ struct BoardKit : engine::Asset {
     engine::Ref<GameEvent> redOnGoal, redOffGoal, blueOnGoal, blueOffGoal;
 
     // Holders: the board's object, each pawn, the current language, the level's animation set.
-    engine::Ref<RealtimeObject> gridObject, redPawn, bluePawn;
-    engine::Ref<RealtimeSObject> currentLanguage, animationSet;
-    engine::Ref<SInt> numberOfSteps;
-    engine::Ref<S_DoorsList> doors;
+    engine::Ref<ObjectHolder> gridObject, redPawn, bluePawn;
+    engine::Ref<AssetHolder> currentLanguage, animationSet;
+    engine::Ref<IntValue> numberOfSteps;
+    engine::Ref<DoorsList> doors;
 
     // The sets a level may be built with (a drop, a pop, a spin).
     engine::Ref<DataAssetsList> animationSets;

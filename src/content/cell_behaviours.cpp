@@ -32,7 +32,7 @@ void AddGuideCell(BoardKit& kit, SceneObject& cell) {
     auto& recolorer = cell.AddComponent<CellRecolorer>();
     recolorer.RedPredicted = kit.materials.at("guide_red");
     recolorer.BluePredicted = kit.materials.at("guide_blue");
-    recolorer.myMeshRenderer = cell.GetComponent<engine::MeshRenderer>();
+    recolorer.meshRenderer = cell.GetComponent<engine::MeshRenderer>();
     WireGuideCell(recolorer, kit.ClearPredictions);
 }
 

@@ -115,7 +115,7 @@ engine::Template& CreateCellTemplate(Engine& engine, BoardKit& kit, CellRole rol
         SceneObject& o = e.CreateObject(name);
         BuildLook(e, *k, o, role);
         auto& cell = o.AddComponent<AnimateGridCell>();
-        cell.myAnimationSet = k->animationSet;
+        cell.animationSet = k->animationSet;
         AddCellBehaviour(e, *k, o, role);
         return o;
     });

@@ -248,12 +248,12 @@ class Checker {
         }
         ++report_.languages;
         const Language& language = load.file.language;
-        if (std::find(languages_.begin(), languages_.end(), language.languageABR) !=
+        if (std::find(languages_.begin(), languages_.end(), language.languageCode) !=
             languages_.end()) {
-            Problem(rel, "languageABR", Quoted(language.languageABR) + " is used by another file");
+            Problem(rel, "languageABR", Quoted(language.languageCode) + " is used by another file");
             return;
         }
-        languages_.push_back(language.languageABR);
+        languages_.push_back(language.languageCode);
         for (const LanguageStringField& field : LanguageStringFields())
             if ((language.*field.member).empty()) Problem(rel, field.name, "is empty");
         fs::path folder = fs::path(Full(rel)).parent_path();

@@ -42,7 +42,7 @@ std::string ReadFields(const json& doc, LanguageFile& file) {
         if (!it->is_string()) return "field " + Quoted(field.name) + " must be a string";
         file.language.*field.member = it->get<std::string>();
     }
-    if (file.language.languageABR.empty()) return "field \"languageABR\" must not be empty";
+    if (file.language.languageCode.empty()) return "field \"languageABR\" must not be empty";
 
     auto rtl = doc.find("rightToLeft");
     if (rtl == doc.end()) return "field \"rightToLeft\" is missing";
@@ -187,16 +187,16 @@ LanguagesLoad LoadLanguages(engine::Assets& assets, const std::string& directory
         LanguageFileLoad load = ReadLanguageFile((fs::path(directory) / name).string());
         if (!load.ok) return fail(load.error);
         const LanguageFile& file = load.file;
-        if (!abbreviations.insert(file.language.languageABR).second)
+        if (!abbreviations.insert(file.language.languageCode).second)
             return fail(file.path + ": field \"languageABR\": " +
-                        Quoted(file.language.languageABR) + " is used by another language file");
+                        Quoted(file.language.languageCode) + " is used by another language file");
         std::string assetName = AssetNameOf(file.path);
         if (assets.Find(assetName))
             return fail(file.path + ": an asset named " + Quoted(assetName) + " already exists");
         files.push_back(std::move(load.file));
     }
 
-    SLanguageList& list = assets.Create<SLanguageList>(listName);
+    LanguageList& list = assets.Create<LanguageList>(listName);
     for (const LanguageFile& file : files) list.Add(&Register(assets, file));
     return {&list, ""};
 }

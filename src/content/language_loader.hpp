@@ -5,7 +5,7 @@
 
 #include "engine/assets.hpp"
 #include "localization/language.hpp"
-#include "localization/s_language_list.hpp"
+#include "localization/language_list.hpp"
 
 namespace tandem {
 
@@ -25,8 +25,8 @@ struct LanguageFileLoad {
 };
 
 struct LanguagesLoad {
-    SLanguageList* list = nullptr;  // null when loading failed
-    std::string error;              // "FILE: problem" when list is null
+    LanguageList* list = nullptr;  // null when loading failed
+    std::string error;             // "FILE: problem" when list is null
 };
 
 // Parses the text of one language file: a JSON object with every string field of Language under
@@ -39,7 +39,7 @@ LanguageFileLoad ReadLanguageFile(const std::string& path);
 
 // Reads DIRECTORY/languages.json, a list of language file names, and every file it names; then
 // creates one Language asset per file (named after the file without ".json"), one Font asset per
-// font file (shared by languages that name the same file), and the SLanguageList asset `listName`
+// font file (shared by languages that name the same file), and the LanguageList asset `listName`
 // holding the languages in the listed order. Nothing is registered when any file is bad. A font
 // file that does not exist is not an error: the language gets no font (texts keep theirs) and a
 // warning naming the file is logged. An icon that cannot be read is a warning too (the language

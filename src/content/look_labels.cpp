@@ -3,8 +3,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "colors/s_color_label.hpp"
-#include "colors/s_materials_recolor_list.hpp"
+#include "colors/color_label.hpp"
+#include "colors/materials_recolor_list.hpp"
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
 #include "engine/engine.hpp"
@@ -40,7 +40,7 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
         auto material = board.materials.find(look);
         if (material == board.materials.end())
             return fail(at + ".look", "\"" + look + "\" is no material of the board");
-        S_ColorLabel* colorLabel = progress.Label(label);
+        ColorLabel* colorLabel = progress.Label(label);
         if (!colorLabel) return fail(at + ".label", "\"" + label + "\" is no colour label");
         ColorMatLabel target;
         target.colorLabel = colorLabel;
@@ -56,7 +56,7 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
         if (auto it = entry.find("hdrMultiplyer"); it != entry.end()) {
             if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 16)
                 return fail(at + ".hdrMultiplyer", "must be a whole number from 0 to 16");
-            target.hdrMultiplyer = it->get<int>();
+            target.hdrMultiplier = it->get<int>();
         }
         if (!byLook.count(look)) {
             order.push_back(look);
@@ -65,7 +65,7 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
         }
         byLook[look].colors.push_back(target);
     }
-    auto& list = engine.assets().Create<S_MaterialsRecolorList>("board_looks");
+    auto& list = engine.assets().Create<MaterialsRecolorList>("board_looks");
     for (const std::string& look : order) list.materials.push_back(std::move(byLook[look]));
     return {&list, ""};
 }

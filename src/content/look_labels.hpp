@@ -10,11 +10,11 @@ namespace tandem {
 
 struct BoardContent;
 struct ProgressKit;
-class S_MaterialsRecolorList;
+class MaterialsRecolorList;
 
 struct LookLabelsLoad {
-    S_MaterialsRecolorList* list = nullptr;  // null when loading failed
-    std::string error;                       // "FILE: field: problem" when list is null
+    MaterialsRecolorList* list = nullptr;  // null when loading failed
+    std::string error;                     // "FILE: field: problem" when list is null
 };
 
 // Reads the "looks" of the cells.json `board` was read from: for each board material (a look of

@@ -22,7 +22,7 @@ LocalizedTextObject* MenuContent::Text(std::string_view name) const {
 }
 
 MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& contentDir,
-                                const SLanguageList& languages) {
+                                const LanguageList& languages) {
     MenuContent content;
     for (const char* name : kTexts) {
         std::string asset = std::string("menu_text_") + name;

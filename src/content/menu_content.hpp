@@ -14,7 +14,7 @@ class Engine;
 
 namespace tandem {
 
-class SLanguageList;
+class LanguageList;
 
 // What the menu scene shows besides the worlds and palettes: its localised texts (credits,
 // splash lines, labels) and its pictures (lock, splash pictures).
@@ -37,6 +37,6 @@ struct MenuContentLoad {
 // Reads the menu's texts and pictures from `contentDir`. A missing or broken file is an error
 // naming it.
 MenuContentLoad LoadMenuContent(engine::Engine& engine, const std::string& contentDir,
-                                const SLanguageList& languages);
+                                const LanguageList& languages);
 
 }  // namespace tandem

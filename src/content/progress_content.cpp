@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "board/level.hpp"
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
+#include "colors/color_label.hpp"
+#include "colors/color_palette.hpp"
 #include "content/json_file.hpp"
 #include "content/level_file.hpp"
 #include "content/picture_sprite.hpp"
@@ -20,9 +20,9 @@
 #include "engine/render/material.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
+#include "progress/user_settings.hpp"
 
 namespace tandem {
 namespace {
@@ -109,7 +109,7 @@ std::string PathIn(const std::string& dir, const std::string& relative) {
 struct Loader {
     engine::Engine& engine;
     std::string dir;
-    SLanguageList& languages;
+    LanguageList& languages;
     ProgressKit& kit;
     std::set<std::string> keyNames;
     std::set<std::string> worldFiles;
@@ -159,7 +159,7 @@ struct Loader {
             std::string name = String(list[i], file, "name", where + ".");
             if (kit.labels.count(name))
                 Fail(file, where + ".name", "\"" + name + "\" is listed twice");
-            kit.labels[name] = &assets().Create<S_ColorLabel>("label_" + name);
+            kit.labels[name] = &assets().Create<ColorLabel>("label_" + name);
         }
     }
 
@@ -175,7 +175,7 @@ struct Loader {
             if (assets().Find(name))
                 Fail(file, where + ".name",
                      "\"" + name + "\" is taken by another palette or asset");
-            auto& palette = assets().Create<S_ColorPalette>(name);
+            auto& palette = assets().Create<ColorPalette>(name);
             palette.paletteName = &Text(p, file, "paletteName", where + ".");
             palette.Description = &Text(p, file, "Description", where + ".");
             if (auto d = p.find("paletteData"); d != p.end()) {
@@ -192,7 +192,7 @@ struct Loader {
             if (!colors.is_object())
                 Fail(file, where + ".colors", "must be an object of label to colour");
             for (auto it = colors.begin(); it != colors.end(); ++it) {
-                S_ColorLabel* label = kit.Label(it.key());
+                ColorLabel* label = kit.Label(it.key());
                 if (!label)
                     Fail(file, where + ".colors." + it.key(), "names no label of the label list");
                 palette.colors.push_back(
@@ -204,15 +204,15 @@ struct Loader {
                          "gives no colour for label \"" + labelName + "\"");
             kit.allColors->allColors.push_back(&palette);
         }
-        if (!assets().Find<S_ColorPalette>("Original"))
+        if (!assets().Find<ColorPalette>("Original"))
             Fail(file, "palettes", "has no palette named \"Original\"");
     }
 
-    S_ColorPalette* Reward(const json& doc, const std::string& file, const std::string& field,
-                           LevelsList& world) {
+    ColorPalette* Reward(const json& doc, const std::string& file, const std::string& field,
+                         LevelsList& world) {
         std::string name = OptionalString(doc, file, field);
         if (name.empty()) return nullptr;
-        auto* palette = assets().Find<S_ColorPalette>(name);
+        auto* palette = assets().Find<ColorPalette>(name);
         if (!palette) Fail(file, field, "names no palette (\"" + name + "\")");
         if (palette->paletteData.onSpecialDate)
             Fail(file, field, "\"" + name + "\" is a special-date palette");
@@ -315,8 +315,8 @@ struct Loader {
 }  // namespace
 
 ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::string& contentDir,
-                                        SLanguageList& languages, RealtimeSObject* currentLanguage,
-                                        GameEvent* localizeLanguage, SInt* stepCount) {
+                                        LanguageList& languages, AssetHolder* currentLanguage,
+                                        GameEvent* localizeLanguage, IntValue* stepCount) {
     const std::string gameFile = PathIn(contentDir, "game.json");
     ProgressContentLoad out;
     try {

@@ -10,9 +10,9 @@ namespace tandem {
 
 struct ProgressKit;
 class GameEvent;
-class RealtimeSObject;
-class SInt;
-class SLanguageList;
+class AssetHolder;
+class IntValue;
+class LanguageList;
 
 struct ProgressContentLoad {
     ProgressKit* kit = nullptr;  // null when loading failed
@@ -26,9 +26,9 @@ struct ProgressContentLoad {
 // found here, with the file and the field: a world file that does not parse, an image that is
 // missing, a level without an optimum, an unknown palette or label, two worlds with one key name.
 ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::string& contentDir,
-                                        SLanguageList& languages,
-                                        RealtimeSObject* currentLanguage = nullptr,
+                                        LanguageList& languages,
+                                        AssetHolder* currentLanguage = nullptr,
                                         GameEvent* localizeLanguage = nullptr,
-                                        SInt* stepCount = nullptr);
+                                        IntValue* stepCount = nullptr);
 
 }  // namespace tandem

@@ -6,14 +6,14 @@
 #include "engine/assets.hpp"
 #include "engine/printable_text.hpp"
 #include "localization/language.hpp"
+#include "localization/language_list.hpp"
 #include "localization/localized_text_object.hpp"
-#include "localization/s_language_list.hpp"
 
 namespace tandem {
 
 TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
                             const std::string& where, const std::string& name,
-                            const SLanguageList& languages) {
+                            const LanguageList& languages) {
     auto fail = [&](const std::string& problem) {
         return TextLoad{nullptr, where + ": " + problem};
     };
@@ -25,17 +25,19 @@ TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
     if (translations == doc.end() || !translations->is_object())
         return fail("field \"translations\" must be an object of language abbreviation to text");
     for (auto it = translations->begin(); it != translations->end(); ++it) {
-        if (!it->is_string()) return fail("translation \"" + engine::PrintableText(it.key()) + "\" must be a string");
+        if (!it->is_string())
+            return fail("translation \"" + engine::PrintableText(it.key()) + "\" must be a string");
         bool known = false;
-        for (const auto& l : languages.Items) known = known || (l && l->languageABR == it.key());
-        if (!known) return fail("translation \"" + engine::PrintableText(it.key()) +
-                               "\" names no loaded language");
+        for (const auto& l : languages.Items) known = known || (l && l->languageCode == it.key());
+        if (!known)
+            return fail("translation \"" + engine::PrintableText(it.key()) +
+                        "\" names no loaded language");
     }
     auto& text = assets.Create<LocalizedTextObject>(name);
     text.fallbackText = fallback->get<std::string>();
     for (const auto& l : languages.Items) {
         if (!l) continue;
-        auto t = translations->find(l->languageABR);
+        auto t = translations->find(l->languageCode);
         if (t == translations->end()) continue;
         text.translations.push_back({l, t->get<std::string>()});
     }
@@ -43,7 +45,7 @@ TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
 }
 
 TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
-                           const SLanguageList& languages) {
+                           const LanguageList& languages) {
     JsonRead read = ReadJsonFile(path);
     if (!read.json) return {nullptr, read.error};
     return ParseLocalizedText(assets, *read.json, path, name, languages);

@@ -11,7 +11,7 @@ class Assets;
 namespace tandem {
 
 class LocalizedTextObject;
-class SLanguageList;
+class LanguageList;
 
 struct TextLoad {
     LocalizedTextObject* text = nullptr;  // null when loading failed
@@ -25,8 +25,8 @@ struct TextLoad {
 // and the field for errors ("FILE: field").
 TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
                             const std::string& where, const std::string& name,
-                            const SLanguageList& languages);
+                            const LanguageList& languages);
 TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, const std::string& name,
-                           const SLanguageList& languages);
+                           const LanguageList& languages);
 
 }  // namespace tandem

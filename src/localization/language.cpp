@@ -50,7 +50,7 @@ void Language::ChangeFonts(std::initializer_list<engine::Text*> texts, FontOnly 
 std::span<const LanguageStringField> LanguageStringFields() {
     static const LanguageStringField fields[] = {
         {"languageNativeName", &Language::languageNativeName},
-        {"languageABR", &Language::languageABR},
+        {"languageABR", &Language::languageCode},
         {"systemLanguage", &Language::systemLanguage},
         {"playButton", &Language::playButton},
         {"continueButton", &Language::continueButton},
@@ -72,8 +72,8 @@ std::span<const LanguageStringField> LanguageStringFields() {
     return fields;
 }
 
-int32_t Language::GetHashCode() const {
-    auto hash = static_cast<uint32_t>(std::hash<std::string>{}(languageABR));
+int32_t Language::Hash() const {
+    auto hash = static_cast<uint32_t>(std::hash<std::string>{}(languageCode));
     return static_cast<int32_t>(hash + kHashOffset);
 }
 

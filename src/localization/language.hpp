@@ -27,7 +27,7 @@ class Language : public engine::Asset {
     struct FontOnly {};
 
     std::string languageNativeName;
-    std::string languageABR;
+    std::string languageCode;
     engine::Ref<engine::Sprite> languageIcon;
     // The device-language code this language serves ("en", "ar"), see SystemLanguage.
     std::string systemLanguage;
@@ -63,10 +63,10 @@ class Language : public engine::Asset {
     void ChangeFonts(std::span<engine::Text* const> texts, FontOnly) const;
     void ChangeFonts(std::initializer_list<engine::Text*> texts, FontOnly) const;
 
-    bool Equals(std::string_view lang) const { return languageABR == lang; }
-    bool Equals(const Language& other) const { return languageABR == other.languageABR; }
+    bool Equals(std::string_view lang) const { return languageCode == lang; }
+    bool Equals(const Language& other) const { return languageCode == other.languageCode; }
     // The string hash of the abbreviation plus a fixed constant, in wrapping 32-bit arithmetic.
-    int32_t GetHashCode() const;
+    int32_t Hash() const;
 
     friend bool operator==(const Language& a, const Language& b) { return a.Equals(b); }
 
@@ -88,6 +88,6 @@ std::span<const LanguageStringField> LanguageStringFields();
 template <>
 struct std::hash<tandem::Language> {
     size_t operator()(const tandem::Language& language) const {
-        return static_cast<size_t>(static_cast<uint32_t>(language.GetHashCode()));
+        return static_cast<size_t>(static_cast<uint32_t>(language.Hash()));
     }
 };

@@ -23,7 +23,7 @@ LocalizationManager* LocalizationManager::Instance(engine::Engine& engine) {
 }
 
 Language* LocalizationManager::GetLanguage() const {
-    const RealtimeSObject* holder = currentLanguage.get();
+    const AssetHolder* holder = currentLanguage.get();
     return holder ? holder->As<Language>() : nullptr;
 }
 

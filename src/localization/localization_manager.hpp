@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "localization/language.hpp"
@@ -21,7 +21,7 @@ class LocalizationManager : public engine::Component {
         "An active LocalizationManager is needed in the scene";
 
     // The current-language holder.
-    engine::Ref<RealtimeSObject> currentLanguage;
+    engine::Ref<AssetHolder> currentLanguage;
 
     // The active manager: the one found last, if it is still alive and enabled; otherwise the
     // first active and enabled manager of the loaded scenes. None (with an error in the log)

@@ -2,10 +2,10 @@
 
 namespace tandem {
 
-std::string LocalizedTextObject::GetCorrespondingText(std::string_view languageABR) const {
+std::string LocalizedTextObject::GetCorrespondingText(std::string_view languageCode) const {
     for (const LocalizedText& entry : translations) {
         const Language* language = entry.language.get();
-        if (language && language->languageABR == languageABR) return entry.text;
+        if (language && language->languageCode == languageCode) return entry.text;
     }
     return fallbackText;
 }

@@ -23,10 +23,10 @@ class LocalizedTextObject : public engine::Asset {
     std::string fallbackText;
     std::vector<LocalizedText> translations;
 
-    // The text of the first translation whose language has the abbreviation `languageABR`, even
+    // The text of the first translation whose language has the abbreviation `languageCode`, even
     // an empty one; the fallback when none has. Translations are matched by abbreviation, not by
     // asset, so two language assets with one abbreviation share them.
-    std::string GetCorrespondingText(std::string_view languageABR) const;
+    std::string GetCorrespondingText(std::string_view languageCode) const;
 };
 
 }  // namespace tandem

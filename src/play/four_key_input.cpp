@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game_event.hpp"
-#include "core/s_vector2.hpp"
+#include "core/vector2_value.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"

@@ -14,7 +14,7 @@
 namespace tandem {
 
 class GameEvent;
-class SVector2;
+class Vector2Value;
 
 // The four-key scheme: a box of four buttons (red forward and backward on the right, blue on the
 // left) that the player may drag anywhere with one finger, at any time. The box keeps its offset
@@ -38,7 +38,7 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     engine::Ref<GameEvent> blueForward;
     engine::Ref<GameEvent> blueBackward;
     // The box's offset from home, kept with the options; SaveOptions asks for them to be stored.
-    engine::Ref<SVector2> savedPosition;
+    engine::Ref<Vector2Value> savedPosition;
     engine::Ref<GameEvent> SaveOptions;
 
     void PlayerReady(bool ready) override;

@@ -6,22 +6,22 @@
 #include "audio/sound.hpp"
 #include "board/grid_generator.hpp"
 #include "colors/material_color_lerp.hpp"
+#include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
 #include "progress/levels_list.hpp"
-#include "progress/s_user_settings.hpp"
 #include "progress/save_load_manager.hpp"
 #include "progress/stored_values.hpp"
-#include "ui/ui_dialogue_box.hpp"
-#include "ui/ui_scene_transitions.hpp"
+#include "progress/user_settings.hpp"
+#include "ui/dialogue_box.hpp"
+#include "ui/scene_transitions.hpp"
 
 namespace tandem {
 
@@ -45,13 +45,13 @@ void GameBrain::InitGameBrain() {
     ResetGameStats();
     if (GridGeneratorTemplate) {
         engine::SceneObject& board = engine().Instantiate(*GridGeneratorTemplate);
-        myGridGenerator = board.GetComponentInChildren<GridGenerator>(true);
+        gridGenerator_ = board.GetComponentInChildren<GridGenerator>(true);
     }
-    if (!myGridGenerator) {
+    if (!gridGenerator_) {
         engine::Log::Error("GameBrain: the board template carries no GridGenerator");
         return;
     }
-    myGridGenerator->transitionBetweenLevels = LevelTransitionTime;
+    gridGenerator_->transitionBetweenLevels = LevelTransitionTime;
     skyboxMaterialChanger = GetComponent<MaterialColorLerp>();
 
     int count = Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
@@ -83,8 +83,8 @@ bool GameBrain::ClearAndLoadLevel(int i) {
     }
     // The set is drawn before the old board leaves, so the leaving cells already use it.
     if (LevelAnimationSet && AnimationSets && !AnimationSets->AssetsList.empty())
-        LevelAnimationSet->thisObject = AnimationSets->GetRandom();
-    if (GridGenerator* board = myGridGenerator.get())
+        LevelAnimationSet->held = AnimationSets->GetRandom();
+    if (GridGenerator* board = gridGenerator_.get())
         if (const LevelImage* image = Levels->GetLevel(i)) board->ClearAndLoadLevel(*image);
     return true;
 }
@@ -115,7 +115,7 @@ engine::Routine GameBrain::GuideCellsNextFrame() {
     co_await engine::Wait::NextFrame();
     guideRoutine_ = 0;
     if (win) co_return;
-    if (GridGenerator* board = myGridGenerator.get()) board->ShowGuideCells();
+    if (GridGenerator* board = gridGenerator_.get()) board->ShowGuideCells();
 }
 
 void GameBrain::WinLevel() {
@@ -187,14 +187,14 @@ void GameBrain::NextWorldEnd() {
     auto toMenu = [self] {
         if (self) self->GoToMenu();
     };
-    if (UI_DialogueBox* box = UI_DialogueBox::Instance())
+    if (DialogueBox* box = DialogueBox::Instance())
         box->Message(text, toMenu, false);
     else
         toMenu();
 }
 
 void GameBrain::GoToMenu() const {
-    if (UI_SceneTransitions* cover = UI_SceneTransitions::Instance())
+    if (SceneTransitions* cover = SceneTransitions::Instance())
         cover->AnimateIn(menuSceneIndex);
     else
         engine().scenes().Load(menuSceneIndex);

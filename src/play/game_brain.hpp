@@ -12,10 +12,10 @@ class GameEvent;
 class GridGenerator;
 class LevelsList;
 class MaterialColorLerp;
-class RealtimeSObject;
-class SBool;
-class SInt;
-class S_UserSettings;
+class AssetHolder;
+class BoolValue;
+class IntValue;
+class UserSettings;
 
 // The level flow of the play scene: builds the board of the current level of the current world,
 // counts the steps, follows the goal reports, wins the level, saves, asks for the colour rewards,
@@ -39,14 +39,14 @@ class GameBrain : public engine::Component {
     engine::Ref<GameEvent> SFX_WinEvent;
     engine::Ref<GameEvent> SFX_WinEventPerfect;
     engine::Ref<DataAssetsList> AnimationSets;
-    engine::Ref<RealtimeSObject> LevelAnimationSet;
+    engine::Ref<AssetHolder> LevelAnimationSet;
     engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
-    engine::Ref<S_UserSettings> user;
-    engine::Ref<SInt> currentLevelNumber;
-    engine::Ref<SInt> numberOfSteps;
+    engine::Ref<UserSettings> user;
+    engine::Ref<IntValue> currentLevelNumber;
+    engine::Ref<IntValue> numberOfSteps;
     engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<SInt> CurrentWorld;
-    engine::Ref<SBool> bonusWorld;
+    engine::Ref<IntValue> CurrentWorld;
+    engine::Ref<BoolValue> bonusWorld;
     // The scene the closing message returns to.
     int menuSceneIndex = 0;
     // Wins are stored as progress; off for a level played outside the game's worlds.
@@ -76,7 +76,7 @@ class GameBrain : public engine::Component {
     void GoToMenu() const;
 
     LevelsList* levels() const { return Levels.get(); }
-    GridGenerator* generator() const { return myGridGenerator.get(); }
+    GridGenerator* generator() const { return gridGenerator_.get(); }
     bool won() const { return win; }
     bool redOnGoal() const { return redGoal; }
     bool blueOnGoal() const { return blueGoal; }
@@ -98,7 +98,7 @@ class GameBrain : public engine::Component {
     bool redGoal = false;
     bool blueGoal = false;
     bool win = false;
-    engine::Ref<GridGenerator> myGridGenerator;
+    engine::Ref<GridGenerator> gridGenerator_;
     engine::RoutineId gloryRoutine_ = 0;
     engine::RoutineId winCheckRoutine_ = 0;
     engine::RoutineId guideRoutine_ = 0;

@@ -4,7 +4,7 @@
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
 #include "core/game_event.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -18,8 +18,8 @@ namespace tandem {
 
 namespace {
 
-engine::SceneObject* Held(const engine::Ref<RealtimeObject>& holder) {
-    return holder ? holder->thisObject.get() : nullptr;
+engine::SceneObject* Held(const engine::Ref<ObjectHolder>& holder) {
+    return holder ? holder->held.get() : nullptr;
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void PlayerObject::MoveBlue(bool forward) {
 
 void PlayerObject::Move(bool forward, int colorID, int anchorID,
                         engine::Ref<engine::SceneObject>& pawn,
-                        const engine::Ref<RealtimeObject>& holder) {
+                        const engine::Ref<ObjectHolder>& holder) {
     GridManager* manager = Manager();
     if (!manager) {
         engine::Log::Warning(gameObject().name + ": no grid manager to move the pawns on");

@@ -17,7 +17,7 @@ namespace tandem {
 class GameEvent;
 class GridGenerator;
 class GridManager;
-class RealtimeObject;
+class ObjectHolder;
 
 // Controls the two pawns and the bond drawn between them: turns both along the bond when a
 // level begins, answers the move requests by asking the grid model for the pawn's next cell,
@@ -38,10 +38,10 @@ class PlayerObject : public engine::Component {
     // The bond: a line with two points.
     engine::Ref<engine::LineRenderer> line;
     // Holder of the object that carries the GridManager.
-    engine::Ref<RealtimeObject> gridManager;
+    engine::Ref<ObjectHolder> gridManager;
     // Holders of the pawns' objects.
-    engine::Ref<RealtimeObject> redRealTime;
-    engine::Ref<RealtimeObject> blueRealTime;
+    engine::Ref<ObjectHolder> redRealTime;
+    engine::Ref<ObjectHolder> blueRealTime;
     // Height added to both ends of the bond above the pawns.
     float YOffset = 0.5f;
     float moveDuration = 0.7f;
@@ -100,7 +100,7 @@ class PlayerObject : public engine::Component {
     GridGenerator* Board();
     // Shared body of MoveRed and MoveBlue.
     void Move(bool forward, int colorID, int anchorID, engine::Ref<engine::SceneObject>& pawn,
-              const engine::Ref<RealtimeObject>& holder);
+              const engine::Ref<ObjectHolder>& holder);
     static void SetCollider(engine::SceneObject* pawn, bool on);
 
     engine::Ref<engine::SceneObject> red;

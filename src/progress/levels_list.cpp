@@ -1,6 +1,6 @@
 #include "progress/levels_list.hpp"
 
-#include "colors/s_color_palette.hpp"
+#include "colors/color_palette.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -17,7 +17,7 @@ std::string LevelsList::FallbackWorldTitle() const {
 
 std::string LevelsList::WorldTitle(const Language& lang) const {
     if (!worldTitle) return std::string(kNoTitleKey);
-    return worldTitle->GetCorrespondingText(lang.languageABR);
+    return worldTitle->GetCorrespondingText(lang.languageCode);
 }
 
 const LevelImage* LevelsList::GetLevel(int i) const {

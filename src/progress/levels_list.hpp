@@ -17,7 +17,7 @@ namespace tandem {
 
 class Language;
 class LocalizedTextObject;
-class S_ColorPalette;
+class ColorPalette;
 
 // A world: its levels in play order and what belongs to the world as a whole. The fallback text
 // of its title is its key name, under which the store keeps its progress.
@@ -35,9 +35,9 @@ class LevelsList : public engine::Asset, public WorldSkybox {
     // The music asset, and its name (content/audio/music/<name>.ogg); empty: music unchanged.
     engine::Ref<engine::Asset> worldSoundtrack;
     std::string worldSoundtrackName;
-    engine::Ref<S_ColorPalette> freeColorReward;
-    engine::Ref<S_ColorPalette> completionColorReward;
-    engine::Ref<S_ColorPalette> perfectScoreColorReward;
+    engine::Ref<ColorPalette> freeColorReward;
+    engine::Ref<ColorPalette> completionColorReward;
+    engine::Ref<ColorPalette> perfectScoreColorReward;
 
     std::string FallbackWorldTitle() const;
     int WorldNumber() const { return worldNumber; }

@@ -15,36 +15,37 @@ namespace tandem {
 class DataAssetsList;
 class GameEvent;
 class LocalizedTextObject;
-class RealtimeSObject;
-class SBool;
-class SInt;
-class SLanguageList;
-class SVector2;
-class S_ColorLabel;
-class S_PalettesList;
-class S_UserSettings;
+class AssetHolder;
+class BoolValue;
+class IntValue;
+class LanguageList;
+class Vector2Value;
+class ColorLabel;
+class PalettesList;
+class UserSettings;
 class SaveLoadManager;
 
 // The shared assets through which progress, options and palettes meet the level flow, the
 // screens and the audio: created once per run (CreateProgressKit) and found by their names.
 struct ProgressKit : engine::Asset {
-    engine::Ref<SInt> inputType, MusicOn, SFXOn;
-    engine::Ref<SVector2> fourButtonBoxPosition;
-    engine::Ref<SInt> FurthestWorldReached, FurthestLevelInThisWorld, CurrentWorld, currentLevel;
-    engine::Ref<SBool> bonusWorld;
-    engine::Ref<SInt> LevelStepsCount;
+    engine::Ref<IntValue> inputType, MusicOn, SFXOn;
+    engine::Ref<Vector2Value> fourButtonBoxPosition;
+    engine::Ref<IntValue> FurthestWorldReached, FurthestLevelInThisWorld, CurrentWorld,
+        currentLevel;
+    engine::Ref<BoolValue> bonusWorld;
+    engine::Ref<IntValue> LevelStepsCount;
     engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<SLanguageList> Languages;
-    engine::Ref<RealtimeSObject> currentLanguage;
-    // Holds the equipped S_ColorPalette.
-    engine::Ref<RealtimeSObject> equippedPalette;
-    engine::Ref<S_UserSettings> userSettings;
-    engine::Ref<S_PalettesList> allColors;
+    engine::Ref<LanguageList> Languages;
+    engine::Ref<AssetHolder> currentLanguage;
+    // Holds the equipped ColorPalette.
+    engine::Ref<AssetHolder> equippedPalette;
+    engine::Ref<UserSettings> userSettings;
+    engine::Ref<PalettesList> allColors;
     engine::Ref<GameEvent> SettingsUpdated, GameDataUpdated, localizeLanguage;
     // Every colour label by name.
-    std::map<std::string, engine::Ref<S_ColorLabel>, std::less<>> labels;
+    std::map<std::string, engine::Ref<ColorLabel>, std::less<>> labels;
 
-    S_ColorLabel* Label(std::string_view name) const;
+    ColorLabel* Label(std::string_view name) const;
     // Sets every reference of a manager to these assets.
     void Wire(SaveLoadManager& manager) const;
 };
@@ -54,8 +55,8 @@ struct ProgressKit : engine::Asset {
 // "LevelStepsCount", "Worlds", "UserSettings", "PalettesList", "EquippedPalette",
 // "SettingsUpdated", "GameDataUpdated"). The language list, the current-language holder, the
 // language event and the step count are the caller's when it has them already (null: made here).
-ProgressKit& CreateProgressKit(engine::Engine& engine, SLanguageList* languages,
-                               RealtimeSObject* currentLanguage, GameEvent* localizeLanguage,
-                               SInt* stepCount);
+ProgressKit& CreateProgressKit(engine::Engine& engine, LanguageList* languages,
+                               AssetHolder* currentLanguage, GameEvent* localizeLanguage,
+                               IntValue* stepCount);
 
 }  // namespace tandem

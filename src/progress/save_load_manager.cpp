@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "colors/s_color_palette.hpp"
+#include "colors/color_palette.hpp"
+#include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
+#include "core/int_value.hpp"
 #include "core/list_wrapper.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
-#include "core/s_vector2.hpp"
+#include "core/vector2_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
-#include "localization/s_language_list.hpp"
+#include "localization/language_list.hpp"
 #include "localization/system_language.hpp"
 #include "progress/levels_list.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/stored_values.hpp"
+#include "progress/user_settings.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -206,7 +206,7 @@ void SaveLoadManager::LoadLanguage() {
         if (!language) language = Languages->FindLanguageByEnum(SystemLanguage::Current());
         if (!language && count > 0) language = Languages->Items.front().get();
     }
-    if (currentLanguage) currentLanguage->thisObject = language;
+    if (currentLanguage) currentLanguage->held = language;
     RaiseIfSet(localizeLanguage);
 }
 
@@ -226,7 +226,7 @@ void SaveLoadManager::LoadColorsData() {
         return;
     }
     const engine::KeyValueStore& s = store();
-    S_UserSettings& settings = *userSettings;
+    UserSettings& settings = *userSettings;
     settings.ownedColors =
         StoredList(s, "colors-OwnedColors").value_or(std::vector<std::string>{"Original"});
     settings.specialColors =
@@ -249,7 +249,7 @@ void SaveLoadManager::LoadColorsData() {
             engine::Log::Warning("saved value \"colors-equipped\" is not a string; using Original");
     }
     if (!settings.PaletteIsOwned(equipped)) equipped = "Original";
-    if (S_ColorPalette* palette = allColors->GetPaletteByName(equipped))
+    if (ColorPalette* palette = allColors->GetPaletteByName(equipped))
         settings.EquipPalette(*palette);
 
     if (CheckPlayedPreviously()) settings.CheckSpecialColorRewards();
@@ -269,7 +269,7 @@ void SaveLoadManager::SaveSpecialColors() {
 
 void SaveLoadManager::SaveCurrentColor() {
     if (!userSettings || !userSettings->selectedPalette) return;
-    S_ColorPalette* palette = userSettings->selectedPalette->As<S_ColorPalette>();
+    ColorPalette* palette = userSettings->selectedPalette->As<ColorPalette>();
     if (!palette) return;
     store().SetString("colors-equipped", palette->name());
 }

@@ -17,13 +17,13 @@ namespace tandem {
 class DataAssetsList;
 class GameEvent;
 class LevelsList;
-class RealtimeSObject;
-class SBool;
-class SInt;
-class SLanguageList;
-class SVector2;
-class S_PalettesList;
-class S_UserSettings;
+class AssetHolder;
+class BoolValue;
+class IntValue;
+class LanguageList;
+class Vector2Value;
+class PalettesList;
+class UserSettings;
 
 // Owns every key of the store: loads options, progress, language and palettes into the shared
 // assets when the home screen starts and writes them back when they change. One manager serves
@@ -36,26 +36,26 @@ class SaveLoadManager : public engine::Component {
   public:
     static constexpr std::string_view kSpawnedWarning =
         "The SaveLoad Manager was not in this scene, one was created, but missing all the "
-        "referneces";
+        "references";
     static constexpr std::string_view kSpawnedName = "Spawned SaveLoad Manager";
     static constexpr std::string_view kBadLanguage = "Something is wrong with the language";
     static constexpr std::string_view kReset = "Reset saved data!";
 
-    engine::Ref<S_UserSettings> userSettings;
-    engine::Ref<S_PalettesList> allColors;
-    engine::Ref<SInt> inputType;
-    engine::Ref<SVector2> fourButtonBoxPosition;
-    engine::Ref<SInt> MusicOn;
-    engine::Ref<SInt> SFXOn;
-    engine::Ref<RealtimeSObject> currentLanguage;
-    engine::Ref<SInt> FurthestWorldReached;
-    engine::Ref<SInt> FurthestLevelInThisWorld;
-    engine::Ref<SInt> CurrentWorld;
-    engine::Ref<SInt> currentLevel;
-    engine::Ref<SBool> bonusWorld;
-    engine::Ref<SInt> LevelStepsCount;
+    engine::Ref<UserSettings> userSettings;
+    engine::Ref<PalettesList> allColors;
+    engine::Ref<IntValue> inputType;
+    engine::Ref<Vector2Value> fourButtonBoxPosition;
+    engine::Ref<IntValue> MusicOn;
+    engine::Ref<IntValue> SFXOn;
+    engine::Ref<AssetHolder> currentLanguage;
+    engine::Ref<IntValue> FurthestWorldReached;
+    engine::Ref<IntValue> FurthestLevelInThisWorld;
+    engine::Ref<IntValue> CurrentWorld;
+    engine::Ref<IntValue> currentLevel;
+    engine::Ref<BoolValue> bonusWorld;
+    engine::Ref<IntValue> LevelStepsCount;
     engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<SLanguageList> Languages;
+    engine::Ref<LanguageList> Languages;
     engine::Ref<GameEvent> SettingsUpdated;
     engine::Ref<GameEvent> GameDataUpdated;
     engine::Ref<GameEvent> localizeLanguage;

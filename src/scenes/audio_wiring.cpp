@@ -12,7 +12,7 @@
 #include "content/sound_loader.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/audio/audio_mixer_group.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/engine.hpp"
@@ -33,9 +33,9 @@ constexpr std::string_view kEffectsMixer = "mixer_effects";
 // played on its own).
 constexpr std::string_view kFallbackMusic = "world1";
 
-SInt& Option(Engine& e, std::string_view name) {
-    if (SInt* found = e.assets().Find<SInt>(name)) return *found;
-    SInt& option = e.assets().Create<SInt>(std::string(name));
+IntValue& Option(Engine& e, std::string_view name) {
+    if (IntValue* found = e.assets().Find<IntValue>(name)) return *found;
+    IntValue& option = e.assets().Create<IntValue>(std::string(name));
     option.value = 1;
     return option;
 }

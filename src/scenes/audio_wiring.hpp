@@ -12,7 +12,7 @@ class AudioManager;
 struct BoardKit;
 
 // Names of the shared assets the audio meets the rest of the game through.
-// The music and effects options (SInt, 0 off), as the saved-data manager names them.
+// The music and effects options (IntValue, 0 off), as the saved-data manager names them.
 inline constexpr std::string_view kMusicOnName = "Music";
 inline constexpr std::string_view kSFXOnName = "SFX";
 // GameEvent the menu raises when it slides to another page (plays the page sound); it exists

@@ -7,19 +7,19 @@
 #include "board/level_solver.hpp"
 #include "content/board_kit.hpp"
 #include "content/level_image_board.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
+#include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
-#include "play/ui_controls_setter.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/scene_wiring.hpp"
-#include "ui/ui_dialogue_box.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 
@@ -29,8 +29,8 @@ namespace {
 constexpr float kStuckSeconds = 3;
 
 // The dialogue box shows a message whose button can be pressed.
-UI_DialogueBox* ShownMessage() {
-    UI_DialogueBox* box = UI_DialogueBox::Instance();
+DialogueBox* ShownMessage() {
+    DialogueBox* box = DialogueBox::Instance();
     if (!box || !box->dialogueBox || !box->confirmButton) return nullptr;
     const engine::CanvasGroup& window = *box->dialogueBox;
     if (!window.gameObject().activeInHierarchy() || window.alpha < 1 || !window.interactable)
@@ -98,7 +98,7 @@ void AutoPlayer::EndLevel(bool won) {
 }
 
 bool AutoPlayer::PressMessage() {
-    UI_DialogueBox* box = ShownMessage();
+    DialogueBox* box = ShownMessage();
     if (!box) return false;
     int worlds =
         progress && progress->Worlds ? static_cast<int>(progress->Worlds->AssetsList.size()) : 0;
@@ -137,7 +137,7 @@ void AutoPlayer::Update() {
     wait_ -= engine().time().deltaTime();
     if (PressMessage()) return;
     if (!level_) return;
-    UI_ControlsSetter* controls = engine().FindObjectOfType<UI_ControlsSetter>();
+    ControlsSetter* controls = engine().FindObjectOfType<ControlsSetter>();
     if (!controls || !controls->inputOn()) {
         wait_ = std::max(wait_, movePause);
         return;

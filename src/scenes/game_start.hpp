@@ -14,7 +14,7 @@ class Engine;
 namespace tandem {
 
 struct ProgressKit;
-class S_MaterialsRecolorList;
+class MaterialsRecolorList;
 
 // Everything the game reads from content/: the board's cells, languages and sounds, and the
 // worlds, palettes and saved-data assets.
@@ -22,7 +22,7 @@ struct GameContent {
     BoardContent board;
     ProgressKit* progress = nullptr;
     // The colour labels the board's materials follow.
-    S_MaterialsRecolorList* looks = nullptr;
+    MaterialsRecolorList* looks = nullptr;
     // The menu's texts and pictures.
     MenuContent menu;
     std::string timeServiceUrl;  // game.json's date service address ("" for none)

@@ -2,9 +2,9 @@
 
 #include "board/level.hpp"
 #include "content/board_kit.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "progress/levels_list.hpp"
@@ -14,7 +14,7 @@
 
 namespace tandem {
 
-void BuildLevelScene(engine::Engine& engine, BoardKit& kit, SLanguageList& languages,
+void BuildLevelScene(engine::Engine& engine, BoardKit& kit, LanguageList& languages,
                      const LevelSceneOptions& options) {
     if (!engine.Find<engine::KeyValueStore>())
         engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());

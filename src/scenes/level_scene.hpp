@@ -10,8 +10,8 @@ namespace tandem {
 
 struct BoardKit;
 struct ProgressKit;
-class SLanguageList;
-class S_MaterialsRecolorList;
+class LanguageList;
+class MaterialsRecolorList;
 
 struct LevelSceneOptions {
     LevelImage level;
@@ -25,7 +25,7 @@ struct LevelSceneOptions {
     // The game's progress assets (palettes, options) when the run has loaded them; else the
     // scene makes its own. With `looks` too, the scene's colours follow the equipped palette.
     ProgressKit* progress = nullptr;
-    S_MaterialsRecolorList* looks = nullptr;
+    MaterialsRecolorList* looks = nullptr;
 };
 
 // The play scene over a world of one level, `options.level` (`tandem --level`, replays, tests):
@@ -33,7 +33,7 @@ struct LevelSceneOptions {
 // saves no progress (the level is no world of the game's); after the win the closing message
 // returns to scene 0. Without a store the run gets one in memory. `languages` gives the current
 // language when none is set (the device's, else the first).
-void BuildLevelScene(engine::Engine& engine, BoardKit& kit, SLanguageList& languages,
+void BuildLevelScene(engine::Engine& engine, BoardKit& kit, LanguageList& languages,
                      const LevelSceneOptions& options);
 
 }  // namespace tandem

@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "colors/color_label.hpp"
 #include "colors/recolor_material.hpp"
-#include "colors/s_color_label.hpp"
 #include "content/menu_content.hpp"
+#include "core/asset_holder.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/horizontal_layout_group.hpp"
 #include "engine/canvas/toggle.hpp"
@@ -18,19 +18,19 @@
 #include "engine/scene_object.hpp"
 #include "engine/template.hpp"
 #include "localization/language.hpp"
+#include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
-#include "localization/s_language_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
 #include "scenes/menu_scene.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/screens/home_ui.hpp"
+#include "ui/screens/language_selector.hpp"
+#include "ui/screens/level_select_screen.hpp"
+#include "ui/screens/options_page.hpp"
+#include "ui/screens/palettes_page.hpp"
 #include "ui/screens/screen_common.hpp"
-#include "ui/screens/ui_language_selector.hpp"
-#include "ui/screens/ui_level_select_screen.hpp"
-#include "ui/screens/ui_options_page.hpp"
-#include "ui/screens/ui_palettes_page.hpp"
 #include "ui/screens/world_select_screen.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -77,7 +77,7 @@ engine::Button& GlyphButton(Engine& e, MenuStyle& style, engine::Transform& pare
 
 // Places the active children of its object on a grid, in sibling order, filling rows from the
 // left (or from the right when `rightToLeft`).
-class UI_GridPlacer : public engine::Component {
+class GridPlacer : public engine::Component {
   public:
     int columns = 3;
     Vec2 cell{280, 110};
@@ -255,14 +255,14 @@ HomeUI& BuildHome(Builder& b, engine::RectTransform& screen) {
 
 // --- world select and level select ---------------------------------------------------------
 
-UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
+WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
     Engine& e = b.e;
     engine::Image& face =
         b.style.Card(parent, "WorldCard" + std::to_string(index), {860, 1180}, {0, 20}, 64);
     SceneObject& card = MenuStyle::CardOf(face);
     auto& group = card.AddComponent<engine::CanvasGroup>();
     (void)group;
-    auto& entity = card.AddComponent<UI_WorldEntity>();
+    auto& entity = card.AddComponent<WorldEntity>();
     auto& button = card.AddComponent<engine::Button>();
     button.targetGraphic = face;
     engine::RectTransform& picture =
@@ -283,7 +283,7 @@ UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
     titleRect.SetAnchoredPosition({0, -310});
     engine::Text& title = ui_kit::AddText(titleRect, "", 84);
     b.style.ReadableOn(title, "panel");
-    auto& fit = titleRect.gameObject().AddComponent<UI_FitText>();
+    auto& fit = titleRect.gameObject().AddComponent<FitText>();
     fit.text = title;
     fit.largest = 84;
     fit.smallest = 40;
@@ -301,11 +301,11 @@ UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
     entity.WorldButton = button;
     entity.BonusWorldButton = bonus;
     entity.BonusWorldButtonBGObject = bonus.gameObject();
-    entity.myCanvasGroup = card.GetComponent<engine::CanvasGroup>();
-    entity.myTransform = card.GetComponent<engine::RectTransform>();
+    entity.canvasGroup = card.GetComponent<engine::CanvasGroup>();
+    entity.rectTransform = card.GetComponent<engine::RectTransform>();
     entity.FadingTime = 0.35f;
     entity.ShakingStrength = 14;
-    Ref<UI_WorldEntity> self(&entity);
+    Ref<WorldEntity> self(&entity);
     OnPress(button, [self] {
         if (self) self->SetCurrentWorld();
     });
@@ -315,10 +315,10 @@ UI_WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
     return entity;
 }
 
-UI_LevelButton& LevelSlot(Builder& b, engine::Transform& grid, Vec2 position) {
+LevelButton& LevelSlot(Builder& b, engine::Transform& grid, Vec2 position) {
     Engine& e = b.e;
     engine::Button& button = b.style.Button(grid, "Level", {410, 410}, position, 150);
-    auto& slot = button.gameObject().AddComponent<UI_LevelButton>();
+    auto& slot = button.gameObject().AddComponent<LevelButton>();
     engine::Text& number = LabelOf(button);
     engine::RectTransform& numberRect = number.rectTransform();
     numberRect.sizeDelta = {360, 200};
@@ -337,7 +337,7 @@ UI_LevelButton& LevelSlot(Builder& b, engine::Transform& grid, Vec2 position) {
     slot.LevelNumberText = number;
     slot.LevelScoreText = score;
     slot.lockImage = lock;
-    Ref<UI_LevelButton> self(&slot);
+    Ref<LevelButton> self(&slot);
     OnPress(button, [self] {
         if (self) self->ButtonPress();
     });
@@ -356,10 +356,10 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
     out.screens.push_back(&levels);
 
     auto& screen = select.gameObject().AddComponent<WorldSelectScreen>();
-    auto& levelScreen = levels.gameObject().AddComponent<UI_LevelSelectScreen>();
+    auto& levelScreen = levels.gameObject().AddComponent<LevelSelectScreen>();
     Ref<HomeUI> h(&home);
     Ref<WorldSelectScreen> s(&screen);
-    Ref<UI_LevelSelectScreen> l(&levelScreen);
+    Ref<LevelSelectScreen> l(&levelScreen);
     Builder* builder = &b;
     (void)builder;
     Ref<GameEvent> sound = b.pageChanged;
@@ -430,13 +430,13 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
     for (int g = 0; g < 2; ++g) {
         engine::RectTransform& gridRect =
             ui_kit::MakeRect(e, "LevelsPage" + std::to_string(g), grids.transform(), {880, 880});
-        auto& grid = gridRect.gameObject().AddComponent<UI_LevelsGrid>();
-        grid.myTransform = gridRect;
-        grid.myCanvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
+        auto& grid = gridRect.gameObject().AddComponent<LevelsGrid>();
+        grid.rectTransform = gridRect;
+        grid.canvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
         grid.FadingTime = 0.35f;
         grid.furthestLevelReached = b.kit.FurthestLevelInThisWorld;
         for (Vec2 at : {Vec2{-220, 220}, Vec2{220, 220}, Vec2{-220, -220}, Vec2{220, -220}})
-            grid.myButtons.push_back(&LevelSlot(b, gridRect.transform(), at));
+            grid.buttons.push_back(&LevelSlot(b, gridRect.transform(), at));
         levelScreen.levelPages.push_back(&grid);
     }
     engine::Button& previousPage =
@@ -470,7 +470,7 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
     engine::Button& button =
         b.style.Button(parent, "Palette" + std::to_string(index), {960, 260}, {0, 0}, 20);
     SceneObject& root = button.gameObject();
-    auto& item = root.AddComponent<UI_PaletteItem>();
+    auto& item = root.AddComponent<PaletteItem>();
     if (engine::Text* unused = ui_kit::LabelOf(button)) unused->gameObject().SetActive(false);
 
     engine::RectTransform& row = ui_kit::MakeStretched(e, "Row", root.transform());
@@ -520,7 +520,7 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
         ui_kit::MakeRect(e, "Name", texts.transform(), {650, 80}, {0.5f, 0.5f}, {0, 60});
     engine::Text& headerText = ui_kit::AddText(header, "", 56);
     b.style.ReadableOn(headerText, "panel");
-    auto& fitHeader = header.gameObject().AddComponent<UI_FitText>();
+    auto& fitHeader = header.gameObject().AddComponent<FitText>();
     fitHeader.text = headerText;
     fitHeader.largest = 56;
     fitHeader.smallest = 28;
@@ -528,7 +528,7 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
         ui_kit::MakeRect(e, "Description", texts.transform(), {650, 120}, {0.5f, 0.5f}, {0, -45});
     engine::Text& descriptionText = ui_kit::AddText(description, "", 36);
     b.style.ReadableOn(descriptionText, "panel");
-    auto& fitDescription = description.gameObject().AddComponent<UI_FitText>();
+    auto& fitDescription = description.gameObject().AddComponent<FitText>();
     fitDescription.text = descriptionText;
     fitDescription.largest = 36;
     fitDescription.smallest = 20;
@@ -551,17 +551,17 @@ engine::SceneObject& PaletteEntry(Builder& b, engine::Transform& parent, int ind
     item.descriptionText = descriptionText;
     item.backgroundImage = ring;
     item.lockImage = lock;
-    Ref<UI_PaletteItem> self(&item);
+    Ref<PaletteItem> self(&item);
     OnPress(button, [self] {
         if (self) self->ClickOnItem();
     });
     return root;
 }
 
-UI_PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, HomeUI& home) {
+PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, HomeUI& home) {
     Engine& e = b.e;
     engine::Transform& t = screen.transform();
-    auto& page = screen.gameObject().AddComponent<UI_PalettesPage>();
+    auto& page = screen.gameObject().AddComponent<PalettesPage>();
     Ref<HomeUI> h(&home);
     Ref<GameEvent> sound = b.pageChanged;
     b.BackButton(t, [h, sound] {
@@ -581,7 +581,7 @@ UI_PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, Ho
     for (int h2 = 0; h2 < 2; ++h2) {
         engine::RectTransform& holderRect = ui_kit::MakeRect(e, "PalettesPage" + std::to_string(h2),
                                                              holders.transform(), {980, 1240});
-        auto& holder = holderRect.gameObject().AddComponent<UI_PaletteItemsHolder>();
+        auto& holder = holderRect.gameObject().AddComponent<PaletteItemsHolder>();
         holder.rectTransform = holderRect;
         holder.canvasGroup = holderRect.gameObject().AddComponent<engine::CanvasGroup>();
         SetGroupNow(holder.canvasGroup.get(), false);
@@ -590,12 +590,12 @@ UI_PalettesPage& BuildPalettesPage(Builder& b, engine::RectTransform& screen, Ho
         column.childAlignment = engine::TextAnchor::UpperCenter;
         column.childForceExpandWidth = false;
         column.childForceExpandHeight = false;
-        for (int i = 0; i < UI_PalettesPage::kPalettesPerPage; ++i)
+        for (int i = 0; i < PalettesPage::kPalettesPerPage; ++i)
             holder.paletteItems.push_back(
-                PaletteEntry(b, holderRect.transform(), h2 * 4 + i).GetComponent<UI_PaletteItem>());
+                PaletteEntry(b, holderRect.transform(), h2 * 4 + i).GetComponent<PaletteItem>());
         page.paletteItemsHolders[size_t(h2)] = holder;
     }
-    Ref<UI_PalettesPage> p(&page);
+    Ref<PalettesPage> p(&page);
     engine::Button& previous = b.Arrow(t, "PreviousPalettes", false, {-200, -800}, {200, 180});
     engine::Button& next = b.Arrow(t, "NextPalettes", true, {200, -800}, {200, 180});
     OnPress(previous, [p, sound] {
@@ -621,7 +621,7 @@ namespace {
 
 // An on/off switch: the knob on the right of an accent track when on, on the left of a grey
 // track when off.
-class UI_SwitchLook : public engine::Component {
+class SwitchLook : public engine::Component {
   public:
     Ref<engine::Toggle> toggle;
     Ref<engine::Image> track;
@@ -637,7 +637,7 @@ class UI_SwitchLook : public engine::Component {
 };
 
 // Texts from menu text files, relabelled when enabled and on every language change.
-class UI_LocalizedLabels : public engine::Component {
+class LocalizedLabels : public engine::Component {
   public:
     std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> labels;
 
@@ -648,7 +648,7 @@ class UI_LocalizedLabels : public engine::Component {
         for (const auto& [text, object] : labels) {
             if (!text || !object) continue;
             language->ChangeFonts({text.get()});
-            text->text = object->GetCorrespondingText(language->languageABR);
+            text->text = object->GetCorrespondingText(language->languageCode);
         }
     }
 
@@ -659,9 +659,9 @@ class UI_LocalizedLabels : public engine::Component {
 void RelabelWithLanguage(
     SceneObject& host, ProgressKit& kit,
     std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> texts) {
-    auto& labels = host.AddComponent<UI_LocalizedLabels>();
+    auto& labels = host.AddComponent<LocalizedLabels>();
     labels.labels = std::move(texts);
-    Ref<UI_LocalizedLabels> l(&labels);
+    Ref<LocalizedLabels> l(&labels);
     Listen(host, kit.localizeLanguage, [l] {
         if (l) l->Relabel();
     });
@@ -686,11 +686,11 @@ engine::Template& LanguageButtonTemplate(Engine& e, ProgressKit& kit) {
         engine::Image& icon = ui_kit::AddImage(iconRect, Color::White());
         icon.raycastTarget = false;
         style.Accent(icon);  // the badge is a white shape, tinted
-        auto& entry = holder.AddComponent<UI_LanguageButton>();
+        auto& entry = holder.AddComponent<LanguageButton>();
         entry.languageName = name;
         entry.buttonImage = icon;
         entry.button = b;
-        Ref<UI_LanguageButton> self(&entry);
+        Ref<LanguageButton> self(&entry);
         OnPress(b, [self] {
             if (self) self->SelectLanguage();
         });
@@ -701,14 +701,14 @@ engine::Template& LanguageButtonTemplate(Engine& e, ProgressKit& kit) {
 
 }  // namespace
 
-UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* menu,
-                                 engine::Transform& parent, bool inGameOptions) {
+OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* menu,
+                              engine::Transform& parent, bool inGameOptions) {
     ProgressKit& kit = style.kit;
     float height = inGameOptions ? 860 : 1580;
     engine::Image& face = style.Card(parent, "OptionsCard", {980, height}, {0, -50}, 64);
     SceneObject& card = MenuStyle::CardOf(face);
     engine::Transform& t = card.transform();
-    auto& page = card.AddComponent<UI_OptionsPage>();
+    auto& page = card.AddComponent<OptionsPage>();
     page.inGameOptions = inGameOptions;
     std::vector<std::pair<Ref<engine::Text>, Ref<LocalizedTextObject>>> labels;
     auto text = [&](const std::string& name, float y, float size,
@@ -717,13 +717,13 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
             ui_kit::MakeRect(e, name, t, {width, size * 1.7f}, {0.5f, 0.5f}, {0, y});
         engine::Text& label = ui_kit::AddText(r, "", size);
         style.ReadableOn(label, "panel");
-        auto& fit = r.gameObject().AddComponent<UI_FitText>();
+        auto& fit = r.gameObject().AddComponent<FitText>();
         fit.text = label;
         fit.largest = size;
         fit.smallest = size * 0.5f;
         return label;
     };
-    Ref<UI_OptionsPage> self(&page);
+    Ref<OptionsPage> self(&page);
     float y = height / 2 - 80;
 
     page.ControlsText = text("Controls", y, 52);
@@ -774,7 +774,7 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
         offImage.sprite = &ui_kit::RoundedRectSprite(e, 66, 66, 33);
         offImage.raycastTarget = false;
         // Off: the knob on the left of a grey track.
-        auto& look = switchObject.AddComponent<UI_SwitchLook>();
+        auto& look = switchObject.AddComponent<SwitchLook>();
         look.toggle = toggle;
         look.track = track;
         look.offKnob = offImage;
@@ -799,16 +799,16 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
         y -= 155;
         engine::RectTransform& grid =
             ui_kit::MakeRect(e, "Languages", t, {900, 240}, {0.5f, 0.5f}, {0, y - 30});
-        auto& placer = grid.gameObject().AddComponent<UI_GridPlacer>();
+        auto& placer = grid.gameObject().AddComponent<GridPlacer>();
         placer.columns = 3;
         placer.cell = {280, 110};
         placer.spacing = {20, 20};
-        auto& selector = grid.gameObject().AddComponent<UI_LanguageSelector>();
+        auto& selector = grid.gameObject().AddComponent<LanguageSelector>();
         selector.currentLanguage = kit.currentLanguage;
         selector.allLanguages = kit.Languages;
         selector.languageButton = LanguageButtonTemplate(e, kit);
         selector.localizeEvent = kit.localizeLanguage;
-        Ref<UI_GridPlacer> p(&placer);
+        Ref<GridPlacer> p(&placer);
         Listen(card, kit.localizeLanguage, [p, &e] {
             Language* language = CurrentLanguage(e);
             if (p && language) p->rightToLeft = language->rightToLeft;
@@ -832,13 +832,13 @@ UI_OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent*
             if (self) self->ResetProgress();
         });
         y -= 110;
-        page.PelkinCreditsText = text("CreditDesign", y, 32);
-        page.MyCreditsText = text("CreditFonts", y - 52, 32);
-        page.DuvoCreditsText = text("CreditSound", y - 104, 32);
+        page.designCreditsText = text("CreditDesign", y, 32);
+        page.fontsCreditsText = text("CreditFonts", y - 52, 32);
+        page.soundCreditsText = text("CreditSound", y - 104, 32);
         if (menu) {
-            page.PelkinCreditsTextObject = menu->Text("credits_design");
-            page.MyCreditsTextObject = menu->Text("credits_fonts");
-            page.DuvoCreditsTextObject = menu->Text("credits_sound");
+            page.designCreditsTextObject = menu->Text("credits_design");
+            page.fontsCreditsTextObject = menu->Text("credits_fonts");
+            page.soundCreditsTextObject = menu->Text("credits_sound");
         }
         page.versionText = text("Version", y - 170, 30);
     }
@@ -936,11 +936,11 @@ MenuPages BuildMenuPages(Engine& e, const MenuSceneAssets& a, MenuStyle& style,
     BuildOptionsPage(e, style, a.menu, optionsScreen.transform(), false);
     out.screens.push_back(&optionsScreen);
 
-    UI_PalettesPage& palettes = BuildPalettesPage(b, palettesScreen, home);
+    PalettesPage& palettes = BuildPalettesPage(b, palettesScreen, home);
     out.screens.push_back(&palettesScreen);
 
     // The palettes page opens on the page of the equipped palette; page changes sound.
-    Ref<UI_PalettesPage> p(&palettes);
+    Ref<PalettesPage> p(&palettes);
     if (home.colorsButton)
         OnPress(*home.colorsButton, [h, p, sound] {
             if (p) p->StartingPage();
@@ -958,8 +958,7 @@ MenuPages BuildMenuPages(Engine& e, const MenuSceneAssets& a, MenuStyle& style,
     std::shared_ptr<Mirror> mirror = b.mirror;
     auto menuTexts = b.menuTexts;
     auto languageTexts = b.languageTexts;
-    Ref<UI_LevelSelectScreen> levels =
-        worlds ? worlds->levelSelectScreen : Ref<UI_LevelSelectScreen>();
+    Ref<LevelSelectScreen> levels = worlds ? worlds->levelSelectScreen : Ref<LevelSelectScreen>();
     Listen(host, kit.localizeLanguage,
            [&e, h, p, worlds, levels, mirror, menuTexts, languageTexts] {
                Language* language = CurrentLanguage(e);
@@ -969,7 +968,7 @@ MenuPages BuildMenuPages(Engine& e, const MenuSceneAssets& a, MenuStyle& style,
                for (const auto& [text, object] : menuTexts) {
                    if (!text || !object) continue;
                    language->ChangeFonts({text.get()});
-                   text->text = object->GetCorrespondingText(language->languageABR);
+                   text->text = object->GetCorrespondingText(language->languageCode);
                }
                for (const auto& [text, field] : languageTexts) {
                    if (!text) continue;

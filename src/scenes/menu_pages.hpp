@@ -12,7 +12,7 @@
 namespace tandem {
 
 class HomeUI;
-class UI_OptionsPage;
+class OptionsPage;
 class WorldSelectScreen;
 struct MenuContent;
 struct ProgressKit;
@@ -41,8 +41,8 @@ MenuPages BuildMenuPages(engine::Engine& engine, const MenuSceneAssets& assets, 
 
 // The options page (the home screen's, with credits and version) or the shorter in-game panel
 // (with a way home instead), under `parent`, as a card of `size`.
-UI_OptionsPage& BuildOptionsPage(engine::Engine& engine, MenuStyle& style, const MenuContent* menu,
-                                 engine::Transform& parent, bool inGameOptions);
+OptionsPage& BuildOptionsPage(engine::Engine& engine, MenuStyle& style, const MenuContent* menu,
+                              engine::Transform& parent, bool inGameOptions);
 
 // The play scene's options panel: hidden over the whole canvas until the returned call opens
 // it; its own button closes it.

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <functional>
 
+#include "colors/color_label.hpp"
 #include "colors/color_master.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "colors/recolor_material.hpp"
 #include "colors/recolor_text.hpp"
-#include "colors/s_color_label.hpp"
 #include "content/menu_content.hpp"
+#include "core/asset_holder.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/toggle.hpp"
@@ -22,19 +22,19 @@
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/scene_object.hpp"
+#include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
-#include "localization/s_language_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
 #include "scenes/menu_pages.hpp"
 #include "scenes/menu_style.hpp"
+#include "ui/dialogue_box.hpp"
+#include "ui/keyboard_navigator.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/splash_screen.hpp"
 #include "ui/ui_builders.hpp"
-#include "ui/ui_dialogue_box.hpp"
-#include "ui/ui_keyboard_navigator.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -98,11 +98,11 @@ void BuildSplash(Engine& e, const MenuSceneAssets& a, MenuStyle& style) {
     source.playOnAwake = false;
 
     auto& splash = panel.gameObject().AddComponent<SplashScreen>();
-    splash.myCanvasGroup = group;
-    splash.myChangingCanvasGroup = changing;
-    splash.UI_Image = image;
-    splash.UI_Text = text;
-    splash.myAudioSource = source;
+    splash.canvasGroup = group;
+    splash.changingCanvasGroup = changing;
+    splash.image = image;
+    splash.text = text;
+    splash.audioSource = source;
     splash.fadeTime = 0.5f;
     splash.timeBetweenElements = 0.4f;
     auto element = [&](engine::Sprite* picture, const char* line, float hold) {
@@ -192,7 +192,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     fader.view = canvasObject.GetComponent<engine::RectTransform>();
     fader.pages = built.screens;
 
-    UI_DialogueBox& box = BuildDialogueBox(e, canvas);
+    DialogueBox& box = BuildDialogueBox(e, canvas);
     style.DialogueLook(box);
     BuildSplash(e, a, style);
 
@@ -206,10 +206,10 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
     ring.raycastTarget = false;
     style.Accent(ring);
-    auto& navigator = host.AddComponent<UI_KeyboardNavigator>();
+    auto& navigator = host.AddComponent<KeyboardNavigator>();
     navigator.focusFrame = frame;
     navigator.frameMargin = 14;
-    Ref<UI_DialogueBox> dialogue(&box);
+    Ref<DialogueBox> dialogue(&box);
     Ref<MenuBack> back = built.back;
     navigator.onBack.Add([dialogue, back] {
         if (dialogue && dialogue->dialogueBox &&

@@ -10,14 +10,14 @@ namespace tandem {
 
 struct MenuContent;
 struct ProgressKit;
-class SLanguageList;
+class LanguageList;
 
 // What the menu scene is built from: the shared progress assets (worlds, palettes, options,
 // language), the menu's own texts and pictures, and the outside links of the home screen.
 struct MenuSceneAssets {
     ProgressKit* kit = nullptr;
     const MenuContent* menu = nullptr;
-    SLanguageList* languages = nullptr;
+    LanguageList* languages = nullptr;
     std::string moreGamesUrl = "https://tandem-game.example/more-games";
     std::string makerUrl = "https://tandem-game.example/maker";
     std::string artistUrl = "https://tandem-game.example/artist";

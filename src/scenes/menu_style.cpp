@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "colors/color_label.hpp"
 #include "colors/recolor_material.hpp"
 #include "colors/recolor_text.hpp"
-#include "colors/s_color_label.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
-#include "ui/ui_dialogue_box.hpp"
+#include "ui/dialogue_box.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -62,10 +62,10 @@ void MenuStyle::Accent(engine::Image& image) const {
 
 void MenuStyle::ReadableOn(engine::Text& text, const std::string& label) const {
     auto& recolor = text.gameObject().AddComponent<RecolorText>();
-    recolor.myColorTextLabel.colorLabel = kit.Label(label);
-    recolor.myColorTextLabel.myText = text;
-    recolor.myColorTextLabel.onBright = Color(0.12f, 0.12f, 0.16f, 1);
-    recolor.myColorTextLabel.onDark = Color(0.97f, 0.97f, 0.98f, 1);
+    recolor.textLabel.colorLabel = kit.Label(label);
+    recolor.textLabel.text = text;
+    recolor.textLabel.onBright = Color(0.12f, 0.12f, 0.16f, 1);
+    recolor.textLabel.onDark = Color(0.97f, 0.97f, 0.98f, 1);
 }
 
 engine::Image& MenuStyle::Card(engine::Transform& parent, const std::string& name, Vec2 size,
@@ -105,7 +105,7 @@ engine::Button& MenuStyle::Button(engine::Transform& parent, const std::string& 
         ui_kit::MakeRect(engine, "Label", root.transform(), {size.x - 48, size.y - 20});
     engine::Text& label = ui_kit::AddText(labelRect, "", labelSize);
     ReadableOn(label, accented ? "accent" : "panel");
-    auto& fit = labelRect.gameObject().AddComponent<UI_FitText>();
+    auto& fit = labelRect.gameObject().AddComponent<FitText>();
     fit.text = label;
     fit.largest = labelSize;
     fit.smallest = std::max(22.0f, labelSize * 0.45f);
@@ -118,14 +118,14 @@ engine::Text& MenuStyle::SkyText(engine::Transform& parent, const std::string& n
         ui_kit::MakeRect(engine, name, parent, box, {0.5f, 0.5f}, position);
     engine::Text& text = ui_kit::AddText(rect, "", size);
     ReadableOn(text, skyLabel);
-    auto& fit = rect.gameObject().AddComponent<UI_FitText>();
+    auto& fit = rect.gameObject().AddComponent<FitText>();
     fit.text = text;
     fit.largest = size;
     fit.smallest = std::max(20.0f, size * 0.4f);
     return text;
 }
 
-void MenuStyle::DialogueLook(UI_DialogueBox& box) const {
+void MenuStyle::DialogueLook(DialogueBox& box) const {
     auto* window = box.dialogueBox.get();
     if (!window) return;
     for (engine::Transform* child : window->transform().children()) {
@@ -143,7 +143,7 @@ void MenuStyle::DialogueLook(UI_DialogueBox& box) const {
     }
 }
 
-void UI_FitText::LateUpdate() {
+void FitText::LateUpdate() {
     engine::Text* t = text.get();
     if (!t) return;
     Vec2 box = t->rectTransform().size();

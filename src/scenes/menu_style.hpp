@@ -18,7 +18,7 @@ class Material;
 namespace tandem {
 
 class MaterialColorLerp;
-class UI_DialogueBox;
+class DialogueBox;
 struct ProgressKit;
 
 // The menu's look in every palette: panels and buttons take the palette's "panel" colour,
@@ -60,12 +60,12 @@ class MenuStyle {
     engine::Text& SkyText(engine::Transform& parent, const std::string& name, engine::Vec2 box,
                           engine::Vec2 position, float size, const std::string& skyLabel) const;
 
-    void DialogueLook(UI_DialogueBox& box) const;
+    void DialogueLook(DialogueBox& box) const;
 };
 
 // Shrinks the text's size until it fits its box (wrapping at spaces first), never below
 // `smallest`. Long translations stay inside their buttons.
-class UI_FitText : public engine::Component {
+class FitText : public engine::Component {
   public:
     engine::Ref<engine::Text> text;
     float largest = 60;

@@ -14,10 +14,10 @@
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "play/click_input.hpp"
+#include "play/controls_setter.hpp"
 #include "play/four_key_input.hpp"
 #include "play/pc_input.hpp"
 #include "play/swipe_input.hpp"
-#include "play/ui_controls_setter.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/ui_builders.hpp"
@@ -156,15 +156,15 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
 
 }  // namespace
 
-UI_ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit& kit,
-                                     ProgressKit& progress, bool keyboard) {
+ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit& kit,
+                                  ProgressKit& progress, bool keyboard) {
     engine::Engine::ConstructionScope scope(e);
     SceneObject& tap = BuildTapScheme(e, canvas, kit);
     SceneObject& swipe = BuildSwipeScheme(e, canvas, kit);
     SceneObject& fourKeys = BuildFourKeyScheme(e, canvas, kit, progress);
 
     SceneObject& o = e.CreateObject("Controls");
-    auto& setter = o.AddComponent<UI_ControlsSetter>();
+    auto& setter = o.AddComponent<ControlsSetter>();
     setter.inputType = progress.inputType;
     setter.ButtonInput = tap;
     setter.SwipeInput = swipe;
@@ -175,17 +175,17 @@ UI_ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, Board
         pc.canMove = false;
         setter.keyboardInput = pc;
     }
-    Ref<UI_ControlsSetter> s(&setter);
+    Ref<ControlsSetter> s(&setter);
     // Off while the pawns are busy and while a level loads; on when they are ready again.
     for (const Ref<GameEvent>& busy : {kit.playerBusy, kit.flowBusy})
-        Call(o, busy, s, [](UI_ControlsSetter& x) { x.ActivateControls(false); });
+        Call(o, busy, s, [](ControlsSetter& x) { x.ActivateControls(false); });
     for (const Ref<GameEvent>& ready : {kit.playerReady, kit.playerStep})
-        Call(o, ready, s, [](UI_ControlsSetter& x) { x.ActivateControls(true); });
-    Call(o, kit.WinEvent, s, [](UI_ControlsSetter& x) { x.WinLevel(); });
+        Call(o, ready, s, [](ControlsSetter& x) { x.ActivateControls(true); });
+    Call(o, kit.WinEvent, s, [](ControlsSetter& x) { x.WinLevel(); });
     // A new board is the start of the next level: the win lock goes before its first ready.
-    Call(o, kit.levelReady, s, [](UI_ControlsSetter& x) { x.PlayerReady(); });
+    Call(o, kit.levelReady, s, [](ControlsSetter& x) { x.PlayerReady(); });
     // The options were loaded or changed (the input type among them).
-    Call(o, progress.SettingsUpdated, s, [](UI_ControlsSetter& x) { x.ControlsUpdated(); });
+    Call(o, progress.SettingsUpdated, s, [](ControlsSetter& x) { x.ControlsUpdated(); });
     return setter;
 }
 

@@ -14,7 +14,7 @@ inline constexpr std::string_view kSaveOptionsName = "SaveOptions";
 
 struct BoardKit;
 struct ProgressKit;
-class UI_ControlsSetter;
+class ControlsSetter;
 
 // The input schemes of the play scene under `canvas`, wired to the kit's move requests and to
 // the pawns' busy and ready signals through the returned controls setter:
@@ -26,7 +26,7 @@ class UI_ControlsSetter;
 //  - the keyboard (E, D, Q, A; a gamepad through the keys the backend maps it to), always there
 //    and locked like the active scheme.
 // The saved input type picks the scheme; a change of the options switches scheme at once.
-UI_ControlsSetter& BuildPlayControls(engine::Engine& engine, engine::Transform& canvas,
-                                     BoardKit& kit, ProgressKit& progress, bool keyboard);
+ControlsSetter& BuildPlayControls(engine::Engine& engine, engine::Transform& canvas, BoardKit& kit,
+                                  ProgressKit& progress, bool keyboard);
 
 }  // namespace tandem

@@ -1,10 +1,10 @@
 #include "scenes/play_hud.hpp"
 
+#include "colors/color_label.hpp"
 #include "colors/recolor_color_variables.hpp"
 #include "colors/recolor_text.hpp"
-#include "colors/s_color_label.hpp"
 #include "content/board_kit.hpp"
-#include "core/s_color.hpp"
+#include "core/color_value.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/horizontal_layout_group.hpp"
@@ -16,7 +16,7 @@
 #include "progress/progress_kit.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/screens/game_ui_manager.hpp"
-#include "ui/screens/ui_level_title.hpp"
+#include "ui/screens/level_title.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -43,47 +43,47 @@ engine::Button& TopButton(Engine& e, engine::Transform& parent, const char* name
 }
 
 // The run's colour of that name, made with `initial` the first time.
-SColor& TitleColor(Engine& e, std::string_view name, Color initial) {
-    if (SColor* found = e.assets().Find<SColor>(name)) return *found;
-    SColor& colour = e.assets().Create<SColor>(std::string(name));
+ColorValue& TitleColor(Engine& e, std::string_view name, Color initial) {
+    if (ColorValue* found = e.assets().Find<ColorValue>(name)) return *found;
+    ColorValue& colour = e.assets().Create<ColorValue>(std::string(name));
     colour.color = initial;
     return colour;
 }
 
 // The text stays readable on the sky behind it: ink on a bright sky, near white on a dark one.
 void FollowSky(ProgressKit& progress, engine::Text& text, const char* skyLabel) {
-    S_ColorLabel* label = progress.Label(skyLabel);
+    ColorLabel* label = progress.Label(skyLabel);
     if (!label) return;
     auto& recolor = text.gameObject().AddComponent<RecolorText>();
-    recolor.myColorTextLabel.colorLabel = label;
-    recolor.myColorTextLabel.myText = text;
-    recolor.myColorTextLabel.onBright = kInk;
-    recolor.myColorTextLabel.onDark = {0.94f, 0.95f, 0.98f, 1};
+    recolor.textLabel.colorLabel = label;
+    recolor.textLabel.text = text;
+    recolor.textLabel.onBright = kInk;
+    recolor.textLabel.onDark = {0.94f, 0.95f, 0.98f, 1};
 }
 
 // The title's two colours follow the pawns' labels.
-void FollowPawns(Engine& e, ProgressKit& progress, SColor& world, SColor& level) {
+void FollowPawns(Engine& e, ProgressKit& progress, ColorValue& world, ColorValue& level) {
     auto& variables = e.CreateObject("LevelTitleColors").AddComponent<RecolorColorVariables>();
     for (auto [variable, labelName] :
          {std::pair{&world, "red_pawn"}, std::pair{&level, "blue_pawn"}}) {
         ColorVarLabel target;
         target.colorLabel = progress.Label(labelName);
-        target.myColorVariable = variable;
+        target.colorVariable = variable;
         if (target.colorLabel) variables.colors.push_back(target);
     }
 }
 
-UI_LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& progress) {
+LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& progress) {
     engine::RectTransform& holder = ui_kit::MakeRect(e, "TitlePlace", parent, {900, 240});
     holder.SetAnchors({0.5f, 0.76f}, {0.5f, 0.76f});
     engine::RectTransform& rect = ui_kit::MakeRect(e, "LevelTitle", holder.transform(), {900, 240});
-    auto& title = rect.gameObject().AddComponent<UI_LevelTitle>();
+    auto& title = rect.gameObject().AddComponent<LevelTitle>();
     auto& group = rect.gameObject().AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
     engine::Text& text = ui_kit::AddText(rect, "", 200);
-    title.myCanvasGroup = group;
-    title.myTransform = rect;
+    title.canvasGroup = group;
+    title.rectTransform = rect;
     title.worldText = text;
     title.startingPosition = {0, 700};
     title.animationTime = 0.7f;

@@ -5,8 +5,8 @@
 #include "board/grid_manager.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "content/board_kit.hpp"
-#include "core/realtime_object_handler.hpp"
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
+#include "core/object_holder_publisher.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/rect_transform.hpp"
@@ -17,8 +17,8 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/template.hpp"
 #include "localization/language.hpp"
+#include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
-#include "localization/s_language_list.hpp"
 #include "localization/system_language.hpp"
 #include "play/game_brain.hpp"
 #include "play/player_object.hpp"
@@ -106,7 +106,7 @@ engine::Template& BoardTemplate(Engine& e, BoardKit& kit) {
         generator.levelReady = k->levelReady;
         generator.playerStuck = k->playerStuck;
         WireStuckNotice(o, k->playerStuck, k->currentLanguage, k->restartIcon);
-        o.AddComponent<RealtimeObjectHandler>().realtimeObjectReference = k->gridObject;
+        o.AddComponent<ObjectHolderPublisher>().holder = k->gridObject;
         return o;
     });
 }
@@ -206,7 +206,7 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
     });
 }
 
-Language* ChooseLanguage(const SLanguageList& languages) {
+Language* ChooseLanguage(const LanguageList& languages) {
     if (Language* device = languages.FindLanguageByEnum(SystemLanguage::Current())) return device;
     return languages.Items.empty() ? nullptr : languages.Items.front().get();
 }
@@ -231,8 +231,8 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
 
     SceneObject& localization = engine.CreateObject("Localization");
     localization.AddComponent<LocalizationManager>().currentLanguage = kit.currentLanguage;
-    if (!kit.currentLanguage->thisObject && progress.Languages)
-        kit.currentLanguage->thisObject = ChooseLanguage(*progress.Languages);
+    if (!kit.currentLanguage->held && progress.Languages)
+        kit.currentLanguage->held = ChooseLanguage(*progress.Languages);
 
     SceneObject& canvasObject = engine.CreateObject("Canvas");
     canvasObject.AddComponent<engine::RectTransform>();

@@ -11,7 +11,7 @@ namespace tandem {
 
 struct BoardKit;
 struct ProgressKit;
-class S_MaterialsRecolorList;
+class MaterialsRecolorList;
 
 struct PlaySceneOptions {
     // Seconds of the victory pause, and between taking a board down and building the next.
@@ -24,7 +24,7 @@ struct PlaySceneOptions {
     // Wins are saved as the game's progress (off for a level played outside the game).
     bool saveProgress = true;
     // The board materials' colour labels: with them the scene's colours follow the palette.
-    S_MaterialsRecolorList* looks = nullptr;
+    MaterialsRecolorList* looks = nullptr;
     // Builds an options panel under the canvas and returns what opens it; empty: no options
     // button in the heads-up display.
     std::function<std::function<void()>(engine::Engine&, engine::Transform& canvas)> optionsPanel;

@@ -10,12 +10,12 @@ class Sprite;
 namespace tandem {
 
 class GameEvent;
-class RealtimeSObject;
+class AssetHolder;
 
 // Shows the scene's notice that no move is left, in the current language (the holder's object
 // is a Language) with the restart icon, each time `stuck` is raised while `host` is enabled.
 // Without a notice or a language it warns instead.
 void WireStuckNotice(engine::SceneObject& host, const engine::Ref<GameEvent>& stuck,
-                     engine::Ref<RealtimeSObject> language, engine::Ref<engine::Sprite> icon);
+                     engine::Ref<AssetHolder> language, engine::Ref<engine::Sprite> icon);
 
 }  // namespace tandem

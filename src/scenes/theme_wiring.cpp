@@ -1,26 +1,26 @@
 #include "scenes/theme_wiring.hpp"
 
+#include "colors/color_label.hpp"
 #include "colors/color_master.hpp"
 #include "colors/graphic_color_follower.hpp"
 #include "colors/material_color_lerp.hpp"
+#include "colors/materials_recolor_list.hpp"
 #include "colors/recolor_color_variables.hpp"
 #include "colors/recolor_material.hpp"
 #include "colors/recolor_materials.hpp"
 #include "colors/recolor_text.hpp"
-#include "colors/s_color_label.hpp"
-#include "colors/s_materials_recolor_list.hpp"
-#include "core/s_color.hpp"
+#include "core/color_value.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "progress/progress_kit.hpp"
-#include "ui/ui_dialogue_box.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 namespace {
 
-ColorMatLabel MainColorOn(S_ColorLabel* label) {
+ColorMatLabel MainColorOn(ColorLabel* label) {
     ColorMatLabel target;
     target.colorLabel = label;
     return target;
@@ -31,15 +31,15 @@ ColorMatLabel MainColorOn(S_ColorLabel* label) {
 void BuildDialogueTheme(engine::Engine& e, engine::SceneObject& theme,
                         const ProgressKit& progress) {
     // Found by type: the box registers its instance only when the scene's construction ends.
-    UI_DialogueBox* box = e.FindObjectOfType<UI_DialogueBox>(true);
-    S_ColorLabel* panel = progress.Label("panel");
+    DialogueBox* box = e.FindObjectOfType<DialogueBox>(true);
+    ColorLabel* panel = progress.Label("panel");
     if (!box || !panel || !box->messageText) return;
 
-    auto* panelColor = e.assets().Find<SColor>("color_panel");
-    if (!panelColor) panelColor = &e.assets().Create<SColor>("color_panel");
+    auto* panelColor = e.assets().Find<ColorValue>("color_panel");
+    if (!panelColor) panelColor = &e.assets().Create<ColorValue>("color_panel");
     ColorVarLabel variable;
     variable.colorLabel = panel;
-    variable.myColorVariable = panelColor;
+    variable.colorVariable = panelColor;
     theme.AddComponent<RecolorColorVariables>().colors.push_back(variable);
 
     engine::Transform* panelObject = box->messageText->transform().parent();
@@ -50,9 +50,9 @@ void BuildDialogueTheme(engine::Engine& e, engine::SceneObject& theme,
         follow.target = image;
     }
     auto& text = box->messageText->gameObject().AddComponent<RecolorText>();
-    text.myColorTextLabel.colorLabel = panel;
-    text.myColorTextLabel.onBright = {0.1f, 0.1f, 0.1f, 1};
-    text.myColorTextLabel.onDark = {0.95f, 0.95f, 0.95f, 1};
+    text.textLabel.colorLabel = panel;
+    text.textLabel.onBright = {0.1f, 0.1f, 0.1f, 1};
+    text.textLabel.onDark = {0.95f, 0.95f, 0.95f, 1};
 
     if (!box->dialogueIcon) return;
     auto* iconMaterial = e.assets().Find<engine::Material>("material_dialogue_icon");
@@ -71,7 +71,7 @@ void BuildDialogueTheme(engine::Engine& e, engine::SceneObject& theme,
 
 }  // namespace
 
-void BuildTheme(engine::Engine& e, const ProgressKit& progress, S_MaterialsRecolorList& looks,
+void BuildTheme(engine::Engine& e, const ProgressKit& progress, MaterialsRecolorList& looks,
                 engine::Material& sky) {
     engine::Engine::ConstructionScope scope(e);
     engine::SceneObject& o = e.CreateObject("Theme");

@@ -8,12 +8,12 @@ class Material;
 namespace tandem {
 
 struct ProgressKit;
-class S_MaterialsRecolorList;
+class MaterialsRecolorList;
 
 // The scene's colour theme: the board materials follow their labels (`looks`), the sky's three
 // colours follow the sky labels, and a theme switcher applies the equipped palette at the end of
 // the first frame and blends the sky towards the current world's own sky when it has one.
-void BuildTheme(engine::Engine& engine, const ProgressKit& progress, S_MaterialsRecolorList& looks,
+void BuildTheme(engine::Engine& engine, const ProgressKit& progress, MaterialsRecolorList& looks,
                 engine::Material& sky);
 
 }  // namespace tandem

@@ -8,7 +8,7 @@
 #include "content/level_image_board.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "scenes/level_scene.hpp"
@@ -56,7 +56,7 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     options.level = level;
     options.keyboard = false;
     options.transitionBetweenLevels = 0;
-    SLanguageList& languages = *content.languages;
+    LanguageList& languages = *content.languages;
     e.scenes().Register(kPlaySceneIndex, [&kit, &languages, options](engine::Engine& en) {
         BuildLevelScene(en, kit, languages, options);
     });
@@ -67,7 +67,7 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
         engine::Engine::ConstructionScope scope(e);
         auto& listener = e.CreateObject("replay win").AddComponent<GameEventListener>();
         listener.Event = kit.WinEvent;
-        engine::Ref<SInt> steps = kit.numberOfSteps;
+        engine::Ref<IntValue> steps = kit.numberOfSteps;
         listener.Response.Add([solvedInSteps, steps] {
             if (*solvedInSteps < 0 && steps) *solvedInSteps = steps->value;
         });

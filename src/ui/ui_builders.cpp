@@ -51,12 +51,12 @@ engine::Sprite& ShapeSprite(engine::Engine& engine, const std::string& name, flo
     return sprite;
 }
 
-UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
+SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
     engine::SceneObject& root = engine.CreateObject("SceneTransitions");
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>().sortingOrder = 1000;
-    auto& transitions = root.AddComponent<UI_SceneTransitions>();
+    auto& transitions = root.AddComponent<SceneTransitions>();
     // 1000 units across: scaled by 4.5 it covers the diagonal of any window up to 4:1.
     engine::RectTransform& cover = MakeRect(engine, "Cover", root.transform(), {1000, 1000});
     transitions.transitionImage = AddImage(cover, Color(0.16f, 0.18f, 0.26f, 1));
@@ -71,10 +71,10 @@ UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine) {
     return transitions;
 }
 
-UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas) {
+DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas) {
     engine::Engine::ConstructionScope scope(engine);
     engine::RectTransform& root = MakeStretched(engine, "DialogueBox", canvas);
-    auto& box = root.gameObject().AddComponent<UI_DialogueBox>();
+    auto& box = root.gameObject().AddComponent<DialogueBox>();
 
     engine::RectTransform& window = MakeStretched(engine, "Window", root.transform());
     auto& group = window.gameObject().AddComponent<engine::CanvasGroup>();
@@ -118,13 +118,13 @@ UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canv
     return box;
 }
 
-UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
-                                                   engine::Transform& canvas) {
+NonInteractiveMessage& BuildNonInterativeMessage(engine::Engine& engine,
+                                                 engine::Transform& canvas) {
     engine::Engine::ConstructionScope scope(engine);
     engine::RectTransform& root =
         MakeRect(engine, "NonInterativeMessage", canvas, {1000, 220}, {0.5f, 1}, {0, -240});
     engine::SceneObject& object = root.gameObject();
-    auto& notice = object.AddComponent<UI_NonInterativeMessage>();
+    auto& notice = object.AddComponent<NonInteractiveMessage>();
     auto& group = object.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     group.interactable = false;
@@ -152,7 +152,7 @@ UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
     notice.textMessage = textMessage;
     notice.messageIcon = iconImage;
     notice.messageButton = button;
-    notice.myTimer = timer;
+    notice.timer = timer;
     return notice;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
 #include "engine/transform.hpp"
-#include "ui/ui_dialogue_box.hpp"
-#include "ui/ui_non_interative_message.hpp"
-#include "ui/ui_scene_transitions.hpp"
+#include "ui/dialogue_box.hpp"
+#include "ui/non_interactive_message.hpp"
+#include "ui/scene_transitions.hpp"
 
 namespace tandem {
 
@@ -16,19 +16,18 @@ namespace tandem {
 // (hidden), the message text and a row with the confirm and cancel buttons. Every canvas field
 // of the returned component is wired; buttonClickEvent and iconMaterial are left to the scene.
 // Open a ConstructionScope around the call to set further fields before the component awakes.
-UI_DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas);
+DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas);
 
 // Builds the notice under `canvas`: a bar near the top of the screen, transparent until shown,
 // with its icon and text in a row, pressable as a whole, and its Timer. Every canvas field and
-// myTimer are wired; ButtonClickEvent is left to the scene.
-UI_NonInterativeMessage& BuildNonInterativeMessage(engine::Engine& engine,
-                                                   engine::Transform& canvas);
+// timer are wired; ButtonClickEvent is left to the scene.
+NonInteractiveMessage& BuildNonInterativeMessage(engine::Engine& engine, engine::Transform& canvas);
 
 // Builds the scene-change cover on a canvas of its own, drawn above every other canvas: a
 // full-screen image that starts covering the screen and blocks the pointer while shown, with two
 // pictures (a disc, and a rounded square turned at random). The component uncovers the scene when
 // it first starts.
-UI_SceneTransitions& BuildSceneTransitions(engine::Engine& engine);
+SceneTransitions& BuildSceneTransitions(engine::Engine& engine);
 
 // A white picture of the shape |x|^p + |y|^p <= 1 with a soft edge (p = 2 a disc, 4 a rounded
 // square), made once per run under `name` and shared by every scene.

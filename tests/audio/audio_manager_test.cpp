@@ -32,8 +32,8 @@ struct AudioManagerTest : ::testing::Test {
     engine::Engine e;
     engine::HeadlessRunner runner{e, kStep};
     RecordingDevice& device = e.Install<engine::AudioDevice>(std::make_unique<RecordingDevice>());
-    SInt& musicOn = e.assets().Create<SInt>("MusicOn");
-    SInt& sfxOn = e.assets().Create<SInt>("SFXOn");
+    IntValue& musicOn = e.assets().Create<IntValue>("MusicOn");
+    IntValue& sfxOn = e.assets().Create<IntValue>("SFXOn");
     engine::AudioMixerGroup& mixer = e.assets().Create<engine::AudioMixerGroup>("Master");
     AudioManager& manager = MakeManager("Audio Manager");
 

@@ -9,17 +9,17 @@
 #include "backend/headless/headless_runner.hpp"
 #include "board/animate_grid_cell.hpp"
 #include "board/animation_set.hpp"
+#include "board/animation_variance.hpp"
 #include "board/grid_cell_type.hpp"
 #include "board/grid_cells.hpp"
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
 #include "board/level_image.hpp"
-#include "board/s_animation_variance.hpp"
-#include "board/s_move_animation.hpp"
+#include "board/move_animation.hpp"
 #include "board/scene_object_pool.hpp"
+#include "core/asset_holder.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/template.hpp"
@@ -45,11 +45,11 @@ struct BoardFixture : ::testing::Test {
     engine::HeadlessRunner runner{engine, 1.0f / 64.0f};
     engine::Assets& assets = engine.assets();
 
-    S_AnimationVariance& variance = assets.Create<S_AnimationVariance>("fixed");
-    S_MoveAnimation& slideIn = assets.Create<S_MoveAnimation>("slide in");
-    S_MoveAnimation& slideOut = assets.Create<S_MoveAnimation>("slide out");
+    AnimationVariance& variance = assets.Create<AnimationVariance>("fixed");
+    MoveAnimation& slideIn = assets.Create<MoveAnimation>("slide in");
+    MoveAnimation& slideOut = assets.Create<MoveAnimation>("slide out");
     AnimationSet& set = assets.Create<AnimationSet>("set");
-    RealtimeSObject& currentSet = assets.Create<RealtimeSObject>("current set");
+    AssetHolder& currentSet = assets.Create<AssetHolder>("current set");
 
     GridCells& cells = assets.Create<GridCells>("cells");
     engine::SceneObject& boardObject = engine.CreateObject("board");
@@ -58,14 +58,14 @@ struct BoardFixture : ::testing::Test {
 
     BoardFixture() {
         variance.animationMinTime = variance.animationMaxTime = 0.25f;
-        for (S_MoveAnimation* a : {&slideIn, &slideOut}) {
+        for (MoveAnimation* a : {&slideIn, &slideOut}) {
             a->animationVariance = &variance;
             a->easing = engine::Ease::Linear;
         }
         slideOut.ReverseAnimation = true;
         set.In = &slideIn;
         set.Out = &slideOut;
-        currentSet.thisObject = &set;
+        currentSet.held = &set;
         cells.GroundTemplate = &CubeTemplate("ground");
         generator.gridManager = &manager;
         generator.Cells = &cells;
@@ -79,7 +79,7 @@ struct BoardFixture : ::testing::Test {
         made.SetFactory([this, name, extra](engine::Engine& e) -> engine::SceneObject& {
             auto& object = e.CreateObject(name);
             object.AddComponent<engine::MeshRenderer>();
-            object.AddComponent<AnimateGridCell>().myAnimationSet = &currentSet;
+            object.AddComponent<AnimateGridCell>().animationSet = &currentSet;
             if (extra) extra(object);
             return object;
         });

@@ -6,7 +6,7 @@
 
 #include "board/camera_controller.hpp"
 #include "board_fixture.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/render/camera.hpp"
 
 namespace tandem {
@@ -154,13 +154,13 @@ TEST_F(PresentationTest, SecondLoadAfterABuildClearsItFirst) {
 }
 
 struct CameraTest : PresentationTest {
-    RealtimeObject& holder = assets.Create<RealtimeObject>("grid holder");
+    ObjectHolder& holder = assets.Create<ObjectHolder>("grid holder");
     engine::SceneObject& cameraObject = engine.CreateObject("camera");
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     CameraController& controller = cameraObject.AddComponent<CameraController>();
 
     CameraTest() {
-        holder.thisObject = &boardObject;
+        holder.held = &boardObject;
         controller.gridGenerator = &holder;
         controller.offset = Vec3(0, 10, -3);
         runner.AdvanceFrames(1);

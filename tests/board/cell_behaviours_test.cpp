@@ -112,7 +112,7 @@ struct GoalTest : SpecialCellsTest {
         Build(Picture({{kRedGoalColor, W, kBlueGoalColor}}));
         goal = At<GoalCell>(0, 0);
         ASSERT_NE(goal, nullptr);
-        source = goal->myAudioSource.get();
+        source = goal->audioSource.get();
         ASSERT_NE(source, nullptr);
         blinkObject = goal->blinkObject.get();
     }

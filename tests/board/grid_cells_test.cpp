@@ -37,7 +37,7 @@ TEST(GridCellTypeTest, EqualityIsColourOnlyDuplicatesNeedTheGridIdToo) {
     EXPECT_FALSE(red4 == clearRed);  // all four channels count
     EXPECT_TRUE(GridCellType::IsDuplicate(red4, red4b));
     EXPECT_FALSE(GridCellType::IsDuplicate(red4, red7));
-    EXPECT_EQ(red4.GetHashCode(), red4b.GetHashCode());
+    EXPECT_EQ(red4.Hash(), red4b.Hash());
 }
 
 TEST(GridCellTypeTest, HashIsColourHashTimesConstantPlusIdPlusOffsetWrapping) {
@@ -45,10 +45,10 @@ TEST(GridCellTypeTest, HashIsColourHashTimesConstantPlusIdPlusOffsetWrapping) {
     uint32_t expected = static_cast<uint32_t>(GridCellType::ColorHash(t.cellColorID)) *
                             static_cast<uint32_t>(-1521134295) +
                         9u + 933475447u;
-    EXPECT_EQ(t.GetHashCode(), static_cast<int32_t>(expected));
+    EXPECT_EQ(t.Hash(), static_cast<int32_t>(expected));
     // The grid id shifts the hash by exactly its difference.
     GridCellType u = Type(t.cellColorID, 10);
-    EXPECT_EQ(static_cast<uint32_t>(u.GetHashCode()) - static_cast<uint32_t>(t.GetHashCode()), 1u);
+    EXPECT_EQ(static_cast<uint32_t>(u.Hash()) - static_cast<uint32_t>(t.Hash()), 1u);
     // Negative zero equals zero, so it must hash alike.
     EXPECT_EQ(GridCellType::ColorHash({-0.0f, 0, 0, 1}), GridCellType::ColorHash({0, 0, 0, 1}));
 }

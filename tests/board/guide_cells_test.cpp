@@ -67,7 +67,7 @@ struct TintedBoardTest : GuideCellsTest {
             auto* renderer = o.GetComponent<engine::MeshRenderer>();
             renderer->sharedMaterial = &neutral;
             auto& recolorer = o.AddComponent<CellRecolorer>();
-            recolorer.myMeshRenderer = renderer;
+            recolorer.meshRenderer = renderer;
             recolorer.RedPredicted = &red;
             recolorer.BluePredicted = &blue;
         });

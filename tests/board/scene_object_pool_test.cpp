@@ -103,7 +103,7 @@ TEST_F(PoolTest, CellGoesBackToItsRestingStateAndRunsItsReset) {
     int resets = 0;
     cell->ResetEvent.Add([&] { ++resets; });
     cell->overrideIn = nullptr;
-    currentSet.thisObject = nullptr;  // no animation: the object stays where it is placed
+    currentSet.held = nullptr;  // no animation: the object stays where it is placed
     cell->StartGridCell({1, 2, 3});
     object->transform().SetPosition({9, 9, 9});
     object->transform().localScale = Vec3(0, 0, 0);

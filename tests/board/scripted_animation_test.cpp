@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/s_pop_animation.hpp"
-#include "board/s_rotate_animation.hpp"
+#include "board/pop_animation.hpp"
+#include "board/rotate_animation.hpp"
 #include "board_fixture.hpp"
 
 namespace tandem {
@@ -26,7 +26,7 @@ struct AnimationTest : BoardFixture {
 
     AnimationTest() {
         engine.random().Seed(7);
-        currentSet.thisObject = nullptr;
+        currentSet.held = nullptr;
         cell.StartGridCell(kRest);
         cell.OnAnimattionInEnd.Add([this] { log.push_back("in end"); });
         cell.OnAnimattionOutEnd.Add([this] { log.push_back("out end"); });
@@ -44,8 +44,8 @@ struct AnimationTest : BoardFixture {
 };
 
 TEST_F(AnimationTest, DefaultVarianceDrawsDurationsFromAFifthToTwoFifthsOfASecond) {
-    auto& move = assets.Create<S_MoveAnimation>("move");  // no variance asset: the defaults
-    S_AnimationVariance defaults;
+    auto& move = assets.Create<MoveAnimation>("move");  // no variance asset: the defaults
+    AnimationVariance defaults;
     EXPECT_FLOAT_EQ(defaults.animationMinTime, 0.2f);
     EXPECT_FLOAT_EQ(defaults.animationMaxTime, 0.4f);
     move.animationVariance = &defaults;
@@ -95,7 +95,7 @@ TEST_F(AnimationTest, MoveComesInFromTheOffsetAndLeavesToIt) {
 TEST_F(AnimationTest, PopGrowsEveryAxisToTheRestingWidth) {
     t.localScale = Vec3(2, 1, 1);
     cell.originalScale = t.localScale;
-    auto& pop = assets.Create<S_PopAnimation>("pop");
+    auto& pop = assets.Create<PopAnimation>("pop");
     pop.animationVariance = &variance;
     Play(pop, false);
     EXPECT_EQ(t.position(), kRest - Vec3(0, 1, 0));
@@ -114,7 +114,7 @@ TEST_F(AnimationTest, PopGrowsEveryAxisToTheRestingWidth) {
 }
 
 TEST_F(AnimationTest, RotateSpinsInFromTheDrawnAnglesAndBack) {
-    auto& spin = assets.Create<S_RotateAnimation>("spin");
+    auto& spin = assets.Create<RotateAnimation>("spin");
     EXPECT_FLOAT_EQ(spin.minRotation, 8);
     EXPECT_FLOAT_EQ(spin.maxRotation, 19);
     EXPECT_EQ(spin.easing, engine::Ease::InQuad);
@@ -185,15 +185,15 @@ TEST_F(AnimationTest, ComingInNeverHandsBackEvenWhenTheAnimationIsALeavingOne) {
 }
 
 TEST_F(AnimationTest, OverridesWinOverTheSetAndNoAnimationMeansAnInstantExit) {
-    auto& pop = assets.Create<S_PopAnimation>("pop");
+    auto& pop = assets.Create<PopAnimation>("pop");
     pop.animationVariance = &variance;
-    currentSet.thisObject = &set;
+    currentSet.held = &set;
     cell.overrideIn = &pop;
     cell.In();
     EXPECT_EQ(t.localScale, Vec3(0, 0, 0));  // the pop, not the set's slide
     runner.AdvanceSeconds(0.5f);
 
-    currentSet.thisObject = nullptr;
+    currentSet.held = nullptr;
     cell.Out();  // nothing to play: straight back to the pool
     EXPECT_TRUE(Queued());
     EXPECT_EQ(t.localScale, Vec3(1, 1, 1));

@@ -7,12 +7,12 @@
 #include "board/cell_wiring.hpp"
 #include "board/door.hpp"
 #include "board/door_switch.hpp"
+#include "board/doors_list.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/goal_cell.hpp"
-#include "board/s_doors_list.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "board_fixture.hpp"
-#include "core/realtime_object.hpp"
+#include "core/object_holder.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/material.hpp"
@@ -30,10 +30,10 @@ inline constexpr int kDoorID = 5;
 // wire them: guide ground, wired pawns, red and blue goals, doors, switches and fragile ground.
 // What the relays report and the indications of fragile ground are written to `seen`.
 struct SpecialBoardFixture : BoardFixture {
-    RealtimeObject& boardHolder = assets.Create<RealtimeObject>("board holder");
-    RealtimeObject& redHolder = assets.Create<RealtimeObject>("red holder");
-    RealtimeObject& blueHolder = assets.Create<RealtimeObject>("blue holder");
-    S_DoorsList& doors = assets.Create<S_DoorsList>("doors");
+    ObjectHolder& boardHolder = assets.Create<ObjectHolder>("board holder");
+    ObjectHolder& redHolder = assets.Create<ObjectHolder>("red holder");
+    ObjectHolder& blueHolder = assets.Create<ObjectHolder>("blue holder");
+    DoorsList& doors = assets.Create<DoorsList>("doors");
     GameEvent& winEvent = assets.Create<GameEvent>("WinEvent");
     GameEvent& clearPredictions = assets.Create<GameEvent>("ClearPredictions");
     GameEvent& pawnAppeared = assets.Create<GameEvent>("pawn appeared");
@@ -50,7 +50,7 @@ struct SpecialBoardFixture : BoardFixture {
     engine::Ref<ScriptableAnimation> switchArrival;
 
     SpecialBoardFixture() {
-        boardHolder.thisObject = &boardObject;
+        boardHolder.held = &boardObject;
         glow.EnableKeyword(engine::kEmissionKeyword);
         cells.GroundTemplate = &GuideGround();
         CellType("red start", kRedStart, GridManager::kRed, &Pawn("red pawn", kRedPawnTag), true,
@@ -80,7 +80,7 @@ struct SpecialBoardFixture : BoardFixture {
     }
 
     engine::Template& Pawn(const std::string& name, std::string_view tag) {
-        RealtimeObject* holder = tag == kRedPawnTag ? &redHolder : &blueHolder;
+        ObjectHolder* holder = tag == kRedPawnTag ? &redHolder : &blueHolder;
         return CubeTemplate(name, [this, tag, holder](engine::SceneObject& o) {
             WirePawn(o, {std::string(tag), holder, &pawnAppeared, &pawnLeft});
         });

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "colors/color_label.hpp"
 #include "colors/color_mat_label.hpp"
+#include "colors/color_palette.hpp"
 #include "colors/color_text_label.hpp"
 #include "colors/color_var_label.hpp"
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
-#include "core/s_color.hpp"
+#include "core/color_value.hpp"
 #include "engine/assets.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/render/material.hpp"
@@ -52,12 +52,12 @@ TEST(TextRule, BrightOrDarkAtTheThreshold) {
 // Two labels, a material target, a text target and a colour variable.
 struct Palettes : ::testing::Test {
     engine::Assets assets;
-    S_ColorLabel& ground = assets.Create<S_ColorLabel>("ground");
-    S_ColorLabel& panel = assets.Create<S_ColorLabel>("panel");
+    ColorLabel& ground = assets.Create<ColorLabel>("ground");
+    ColorLabel& panel = assets.Create<ColorLabel>("panel");
     engine::Material& material = assets.Create<engine::Material>("material");
 
-    S_ColorPalette& MakePalette(const std::string& name, Color g, Color p) {
-        auto& palette = assets.Create<S_ColorPalette>(name);
+    ColorPalette& MakePalette(const std::string& name, Color g, Color p) {
+        auto& palette = assets.Create<ColorPalette>(name);
         palette.colors.push_back({"ground", &ground, g});
         palette.colors.push_back({"panel", &panel, p});
         return palette;
@@ -77,13 +77,13 @@ TEST_F(Palettes, ActivationRecolorsRegisteredTargetsAndHooksLaterOnes) {
     engine::Text text;
     ColorTextLabel late;
     late.colorLabel = &panel;
-    late.myText = &text;
+    late.text = &text;
     late.EnableColor();
     EXPECT_EQ(text.color, late.onBright);
-    SColor& variable = assets.Create<SColor>("variable");
+    ColorValue& variable = assets.Create<ColorValue>("variable");
     ColorVarLabel var;
     var.colorLabel = &ground;
-    var.myColorVariable = &variable;
+    var.colorVariable = &variable;
     var.EnableColor();
     EXPECT_EQ(variable.color, (Color{0.2f, 0.2f, 0.2f, 1}));
 
@@ -104,10 +104,10 @@ TEST_F(Palettes, HooksAccumulateAndTheLastAddedWinsForNewTargets) {
     b.Recolor();
     a.Recolor();
     EXPECT_EQ(ground.newTargetAdded.size(), 3u);  // A, B, A
-    SColor& v = assets.Create<SColor>("v");
+    ColorValue& v = assets.Create<ColorValue>("v");
     ColorVarLabel target;
     target.colorLabel = &ground;
-    target.myColorVariable = &v;
+    target.colorVariable = &v;
     target.EnableColor();
     EXPECT_EQ(v.color, (Color{0.1f, 0.1f, 0.1f, 1}));
 
@@ -128,12 +128,12 @@ TEST_F(Palettes, AfterTurnOffANewTargetKeepsItsOwnColour) {
     target.EnableColor(material);
     EXPECT_EQ(material.color(), (Color{0.3f, 0.4f, 0.5f, 1}));
     // An empty palette changes nothing either.
-    assets.Create<S_ColorPalette>("Empty").Recolor();
+    assets.Create<ColorPalette>("Empty").Recolor();
     EXPECT_EQ(material.color(), (Color{0.3f, 0.4f, 0.5f, 1}));
 }
 
 TEST_F(Palettes, GetColorIsBlackForALabelThePaletteLacks) {
-    auto& p = assets.Create<S_ColorPalette>("P");
+    auto& p = assets.Create<ColorPalette>("P");
     p.colors.push_back({"ground", &ground, {0.2f, 0.3f, 0.4f, 1}});
     EXPECT_EQ(p.GetColor(ground), (Color{0.2f, 0.3f, 0.4f, 1}));
     EXPECT_EQ(p.GetColor(panel), Color::Black());

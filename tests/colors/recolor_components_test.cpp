@@ -3,17 +3,17 @@
 #include <optional>
 
 #include "backend/headless/headless_runner.hpp"
+#include "colors/color_label.hpp"
 #include "colors/color_master.hpp"
+#include "colors/color_palette.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "colors/recolor_material.hpp"
 #include "colors/recolor_renderer_material.hpp"
 #include "colors/recolor_text.hpp"
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
 #include "colors/world_skybox.hpp"
+#include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
@@ -30,17 +30,17 @@ struct SkyWorld : engine::Asset, WorldSkybox {};
 struct Scene : ::testing::Test {
     engine::Engine engine;
     engine::HeadlessRunner runner{engine, 0.1f};
-    S_ColorLabel& ground = engine.assets().Create<S_ColorLabel>("ground");
-    S_ColorLabel& panel = engine.assets().Create<S_ColorLabel>("panel");
+    ColorLabel& ground = engine.assets().Create<ColorLabel>("ground");
+    ColorLabel& panel = engine.assets().Create<ColorLabel>("panel");
     engine::Material& shared = engine.assets().Create<engine::Material>("shared");
 
-    S_ColorPalette& MakePalette(const std::string& name, Color g, Color p) {
-        auto& palette = engine.assets().Create<S_ColorPalette>(name);
+    ColorPalette& MakePalette(const std::string& name, Color g, Color p) {
+        auto& palette = engine.assets().Create<ColorPalette>(name);
         palette.colors.push_back({"ground", &ground, g});
         palette.colors.push_back({"panel", &panel, p});
         return palette;
     }
-    static ColorMatLabel On(S_ColorLabel& label, std::string property = "") {
+    static ColorMatLabel On(ColorLabel& label, std::string property = "") {
         ColorMatLabel c;
         c.colorLabel = &label;
         c.colorName = std::move(property);
@@ -49,7 +49,7 @@ struct Scene : ::testing::Test {
 };
 
 TEST_F(Scene, ManualRecolorIgnoresEquippingAndSetsMissingLabelsBlack) {
-    auto& only = engine.assets().Create<S_ColorPalette>("OnlyGround");
+    auto& only = engine.assets().Create<ColorPalette>("OnlyGround");
     only.colors.push_back({"ground", &ground, {0.2f, 0.4f, 0.6f, 1}});
     auto& icon = engine.CreateObject("Icon").AddComponent<RecolorMaterial>();
     icon.doItManually = true;
@@ -88,9 +88,9 @@ TEST_F(Scene, RecolorTextTakesItsObjectsTextAndUnregistersWhenDisabled) {
     o.AddComponent<engine::RectTransform>();
     auto& text = o.AddComponent<engine::Text>();
     auto& recolor = o.AddComponent<RecolorText>();
-    recolor.myColorTextLabel.colorLabel = &panel;
+    recolor.textLabel.colorLabel = &panel;
     scope.reset();
-    EXPECT_EQ(recolor.myColorTextLabel.myText.get(), &text);
+    EXPECT_EQ(recolor.textLabel.text.get(), &text);
     MakePalette("Dark", {}, {0.1f, 0.1f, 0.1f, 1}).Recolor();
     EXPECT_EQ(text.color, Color::White());
     MakePalette("Bright", {}, {0.9f, 0.9f, 0.9f, 1}).Recolor();
@@ -100,9 +100,9 @@ TEST_F(Scene, RecolorTextTakesItsObjectsTextAndUnregistersWhenDisabled) {
 }
 
 TEST_F(Scene, ColorMasterAppliesTheHeldPaletteAtTheEndOfTheFirstFrameAndBlendsTheSky) {
-    auto& holder = engine.assets().Create<RealtimeSObject>("equipped");
+    auto& holder = engine.assets().Create<AssetHolder>("equipped");
     auto& palette = MakePalette("A", {0.3f, 0.3f, 0.3f, 1}, {});
-    holder.thisObject = &palette;
+    holder.held = &palette;
     auto& sky = engine.assets().Create<engine::Material>("sky");
     sky.SetColor("_SkyTint", {0, 0, 0, 1});
     auto& worldSky = engine.assets().Create<engine::Material>("worldSky");
@@ -111,7 +111,7 @@ TEST_F(Scene, ColorMasterAppliesTheHeldPaletteAtTheEndOfTheFirstFrameAndBlendsTh
     world.worldSkybox = &worldSky;
     auto& worlds = engine.assets().Create<DataAssetsList>("worlds");
     worlds.AssetsList.push_back(engine::Ref<engine::Asset>(&world));
-    auto& index = engine.assets().Create<SInt>("CurrentWorld");
+    auto& index = engine.assets().Create<IntValue>("CurrentWorld");
 
     std::optional<engine::Engine::ConstructionScope> scope(engine);
     auto& o = engine.CreateObject("Theme");
@@ -152,7 +152,7 @@ TEST_F(Scene, ColorMasterAppliesTheHeldPaletteAtTheEndOfTheFirstFrameAndBlendsTh
 }
 
 TEST_F(Scene, ColorMasterWithAnEmptyHolderRecolorsNothing) {
-    auto& holder = engine.assets().Create<RealtimeSObject>("equipped");
+    auto& holder = engine.assets().Create<AssetHolder>("equipped");
     auto& master = engine.CreateObject("Theme").AddComponent<ColorMaster>();
     master.colorPaletteHolder = &holder;
     runner.AdvanceFrames(2);

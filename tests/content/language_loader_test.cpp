@@ -59,7 +59,7 @@ TEST_F(LanguageLoaderTest, ShippedLanguagesLoadWithEveryFieldFilled) {
     LanguagesLoad load = LoadLanguages(assets, kShipped);
     ASSERT_NE(load.list, nullptr) << load.error;
     ASSERT_GE(load.list->Items.size(), 2u);
-    EXPECT_EQ(load.list->Items.front()->languageABR, "en") << "English is the default language";
+    EXPECT_EQ(load.list->Items.front()->languageCode, "en") << "English is the default language";
 
     bool anyRightToLeft = false;
     for (const auto& item : load.list->Items) {
@@ -131,7 +131,7 @@ TEST_F(LanguageLoaderTest, ListOrderAndSharedFonts) {
 
     LanguagesLoad load = LoadLanguages(assets, dir.string(), "Langs");
     ASSERT_NE(load.list, nullptr) << load.error;
-    EXPECT_EQ(load.list, assets.Find<SLanguageList>("Langs"));
+    EXPECT_EQ(load.list, assets.Find<LanguageList>("Langs"));
     ASSERT_EQ(load.list->Items.size(), 2u);
     EXPECT_EQ(load.list->Items[0]->name(), "he");
     EXPECT_TRUE(load.list->Items[0]->rightToLeft);

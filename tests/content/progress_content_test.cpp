@@ -8,15 +8,15 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
+#include "colors/color_label.hpp"
+#include "colors/color_palette.hpp"
 #include "content/language_loader.hpp"
 #include "core/data_assets_list.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tandem {

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
+#include "core/color_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/extensions.hpp"
+#include "core/int_value.hpp"
 #include "core/list_wrapper.hpp"
-#include "core/realtime_object.hpp"
-#include "core/realtime_object_handler.hpp"
-#include "core/realtime_s_object.hpp"
+#include "core/object_holder.hpp"
+#include "core/object_holder_publisher.hpp"
 #include "core/runtime_list.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_color.hpp"
-#include "core/s_int.hpp"
-#include "core/s_vector2.hpp"
+#include "core/vector2_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
@@ -29,54 +29,54 @@ struct SharedAssetsTest : ::testing::Test {
 
 TEST_F(SharedAssetsTest, NewAssetsHoldTheirDefaults) {
     auto& assets = engine.assets();
-    EXPECT_EQ(assets.Create<SInt>("i").value, 0);
-    EXPECT_FALSE(assets.Create<SBool>("b").value);
-    EXPECT_EQ(assets.Create<SVector2>("v").value, engine::Vec2(0, 0));
-    EXPECT_EQ(assets.Create<SColor>("c").color, engine::Color(1, 0, 0, 1));
-    EXPECT_FALSE(assets.Create<RealtimeObject>("o").thisObject);
-    EXPECT_FALSE(assets.Create<RealtimeSObject>("s").thisObject);
+    EXPECT_EQ(assets.Create<IntValue>("i").value, 0);
+    EXPECT_FALSE(assets.Create<BoolValue>("b").value);
+    EXPECT_EQ(assets.Create<Vector2Value>("v").value, engine::Vec2(0, 0));
+    EXPECT_EQ(assets.Create<ColorValue>("c").color, engine::Color(1, 0, 0, 1));
+    EXPECT_FALSE(assets.Create<ObjectHolder>("o").held);
+    EXPECT_FALSE(assets.Create<AssetHolder>("s").held);
     EXPECT_TRUE(assets.Create<RuntimeList<int>>("l").Items.empty());
     EXPECT_TRUE(assets.Create<DataAssetsList>("d").AssetsList.empty());
 }
 
 TEST_F(SharedAssetsTest, RealtimeSObjectHandsOutTheExpectedKindOnly) {
-    auto& holder = engine.assets().Create<RealtimeSObject>("CurrentLanguage");
-    auto& number = engine.assets().Create<SInt>("n");
-    holder.thisObject = &number;
-    EXPECT_EQ(holder.As<SInt>(), &number);
-    EXPECT_EQ(holder.As<SBool>(), nullptr);
+    auto& holder = engine.assets().Create<AssetHolder>("CurrentLanguage");
+    auto& number = engine.assets().Create<IntValue>("n");
+    holder.held = &number;
+    EXPECT_EQ(holder.As<IntValue>(), &number);
+    EXPECT_EQ(holder.As<BoolValue>(), nullptr);
 }
 
 struct HandlerTest : SharedAssetsTest {
-    RealtimeObject& holder = engine.assets().Create<RealtimeObject>("GridObject");
+    ObjectHolder& holder = engine.assets().Create<ObjectHolder>("GridObject");
 
-    RealtimeObjectHandler& Handler(const std::string& name) {
+    ObjectHolderPublisher& Handler(const std::string& name) {
         engine::Engine::ConstructionScope scope(engine);
-        auto& h = engine.CreateObject(name).AddComponent<RealtimeObjectHandler>();
-        h.realtimeObjectReference = &holder;
+        auto& h = engine.CreateObject(name).AddComponent<ObjectHolderPublisher>();
+        h.holder = &holder;
         return h;
     }
 };
 
 TEST_F(HandlerTest, HolderShowsTheLatestEnabledHandlerAndEmptiesOnAnyDisable) {
-    RealtimeObjectHandler& first = Handler("first");
-    EXPECT_EQ(holder.thisObject.get(), &first.gameObject());
-    RealtimeObjectHandler& second = Handler("second");
-    EXPECT_EQ(holder.thisObject.get(), &second.gameObject());
+    ObjectHolderPublisher& first = Handler("first");
+    EXPECT_EQ(holder.held.get(), &first.gameObject());
+    ObjectHolderPublisher& second = Handler("second");
+    EXPECT_EQ(holder.held.get(), &second.gameObject());
 
     first.gameObject().SetActive(false);
-    EXPECT_FALSE(holder.thisObject) << "emptied although the second handler is still enabled";
+    EXPECT_FALSE(holder.held) << "emptied although the second handler is still enabled";
 
     first.gameObject().SetActive(true);
-    EXPECT_EQ(holder.thisObject.get(), &first.gameObject());
+    EXPECT_EQ(holder.held.get(), &first.gameObject());
 }
 
 TEST_F(HandlerTest, HandlerWithoutAHolderOnlyWarns) {
     engine::LogCapture log;
-    RealtimeObjectHandler* h;
+    ObjectHolderPublisher* h;
     {
         engine::Engine::ConstructionScope scope(engine);
-        h = &engine.CreateObject("Pawn").AddComponent<RealtimeObjectHandler>();
+        h = &engine.CreateObject("Pawn").AddComponent<ObjectHolderPublisher>();
     }
     h->SetEnabled(false);
     EXPECT_EQ(log.Texts(LogLevel::Warning),
@@ -85,9 +85,9 @@ TEST_F(HandlerTest, HandlerWithoutAHolderOnlyWarns) {
 }
 
 TEST_F(SharedAssetsTest, RuntimeListKeepsOneOfEachElement) {
-    auto& list = engine.assets().Create<RuntimeList<engine::Ref<SInt>>>("Doors");
-    auto& a = engine.assets().Create<SInt>("a");
-    auto& b = engine.assets().Create<SInt>("b");
+    auto& list = engine.assets().Create<RuntimeList<engine::Ref<IntValue>>>("Doors");
+    auto& a = engine.assets().Create<IntValue>("a");
+    auto& b = engine.assets().Create<IntValue>("b");
     list.Add(&a);
     list.Add(&b);
     list.Add(&a);
@@ -117,11 +117,12 @@ TEST_F(SharedAssetsTest, RuntimeListAddCanBeOverridden) {
 
 struct DataAssetsListTest : SharedAssetsTest {
     DataAssetsList& list = engine.assets().Create<DataAssetsList>("AnimationSets");
-    std::vector<SInt*> items;
+    std::vector<IntValue*> items;
 
     void Fill(int n) {
         for (int i = 0; i < n; ++i) {
-            items.push_back(&engine.assets().Create<SInt>("set" + std::to_string(items.size())));
+            items.push_back(
+                &engine.assets().Create<IntValue>("set" + std::to_string(items.size())));
             list.AssetsList.emplace_back(items.back());
         }
     }
@@ -144,7 +145,7 @@ TEST_F(DataAssetsListTest, GetRandomCanReturnEveryElementIncludingTheLast) {
     std::set<engine::Asset*> seen;
     for (int i = 0; i < 400; ++i) seen.insert(list.GetRandom());
     EXPECT_EQ(seen, (std::set<engine::Asset*>(items.begin(), items.end())));
-    EXPECT_NE(list.GetRandomAs<SInt>(), nullptr);
+    EXPECT_NE(list.GetRandomAs<IntValue>(), nullptr);
 }
 
 TEST_F(DataAssetsListTest, GetRandomOnAnEmptyListLogsAndReturnsNothing) {

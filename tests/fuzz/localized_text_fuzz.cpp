@@ -6,13 +6,13 @@
 #include "content/text_loader.hpp"
 #include "engine/assets.hpp"
 #include "fuzz_check.hpp"
-#include "localization/s_language_list.hpp"
+#include "localization/language_list.hpp"
 
 namespace {
 
-const tandem::SLanguageList& ShippedLanguages() {
+const tandem::LanguageList& ShippedLanguages() {
     static engine::Assets assets;
-    static const tandem::SLanguageList* list =
+    static const tandem::LanguageList* list =
         tandem::LoadLanguages(assets, TANDEM_SOURCE_DIR "/content/languages").list;
     return *list;
 }

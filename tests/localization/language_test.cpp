@@ -24,7 +24,7 @@ struct LanguageTest : ::testing::Test {
 
     Language& Make(const std::string& asset, const std::string& abr, bool rtl = false) {
         Language& l = engine.assets().Create<Language>(asset);
-        l.languageABR = abr;
+        l.languageCode = abr;
         l.rightToLeft = rtl;
         return l;
     }
@@ -58,12 +58,12 @@ TEST_F(LanguageTest, EqualityAndHashFollowTheAbbreviationOnly) {
     EXPECT_TRUE(a.Equals("en"));
     EXPECT_FALSE(a == upper) << "comparison is case-sensitive";
     EXPECT_FALSE(a.Equals("EN"));
-    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    EXPECT_EQ(a.Hash(), b.Hash());
 
     // The hash is the string hash of the abbreviation shifted by a fixed constant, wrapping.
     auto expected = static_cast<int32_t>(static_cast<uint32_t>(std::hash<std::string>{}("en")) +
                                          static_cast<uint32_t>(int64_t{-1254470184}));
-    EXPECT_EQ(a.GetHashCode(), expected);
+    EXPECT_EQ(a.Hash(), expected);
 
     std::unordered_set<Language, std::hash<Language>> set;
     EXPECT_EQ(std::hash<Language>{}(a), std::hash<Language>{}(b));

@@ -7,7 +7,7 @@
 #include "backend/headless/headless_runner.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "localization/s_language_list.hpp"
+#include "localization/language_list.hpp"
 
 namespace tandem {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 struct LocalizationManagerTest : ::testing::Test {
     engine::Engine engine;
     engine::HeadlessRunner runner{engine};
-    RealtimeSObject& holder = engine.assets().Create<RealtimeSObject>("CurrentLanguage");
+    AssetHolder& holder = engine.assets().Create<AssetHolder>("CurrentLanguage");
 
     LocalizationManager& MakeManager(const std::string& name) {
         engine::Engine::ConstructionScope scope(engine);
@@ -71,9 +71,9 @@ TEST_F(LocalizationManagerTest, GetLanguageReadsTheHolder) {
     LocalizationManager& manager = MakeManager("manager");
     EXPECT_EQ(manager.GetLanguage(), nullptr);
     Language& arabic = engine.assets().Create<Language>("Arabic");
-    holder.thisObject = arabic;
+    holder.held = arabic;
     EXPECT_EQ(manager.GetLanguage(), &arabic);
-    holder.thisObject = holder;  // an asset of another kind is no language
+    holder.held = holder;  // an asset of another kind is no language
     EXPECT_EQ(manager.GetLanguage(), nullptr);
 }
 
@@ -94,11 +94,11 @@ TEST_F(LocalizationManagerTest, SurvivesSceneLoadsOnceStarted) {
 
 struct LanguageListTest : ::testing::Test {
     engine::Engine engine;
-    SLanguageList& list = engine.assets().Create<SLanguageList>("Languages");
+    LanguageList& list = engine.assets().Create<LanguageList>("Languages");
 
     Language& Add(const std::string& asset, const std::string& abr, const std::string& device) {
         Language& l = engine.assets().Create<Language>(asset);
-        l.languageABR = abr;
+        l.languageCode = abr;
         l.systemLanguage = device;
         list.Add(&l);
         return l;
@@ -121,9 +121,9 @@ TEST_F(LanguageListTest, GetIndexMatchesTheAbbreviationNotTheAsset) {
     Add("English", "en", "en");
     Add("Arabic", "ar", "ar");
     Language& outsider = engine.assets().Create<Language>("ArabicCopy");
-    outsider.languageABR = "ar";
+    outsider.languageCode = "ar";
     Language& unknown = engine.assets().Create<Language>("Hebrew");
-    unknown.languageABR = "he";
+    unknown.languageCode = "he";
 
     EXPECT_EQ(list.GetIndex(outsider), 1);
     EXPECT_EQ(list.GetIndex(unknown), -1);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/s_vector2.hpp"
+#include "core/vector2_value.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/scene_object.hpp"
 #include "input_fixture.hpp"
@@ -17,7 +17,7 @@ using testing::Seen;
 struct FourKeyInputTest : ::testing::Test, testing::InputScene {
     FourKeyInput* keys = nullptr;
     engine::Button* buttons[4] = {};
-    SVector2& saved = engine.assets().Create<SVector2>("BoxPosition");
+    Vector2Value& saved = engine.assets().Create<Vector2Value>("BoxPosition");
     GameEvent& save = Recorded("SaveOptions");
 
     void Build() {

@@ -83,8 +83,8 @@ struct PlayTest : SpecialBoardFixture {
         Listen(blueBackward, [this] { player->MoveBlue(false); });
     }
 
-    engine::SceneObject& Red() { return *redHolder.thisObject; }
-    engine::SceneObject& Blue() { return *blueHolder.thisObject; }
+    engine::SceneObject& Red() { return *redHolder.held; }
+    engine::SceneObject& Blue() { return *blueHolder.held; }
     bool Heard(const std::string& name) const {
         return std::find(seen.begin(), seen.end(), name) != seen.end();
     }
@@ -315,7 +315,7 @@ TEST_F(PlayTest, AShakeIsHeardByNoCellItSwingsInto) {
 
 TEST_F(PlayTest, CellsArrivingAcrossAPawnDoNotHearIt) {
     // The switch beside red slides in from three cells to the left, across red's cell.
-    auto& slide = assets.Create<S_MoveAnimation>("slide across");
+    auto& slide = assets.Create<MoveAnimation>("slide across");
     slide.animationVariance = &variance;
     slide.MovementDirection = {0, 0, -3.6f};
     slide.easing = engine::Ease::Linear;

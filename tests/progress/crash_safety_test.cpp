@@ -11,20 +11,20 @@
 #include <random>
 #include <thread>
 
-#include "colors/s_color_palette.hpp"
+#include "colors/color_palette.hpp"
+#include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
 #include "progress/save_load_manager.hpp"
+#include "progress/user_settings.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tandem {
@@ -39,7 +39,7 @@ struct SaveRig {
     engine::KeyValueStore& store;
     ProgressKit& kit;
     SaveLoadManager* manager;
-    S_ColorPalette* palettes[2];
+    ColorPalette* palettes[2];
 
     explicit SaveRig(std::unique_ptr<engine::KeyValueStore> s)
         : store(engine.Install<engine::KeyValueStore>(std::move(s))),
@@ -56,7 +56,7 @@ struct SaveRig {
         kit.Worlds->AssetsList.push_back(engine::Ref<engine::Asset>(&world));
         const char* names[] = {"Original", "Night"};
         for (int i = 0; i < 2; ++i) {
-            palettes[i] = &engine.assets().Create<S_ColorPalette>(names[i]);
+            palettes[i] = &engine.assets().Create<ColorPalette>(names[i]);
             kit.allColors->allColors.push_back(palettes[i]);
         }
         manager = &engine.CreateObject("SaveLoad").AddComponent<SaveLoadManager>();

@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "backend/headless/headless_runner.hpp"
-#include "colors/s_color_palette.hpp"
+#include "colors/color_palette.hpp"
+#include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/realtime_s_object.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
 #include "engine/storage/sqlite_store.hpp"
 #include "localization/language.hpp"
+#include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
 #include "localization/localized_text_object.hpp"
-#include "localization/s_language_list.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
 #include "progress/save_load_manager.hpp"
+#include "progress/user_settings.hpp"
 #include "support/temp_dir.hpp"
 #include "ui/ui_builders.hpp"
 
@@ -41,19 +41,19 @@ struct ProgressScene {
     engine::HeadlessRunner runner{engine, 1.0f / 30};
     engine::SqliteStore& store =
         engine.Install<engine::KeyValueStore>(std::make_unique<engine::SqliteStore>(savePath));
-    SLanguageList& languages = engine.assets().Create<SLanguageList>("Languages");
+    LanguageList& languages = engine.assets().Create<LanguageList>("Languages");
     ProgressKit& kit = CreateProgressKit(engine, &languages, nullptr, nullptr, nullptr);
     SaveLoadManager* manager = nullptr;
-    UI_DialogueBox* box = nullptr;
+    DialogueBox* box = nullptr;
     LevelsList *forest = nullptr, *bonus = nullptr, *desert = nullptr;
 
     ProgressScene() {
         for (const char* abr : {"en", "he"}) {
             auto& l = engine.assets().Create<Language>(abr);
-            l.languageABR = abr;
+            l.languageCode = abr;
             languages.Items.push_back(&l);
         }
-        kit.currentLanguage->thisObject = languages.Items[0].get();
+        kit.currentLanguage->held = languages.Items[0].get();
         auto& won = engine.assets().Create<LocalizedTextObject>("won");
         won.fallbackText = "New palette:";
         kit.userSettings->localizedWonNewColor = &won;
@@ -85,16 +85,16 @@ struct ProgressScene {
         kit.Wire(*manager);
     }
 
-    S_ColorPalette* Palette(const std::string& name) {
-        if (auto* p = engine.assets().Find<S_ColorPalette>(name)) return p;
-        auto& p = engine.assets().Create<S_ColorPalette>(name);
+    ColorPalette* Palette(const std::string& name) {
+        if (auto* p = engine.assets().Find<ColorPalette>(name)) return p;
+        auto& p = engine.assets().Create<ColorPalette>(name);
         auto& title = engine.assets().Create<LocalizedTextObject>("title_" + name);
         title.fallbackText = name;
         p.paletteName = &title;
         kit.allColors->allColors.push_back(&p);
         return &p;
     }
-    void Reward(engine::Ref<S_ColorPalette>& field, const std::string& name, LevelsList& world) {
+    void Reward(engine::Ref<ColorPalette>& field, const std::string& name, LevelsList& world) {
         field = Palette(name);
         field->paletteData.associatedWorld = &world;
     }

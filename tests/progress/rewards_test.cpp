@@ -10,7 +10,7 @@ using Names = std::vector<std::string>;
 
 struct RewardsTest : ::testing::Test, testing::ProgressScene {
     int callbacks = 0;
-    S_UserSettings& settings = *kit.userSettings;
+    UserSettings& settings = *kit.userSettings;
     RewardsTest() { manager->StartSaveLoadManager(); }
     void Reward(LevelsList& world, int level) {
         settings.CheckAndGiveRewards(world, level, [this] { ++callbacks; });
@@ -127,7 +127,7 @@ TEST_F(RewardsTest, OwnershipListsAndEquippedIndex) {
     settings.EquipPalette(*Palette("Night"));
     auto& palettes = kit.allColors->allColors;
     EXPECT_EQ(settings.GetIndexOfEquippedPalette(palettes), 1);
-    std::vector<engine::Ref<S_ColorPalette>> others = {Palette("Free"), Palette("Original")};
+    std::vector<engine::Ref<ColorPalette>> others = {Palette("Free"), Palette("Original")};
     EXPECT_EQ(settings.GetIndexOfEquippedPalette(others), 1);
     others.pop_back();
     EXPECT_EQ(settings.GetIndexOfEquippedPalette(others), -1);

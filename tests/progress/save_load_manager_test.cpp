@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/s_vector2.hpp"
+#include "core/vector2_value.hpp"
 #include "engine/log.hpp"
 #include "progress_fixture.hpp"
 
@@ -27,7 +27,7 @@ TEST_F(SaveLoadTest, FreshStoreLoadsTheDefaultsWritesNothingAndStartsNoDateCheck
     EXPECT_EQ(kit.currentLevel->value, 1);
     EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 1);
     EXPECT_FALSE(kit.bonusWorld->value);
-    EXPECT_NE(kit.currentLanguage->thisObject.get(), nullptr);
+    EXPECT_NE(kit.currentLanguage->held.get(), nullptr);
     EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
     EXPECT_TRUE(kit.userSettings->specialColors.empty());
     EXPECT_TRUE(kit.userSettings->PaletteIsEquipped("Original"));
@@ -172,7 +172,7 @@ TEST_F(SaveLoadTest, UnreadableListsVectorAndLanguageFallBack) {
     EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{0, 0}));
     EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
     EXPECT_TRUE(kit.userSettings->specialColors.empty());
-    EXPECT_NE(kit.currentLanguage->thisObject.get(), nullptr);
+    EXPECT_NE(kit.currentLanguage->held.get(), nullptr);
     for (const char* key :
          {"\"BoxPosition\"", "\"colors-OwnedColors\"", "\"colors-SpecialColors\"", "\"Lang\""}) {
         bool named = false;
@@ -230,7 +230,7 @@ TEST_F(SaveLoadTest, TheManagerOutlivesSceneLoads) {
 
 TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
     auto& stranger = engine.assets().Create<Language>("xx");
-    kit.currentLanguage->thisObject = &stranger;
+    kit.currentLanguage->held = &stranger;
     engine::LogCapture log;
     manager->SaveLanguage();
     EXPECT_TRUE(log.Contains(SaveLoadManager::kBadLanguage));

@@ -13,7 +13,7 @@
 #include "content/progress_content.hpp"
 #include "content/sound_loader.hpp"
 #include "core/game_event.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/engine.hpp"
@@ -121,13 +121,13 @@ TEST_F(AudioWiringTest, ARefusedMoveSoundsAndTheOptionsSilenceEffectsAndMusic) {
     EXPECT_EQ(Started("move"), 0);
 
     // The options change their values only (as the options page and the saved options do).
-    e.assets().Find<SInt>(kSFXOnName)->value = 0;
-    e.assets().Find<SInt>(kMusicOnName)->value = 0;
+    e.assets().Find<IntValue>(kSFXOnName)->value = 0;
+    e.assets().Find<IntValue>(kMusicOnName)->value = 0;
     Press(engine::Key::E);
     runner.AdvanceSeconds(1);
     EXPECT_EQ(Started("refused"), 1);
     EXPECT_TRUE(device->music.empty());
-    e.assets().Find<SInt>(kMusicOnName)->value = 1;
+    e.assets().Find<IntValue>(kMusicOnName)->value = 1;
     runner.AdvanceFrames(2);
     EXPECT_EQ(device->music, std::set<std::string>{"world1"});
     EXPECT_LT(AudioManager::Instance(e).musicSource->time(), 0.1f);  // from its beginning
@@ -136,7 +136,7 @@ TEST_F(AudioWiringTest, ARefusedMoveSoundsAndTheOptionsSilenceEffectsAndMusic) {
 TEST_F(AudioWiringTest, TheEffectsOptionSilencesTheGoals) {
     Play(OneMoveEach());
     ASSERT_TRUE(WaitReady());
-    e.assets().Find<SInt>(kSFXOnName)->value = 0;
+    e.assets().Find<IntValue>(kSFXOnName)->value = 0;
     Press(engine::Key::E);  // the goal's source plays, on a silent bus
     runner.AdvanceSeconds(1);
     EXPECT_EQ(Started("goal_on"), 0);

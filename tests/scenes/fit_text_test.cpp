@@ -17,12 +17,12 @@ struct FitTextTest : engine::CanvasTest {
 
     struct Fitted {
         engine::Text& text;
-        UI_FitText& fit;
+        FitText& fit;
     };
     Fitted Make(Vec2 box, float largest, float smallest) {
         engine::RectTransform& rect = MakeRect("label", canvas.transform(), {}, box);
         auto& text = rect.gameObject().AddComponent<engine::Text>();
-        auto& fit = rect.gameObject().AddComponent<UI_FitText>();
+        auto& fit = rect.gameObject().AddComponent<FitText>();
         fit.text = text;
         fit.largest = largest;
         fit.smallest = smallest;

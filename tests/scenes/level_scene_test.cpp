@@ -12,7 +12,7 @@
 #include "content/board_kit.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
@@ -20,11 +20,11 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "localization/language.hpp"
-#include "localization/s_language_list.hpp"
+#include "localization/language_list.hpp"
 #include "play/game_brain.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/level_scene_fixture.hpp"
-#include "ui/ui_non_interative_message.hpp"
+#include "ui/non_interactive_message.hpp"
 
 namespace tandem {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(LevelSceneTest, AStuckBoardShowsTheNoticeInTheCurrentLanguage) {
     Build(LevelImage(3, 1, std::vector<engine::Color>{Red, W, Blue}));
     ASSERT_TRUE(WaitReady());
     runner.AdvanceSeconds(1.5f);
-    UI_NonInterativeMessage* notice = UI_NonInterativeMessage::Instance();
+    NonInteractiveMessage* notice = NonInteractiveMessage::Instance();
     ASSERT_NE(notice, nullptr);
     Language* english = content.languages->Items.front().get();
     EXPECT_EQ(notice->textMessage->text, english->YouSeemStuckRestart);

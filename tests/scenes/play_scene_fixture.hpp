@@ -15,16 +15,16 @@
 #include "board/grid_generator.hpp"
 #include "content/board_kit.hpp"
 #include "content/level_image_board.hpp"
+#include "core/bool_value.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/sqlite_store.hpp"
+#include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
-#include "play/ui_controls_setter.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/game_start.hpp"
@@ -85,9 +85,9 @@ struct PlayRun {
     }
 
     GameBrain* Brain() { return e.FindObjectOfType<GameBrain>(); }
-    UI_ControlsSetter* Controls() { return e.FindObjectOfType<UI_ControlsSetter>(); }
+    ControlsSetter* Controls() { return e.FindObjectOfType<ControlsSetter>(); }
     bool InputOn() {
-        UI_ControlsSetter* c = Controls();
+        ControlsSetter* c = Controls();
         return c && c->inputOn();
     }
     bool WaitForInput(int frames = 60 * 20) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
 #include "localization/language.hpp"
 #include "play_scene_fixture.hpp"
-#include "ui/ui_dialogue_box.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 namespace {
@@ -12,18 +12,18 @@ namespace {
 std::string WaitForMessage(PlayRun& t) {
     bool shown = t.runner.AdvanceUntil(
         [&] {
-            UI_DialogueBox* box = UI_DialogueBox::Instance();
+            DialogueBox* box = DialogueBox::Instance();
             return box && box->dialogueBox->gameObject().activeSelf() &&
                    box->dialogueBox->alpha >= 1 && box->confirmButton->interactable;
         },
         60 * 10);
     EXPECT_TRUE(shown) << "no message came";
-    return shown ? UI_DialogueBox::Instance()->messageText->text : "";
+    return shown ? DialogueBox::Instance()->messageText->text : "";
 }
 
 void Confirm(PlayRun& t) {
     WaitForMessage(t);
-    if (UI_DialogueBox* box = UI_DialogueBox::Instance()) box->confirmButton->Press();
+    if (DialogueBox* box = DialogueBox::Instance()) box->confirmButton->Press();
 }
 
 // The store holds the first eight levels of a world won within their optimum, and the game
@@ -76,8 +76,8 @@ TEST_F(PlaySceneTest, LevelEightShowsItsRewardAndWaitsForItBeforeThePause) {
     EXPECT_NE(text.find("Clover"), std::string::npos) << text;
     runner.AdvanceSeconds(2);
     EXPECT_EQ(LevelNumber(), 8) << "the pause waits for the message";
-    UI_DialogueBox::Instance()->confirmButton->Press();
-    UI_DialogueBox::Instance()->confirmButton->Press();  // a double tap moves on once
+    DialogueBox::Instance()->confirmButton->Press();
+    DialogueBox::Instance()->confirmButton->Press();  // a double tap moves on once
     runner.AdvanceSeconds(3);
     EXPECT_EQ(LevelNumber(), 9);
     EXPECT_EQ(Stored("MeadowCurrent"), 9);
@@ -210,7 +210,7 @@ TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
     EXPECT_EQ(thanks, language->ThanksForPlaying);
     EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
     EXPECT_EQ(menuBuilds, 0);
-    UI_DialogueBox::Instance()->confirmButton->Press();
+    DialogueBox::Instance()->confirmButton->Press();
     runner.AdvanceSeconds(2);
     EXPECT_EQ(menuBuilds, 1);
     EXPECT_EQ(e.scenes().activeSceneIndex(), 0);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
-#include "core/s_color.hpp"
+#include "colors/color_label.hpp"
+#include "colors/color_palette.hpp"
+#include "core/color_value.hpp"
 #include "engine/canvas/text.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
+#include "progress/palettes_list.hpp"
+#include "progress/user_settings.hpp"
 #include "scenes/play_scene_fixture.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 
@@ -22,11 +22,11 @@ TEST_F(PlayThemeTest, TheHeadsUpDisplayStaysReadableAndItsTitleFollowsThePawns) 
     ASSERT_NE(hud, nullptr);
     engine::Text& count = *hud->stepsCountText;
     const engine::Color ink = count.color;
-    S_ColorPalette& night = *progress().allColors->GetPaletteByName("Night");
+    ColorPalette& night = *progress().allColors->GetPaletteByName("Night");
     progress().userSettings->EquipPalette(night);
     EXPECT_NE(count.color, ink) << "a dark sky turns the counter bright";
     EXPECT_GT(count.color.r, 0.9f);
-    auto* worldColor = e.assets().Find<SColor>("LevelTitleWorldColor");
+    auto* worldColor = e.assets().Find<ColorValue>("LevelTitleWorldColor");
     ASSERT_NE(worldColor, nullptr);
     EXPECT_EQ(worldColor->color, night.GetColor(*progress().Label("red_pawn")));
     progress().userSettings->EquipPalette(*progress().allColors->GetPaletteByName("Original"));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/asset_holder.hpp"
 #include "core/game_event.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 TEST(StuckNotice, WithoutANoticeOrALanguageItWarns) {
     engine::Engine e;
     auto& stuck = e.assets().Create<GameEvent>("playerStuck");
-    auto& language = e.assets().Create<RealtimeSObject>("current language");
+    auto& language = e.assets().Create<AssetHolder>("current language");
     {
         engine::Engine::ConstructionScope scope(e);
         WireStuckNotice(e.CreateObject("Board"), &stuck, &language, nullptr);

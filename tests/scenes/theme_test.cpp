@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "colors/s_color_label.hpp"
-#include "colors/s_color_palette.hpp"
-#include "colors/s_materials_recolor_list.hpp"
+#include "colors/color_label.hpp"
+#include "colors/color_palette.hpp"
+#include "colors/materials_recolor_list.hpp"
 #include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
-#include "core/realtime_s_object.hpp"
+#include "core/asset_holder.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/storage/sqlite_store.hpp"
+#include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
-#include "progress/s_palettes_list.hpp"
-#include "progress/s_user_settings.hpp"
+#include "progress/user_settings.hpp"
 #include "scenes/level_scene_fixture.hpp"
-#include "ui/ui_dialogue_box.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 namespace {
 
 struct ThemeTest : LevelSceneFixture {
     ProgressKit* progress = nullptr;
-    S_MaterialsRecolorList* looks = nullptr;
+    MaterialsRecolorList* looks = nullptr;
 
     void BuildThemed() {
         LoadContent();
@@ -34,7 +34,7 @@ struct ThemeTest : LevelSceneFixture {
         LookLabelsLoad l = LoadLookLabels(e, content, *progress);
         ASSERT_NE(l.list, nullptr) << l.error;
         looks = l.list;
-        progress->equippedPalette->thisObject = Palette("Original");
+        progress->equippedPalette->held = Palette("Original");
         std::vector<engine::Color> px(25, W);
         px[7] = Red;
         px[17] = Blue;
@@ -50,27 +50,27 @@ struct ThemeTest : LevelSceneFixture {
         e.scenes().LoadImmediately(1);
         runner.AdvanceFrames(2);
     }
-    S_ColorPalette* Palette(const std::string& name) {
+    ColorPalette* Palette(const std::string& name) {
         return progress->allColors->GetPaletteByName(name);
     }
-    engine::Color LabelColor(const S_ColorPalette& p, const std::string& label) {
+    engine::Color LabelColor(const ColorPalette& p, const std::string& label) {
         return p.GetColor(*progress->Label(label));
     }
 };
 
 TEST_F(ThemeTest, OnePaletteChangeRecolorsEveryBoardMaterialAndTheSkyAtOnce) {
     BuildThemed();
-    S_ColorPalette& original = *Palette("Original");
+    ColorPalette& original = *Palette("Original");
     auto& materials = content.kit->materials;
     EXPECT_EQ(materials.at("ground")->color(), LabelColor(original, "ground"));
 
-    S_ColorPalette& night = *Palette("Night");
+    ColorPalette& night = *Palette("Night");
     progress->userSettings->EquipPalette(night);
     // Every look named in cells.json takes its label's colour in the same frame.
     for (const MatColorMatLabel& m : looks->materials)
         for (const ColorMatLabel& c : m.colors) {
             engine::Color expected = ColorMatLabel::Adjust(night.GetColor(*c.colorLabel),
-                                                           c.addWhite, c.addBlack, c.hdrMultiplyer);
+                                                           c.addWhite, c.addBlack, c.hdrMultiplier);
             EXPECT_EQ(m.targetMaterial->GetColor(c.colorName), expected)
                 << m.name << " " << c.colorName;
         }
@@ -84,13 +84,13 @@ TEST_F(ThemeTest, OnePaletteChangeRecolorsEveryBoardMaterialAndTheSkyAtOnce) {
 
 TEST_F(ThemeTest, DialogueBoxFollowsThePanelLabelAndItsIconShowsARewardPalette) {
     BuildThemed();
-    UI_DialogueBox& box = *UI_DialogueBox::Instance();
+    DialogueBox& box = *DialogueBox::Instance();
     auto& panel =
         *box.messageText->transform().parent()->gameObject().GetComponent<engine::Image>();
-    S_ColorPalette& night = *Palette("Night");
+    ColorPalette& night = *Palette("Night");
     progress->userSettings->EquipPalette(night);
     // The window registers its colours when it opens; the hooks colour it at once.
-    S_ColorPalette& gold = *Palette("Golden Hour");
+    ColorPalette& gold = *Palette("Golden Hour");
     box.UpdateIconMaterial(gold);
     box.Message("A new palette", nullptr, true);
     runner.AdvanceFrames(1);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "backend/headless/headless_runner.hpp"
+#include "core/asset_holder.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
-#include "core/realtime_s_object.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
@@ -21,7 +21,7 @@ struct UiScene {
     engine::Engine engine;
     engine::HeadlessRunner runner{engine, 1.0f / 64};
     std::vector<std::string> calls;
-    RealtimeSObject& currentLanguage = engine.assets().Create<RealtimeSObject>("CurrentLanguage");
+    AssetHolder& currentLanguage = engine.assets().Create<AssetHolder>("CurrentLanguage");
     engine::Transform* canvas = nullptr;
 
     UiScene() {
@@ -36,7 +36,7 @@ struct UiScene {
 
     Language& MakeLanguage(const std::string& abr, bool rtl, bool withFont = true) {
         Language& language = engine.assets().Create<Language>(abr);
-        language.languageABR = abr;
+        language.languageCode = abr;
         language.rightToLeft = rtl;
         if (withFont) {
             engine::Font& font = engine.assets().Create<engine::Font>(abr + "Font");
@@ -45,7 +45,7 @@ struct UiScene {
         }
         return language;
     }
-    void Use(Language& language) { currentLanguage.thisObject = language; }
+    void Use(Language& language) { currentLanguage.held = language; }
 
     // An event whose raises are written to `calls` as `name`.
     GameEvent& RecordedEvent(const std::string& name) {

@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/layout_rebuilder.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "progress/levels_list.hpp"
-#include "ui/screens/ui_level_title.hpp"
+#include "ui/screens/level_title.hpp"
 
 namespace tandem {
 
@@ -57,7 +57,7 @@ void GameUIManager::ChangeStepsCount() {
 }
 
 void GameUIManager::ShowLevelTitle() {
-    UI_LevelTitle* title = levelTitle.get();
+    LevelTitle* title = levelTitle.get();
     if (!title) return;
     title->FadeIn((currentWorld ? currentWorld->value : 0) + 1,
                   currentLevel ? currentLevel->value : 1);

@@ -9,27 +9,27 @@
 namespace tandem {
 
 class DataAssetsList;
-class SBool;
-class SInt;
-class UI_LevelTitle;
+class BoolValue;
+class IntValue;
+class LevelTitle;
 
 // The heads-up display of the play scene: the step counter "07/12" (the slash and the optimum at
 // half size), which jolts upwards each time it changes, and the level title, which slides in when
 // a level begins and stays on screen as a permanent copy.
 class GameUIManager : public engine::Component {
   public:
-    engine::Ref<UI_LevelTitle> levelTitle;
+    engine::Ref<LevelTitle> levelTitle;
     engine::Ref<engine::Text> alwaysOnLevelNumber;
     engine::Ref<engine::Text> stepsCountText;
-    engine::Ref<SInt> stepsCount;
+    engine::Ref<IntValue> stepsCount;
     float textPunchStrength = 20;
     float stepTextPunchDuration = 0.3f;
     int stepTextPunchVibrato = 6;
     float stepTextPunchElasticity = 0.5f;
-    engine::Ref<SInt> currentLevel;
-    engine::Ref<SInt> currentWorld;
+    engine::Ref<IntValue> currentLevel;
+    engine::Ref<IntValue> currentWorld;
     engine::Ref<DataAssetsList> worlds;
-    engine::Ref<SBool> bonusWorld;
+    engine::Ref<BoolValue> bonusWorld;
 
     // The counter's text for `steps` of an optimum of `optimum`.
     static std::string StepsText(int steps, int optimum);

@@ -6,9 +6,9 @@
 #include "engine/scene_object.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/save_load_manager.hpp"
+#include "ui/scene_transitions.hpp"
 #include "ui/screens/screen_common.hpp"
 #include "ui/screens/screen_tweens.hpp"
-#include "ui/ui_scene_transitions.hpp"
 
 namespace tandem {
 
@@ -52,17 +52,22 @@ void HomeUI::BackHomeButton() {
 }
 
 void HomeUI::ContinueButton() {
-    if (UI_SceneTransitions* transitions = UI_SceneTransitions::Instance())
-        transitions->AnimateIn(1);
+    if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(1);
     // Not pressed twice: it stays unpressable until the scene is left.
     SetPressable(playButton.get(), false);
 }
 
-void HomeUI::MoreGamesButton() { engine::OpenURL(MoreGamesURL); }
+void HomeUI::MoreGamesButton() {
+    engine::OpenURL(MoreGamesURL);
+}
 
-void HomeUI::TwitterButton() { engine::OpenURL(twitter); }
+void HomeUI::TwitterButton() {
+    engine::OpenURL(twitter);
+}
 
-void HomeUI::InstagramButton() { engine::OpenURL(instagram); }
+void HomeUI::InstagramButton() {
+    engine::OpenURL(instagram);
+}
 
 void HomeUI::UpdateLanguage() {
     Language* language = CurrentLanguage(engine());
@@ -74,7 +79,7 @@ void HomeUI::UpdateLanguage() {
     if (moreGamesButtonTXT) moreGamesButtonTXT->text = language->moreGamesButton;
     PlayButtonTextUpdate(*language);
     if (byOrlenbyText && byOrlenbyObject)
-        byOrlenbyText->text = byOrlenbyObject->GetCorrespondingText(language->languageABR);
+        byOrlenbyText->text = byOrlenbyObject->GetCorrespondingText(language->languageCode);
 }
 
 void HomeUI::PlayButtonTextUpdate(const Language& lang) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data_assets_list.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/canvas/text.hpp"
@@ -52,7 +52,7 @@ class HomeUI : public engine::Component {
     engine::Ref<engine::Material> homeMaterial;
     bool useHomeMaterial = false;
     engine::Ref<DataAssetsList> allWorlds;
-    engine::Ref<SInt> currentWorldIndex;
+    engine::Ref<IntValue> currentWorldIndex;
     engine::Ref<engine::Text> byOrlenbyText;
     engine::Ref<LocalizedTextObject> byOrlenbyObject;
     // The labels of the worlds and options buttons, relabelled with the language.

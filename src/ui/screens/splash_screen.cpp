@@ -22,13 +22,13 @@ void SplashScreen::Start() {
         endOfSplashScreen.Invoke();
         return;
     }
-    if (engine::CanvasGroup* group = myCanvasGroup.get()) {
+    if (engine::CanvasGroup* group = canvasGroup.get()) {
         group->alpha = 1;
         group->interactable = true;
         group->blocksRaycasts = true;
     }
-    SetShown(UI_Image.get(), false);
-    SetShown(UI_Text.get(), false);
+    SetShown(image.get(), false);
+    SetShown(text.get(), false);
     LocalizationManager* manager = LocalizationManager::Instance(engine());
     currentLanguageRef_ = manager ? manager->GetLanguage() : nullptr;
     splashScreenDone = true;
@@ -73,18 +73,18 @@ void SplashScreen::AnimateNext() {
 }
 
 void SplashScreen::ShowText(const SplashScreenElement& element) {
-    engine::Text* text = UI_Text.get();
-    if (!text) return;
+    engine::Text* shown = text.get();
+    if (!shown) return;
     if (Language* language = currentLanguageRef_.get()) {
-        language->ChangeFonts({text});
-        if (element.text) text->text = element.text->GetCorrespondingText(language->languageABR);
+        language->ChangeFonts({shown});
+        if (element.text) shown->text = element.text->GetCorrespondingText(language->languageCode);
     } else if (element.text) {
-        text->text = element.text->fallbackText;
+        shown->text = element.text->fallbackText;
     }
 }
 
 void SplashScreen::FadeChangingGroupIn() {
-    engine::CanvasGroup* group = myChangingCanvasGroup.get();
+    engine::CanvasGroup* group = changingCanvasGroup.get();
     if (!group) {
         ElementHoldTime();
         return;
@@ -97,26 +97,26 @@ void SplashScreen::AnimateIn() {
     const SplashScreenElement& element = elements[size_t(elementsCounter_)];
     switch (element.type) {
         case SplashScreenElementType::Image:
-            SetShown(UI_Image.get(), true);
-            SetShown(UI_Text.get(), false);
-            if (UI_Image) UI_Image->sprite = element.image;
+            SetShown(image.get(), true);
+            SetShown(text.get(), false);
+            if (image) image->sprite = element.image;
             FadeChangingGroupIn();
             break;
         case SplashScreenElementType::Text:
-            SetShown(UI_Image.get(), false);
-            SetShown(UI_Text.get(), true);
+            SetShown(image.get(), false);
+            SetShown(text.get(), true);
             ShowText(element);
             FadeChangingGroupIn();
             break;
         case SplashScreenElementType::ImageAndText:
-            SetShown(UI_Image.get(), true);
-            SetShown(UI_Text.get(), true);
+            SetShown(image.get(), true);
+            SetShown(text.get(), true);
             ShowText(element);
-            if (UI_Image) UI_Image->sprite = element.image;
+            if (image) image->sprite = element.image;
             FadeChangingGroupIn();
             break;
         case SplashScreenElementType::Audio: {
-            engine::AudioSource* source = myAudioSource.get();
+            engine::AudioSource* source = audioSource.get();
             if (!source) {
                 ElementHoldTime();
                 break;
@@ -140,7 +140,7 @@ void SplashScreen::ElementHoldTime() {
 void SplashScreen::AnimateOut() {
     const SplashScreenElement& element = elements[size_t(elementsCounter_)];
     if (element.type == SplashScreenElementType::Audio) {
-        engine::AudioSource* source = myAudioSource.get();
+        engine::AudioSource* source = audioSource.get();
         if (!source) {
             TransitionHoldTime();
             return;
@@ -154,7 +154,7 @@ void SplashScreen::AnimateOut() {
         });
         return;
     }
-    engine::CanvasGroup* group = myChangingCanvasGroup.get();
+    engine::CanvasGroup* group = changingCanvasGroup.get();
     if (!group) {
         TransitionHoldTime();
         return;
@@ -165,7 +165,7 @@ void SplashScreen::AnimateOut() {
 
 void SplashScreen::EndSplashScreen() {
     endOfSplashScreen.Invoke();
-    engine::CanvasGroup* group = myCanvasGroup.get();
+    engine::CanvasGroup* group = canvasGroup.get();
     if (!group) {
         gameObject().SetActive(false);
         return;

@@ -35,11 +35,11 @@ struct SplashScreenElement {
 // run: a later start goes straight to the end response.
 class SplashScreen : public engine::Component {
   public:
-    engine::Ref<engine::CanvasGroup> myCanvasGroup;
-    engine::Ref<engine::CanvasGroup> myChangingCanvasGroup;
-    engine::Ref<engine::Image> UI_Image;
-    engine::Ref<engine::Text> UI_Text;
-    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::CanvasGroup> changingCanvasGroup;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::AudioSource> audioSource;
     float fadeTime = 0.6f;
     float timeBetweenElements = 0.8f;
     bool holdAfterLast = false;

@@ -15,8 +15,8 @@ int WorldSelectScreen::WorldCount() const {
 }
 
 void WorldSelectScreen::Start() {
-    myTransform = engine::RequireRectTransform(gameObject());
-    originalPosition_ = myTransform->anchoredPosition();
+    rectTransform = engine::RequireRectTransform(gameObject());
+    originalPosition_ = rectTransform->anchoredPosition();
     engine::Ref<WorldSelectScreen> self(this);
     for (auto& card : WorldEntities) {
         if (!card) continue;
@@ -31,18 +31,18 @@ void WorldSelectScreen::Start() {
     int count = WorldCount();
     int recent = recentlyVisistedWorld ? recentlyVisistedWorld->value : 0;
     selectedWorldUI_ = std::clamp(recent, 0, std::max(count - 1, 0));
-    if (UI_WorldEntity* card = CurrentCard(); card && count > 0) {
+    if (WorldEntity* card = CurrentCard(); card && count > 0) {
         card->EnableNow();
-        if (card->myTransform) card->myTransform->SetAnchoredPosition({0, 0});
+        if (card->rectTransform) card->rectTransform->SetAnchoredPosition({0, 0});
         card->SetWorld(selectedWorldUI_);
         LockCheck(*card);
     }
-    if (UI_WorldEntity* spare = SpareCard(); spare && spare->myTransform)
-        spare->myTransform->SetAnchoredPosition({0, -LevelSelectPositon.y});
+    if (WorldEntity* spare = SpareCard(); spare && spare->rectTransform)
+        spare->rectTransform->SetAnchoredPosition({0, -LevelSelectPositon.y});
     CheckNavButtons();
 }
 
-void WorldSelectScreen::LockCheck(UI_WorldEntity& card) {
+void WorldSelectScreen::LockCheck(WorldEntity& card) {
     int furthest = maxVisistedWorld ? maxVisistedWorld->value : 0;
     if (card.worldIndex() > furthest)
         card.Lock();
@@ -64,46 +64,52 @@ void WorldSelectScreen::CheckNavButtons() {
 void WorldSelectScreen::Step(int direction) {
     int target = selectedWorldUI_ + direction;
     if (target < 0 || target >= WorldCount()) return;
-    UI_WorldEntity* current = CurrentCard();
-    UI_WorldEntity* spare = SpareCard();
+    WorldEntity* current = CurrentCard();
+    WorldEntity* spare = SpareCard();
     if (!current || !spare) return;
     engine::Vec2 side = WorldSelectPosition * static_cast<float>(direction);
     current->StopTweens();
     spare->StopTweens();
-    if (spare->myTransform) spare->myTransform->SetAnchoredPosition(-side);
-    if (current->myTransform)
-        MoveAnchored(*current->myTransform, side, worldsTransitionTime).SetEase(transitionEase);
+    if (spare->rectTransform) spare->rectTransform->SetAnchoredPosition(-side);
+    if (current->rectTransform)
+        MoveAnchored(*current->rectTransform, side, worldsTransitionTime).SetEase(transitionEase);
     current->FadeOut();
-    if (spare->myTransform)
-        MoveAnchored(*spare->myTransform, {0, 0}, worldsTransitionTime).SetEase(transitionEase);
+    if (spare->rectTransform)
+        MoveAnchored(*spare->rectTransform, {0, 0}, worldsTransitionTime).SetEase(transitionEase);
     spare->FadeIn();
     selectedWorldUI_ = target;
     spare->SetWorld(selectedWorldUI_);
     LockCheck(*spare);
 }
 
-void WorldSelectScreen::NextWorld() { Step(1); }
+void WorldSelectScreen::NextWorld() {
+    Step(1);
+}
 
-void WorldSelectScreen::PreviousWorld() { Step(-1); }
+void WorldSelectScreen::PreviousWorld() {
+    Step(-1);
+}
 
 void WorldSelectScreen::MoveScreen(engine::Vec2 to) {
-    if (!myTransform) return;
+    if (!rectTransform) return;
     moveX_.Kill();
     moveY_.Kill();
-    moveX_ = MoveAnchoredAxis(*myTransform, 0, to.x, transitionTime).SetEase(transitionEase);
-    moveY_ = MoveAnchoredAxis(*myTransform, 1, to.y, transitionTime).SetEase(transitionEase);
+    moveX_ = MoveAnchoredAxis(*rectTransform, 0, to.x, transitionTime).SetEase(transitionEase);
+    moveY_ = MoveAnchoredAxis(*rectTransform, 1, to.y, transitionTime).SetEase(transitionEase);
 }
 
 void WorldSelectScreen::GoToLevelSelect() {
     LevelsList* world = Worlds ? Worlds->At<LevelsList>(selectedWorldUI_) : nullptr;
     if (!world) return;
     if (isBonusWorld && isBonusWorld->value && world->bonusLevels) world = world->bonusLevels.get();
-    if (UI_LevelSelectScreen* levels = levelSelectScreen.get()) levels->SetWorld(*world);
+    if (LevelSelectScreen* levels = levelSelectScreen.get()) levels->SetWorld(*world);
     SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
     MoveScreen(LevelSelectPositon);
 }
 
-void WorldSelectScreen::BackToWorldSelect() { MoveScreen(originalPosition_); }
+void WorldSelectScreen::BackToWorldSelect() {
+    MoveScreen(originalPosition_);
+}
 
 void WorldSelectScreen::RefreshLanguage() {
     for (auto& card : WorldEntities)

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/s_bool.hpp"
-#include "core/s_int.hpp"
+#include "core/int_value.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/component.hpp"
@@ -12,8 +12,8 @@
 #include "engine/ref.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/tween_handle.hpp"
-#include "ui/screens/ui_level_select_screen.hpp"
-#include "ui/screens/ui_world_entity.hpp"
+#include "ui/screens/level_select_screen.hpp"
+#include "ui/screens/world_entity.hpp"
 
 namespace tandem {
 
@@ -23,14 +23,14 @@ class WorldSelectScreen : public engine::Component {
   public:
     engine::Ref<engine::Button> PreviousButton;
     engine::Ref<engine::Button> NextButton;
-    engine::Ref<UI_LevelSelectScreen> levelSelectScreen;
+    engine::Ref<LevelSelectScreen> levelSelectScreen;
     engine::Ref<engine::SceneObject> PreviousIndicator;
     engine::Ref<engine::SceneObject> NextIndicator;
     engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<SBool> isBonusWorld;
-    std::array<engine::Ref<UI_WorldEntity>, 2> WorldEntities;
-    engine::Ref<SInt> recentlyVisistedWorld;
-    engine::Ref<SInt> maxVisistedWorld;
+    engine::Ref<BoolValue> isBonusWorld;
+    std::array<engine::Ref<WorldEntity>, 2> WorldEntities;
+    engine::Ref<IntValue> recentlyVisistedWorld;
+    engine::Ref<IntValue> maxVisistedWorld;
     engine::Vec2 WorldSelectPosition{1080, 0};
     engine::Vec2 LevelSelectPositon{0, 4160};
     float transitionTime = 1;
@@ -46,7 +46,7 @@ class WorldSelectScreen : public engine::Component {
     void RefreshLanguage();
 
     int selectedWorldUI() const { return selectedWorldUI_; }
-    UI_WorldEntity* CurrentCard() const { return WorldEntities[size_t(selectedWorldUI_ % 2)].get(); }
+    WorldEntity* CurrentCard() const { return WorldEntities[size_t(selectedWorldUI_ % 2)].get(); }
     engine::Vec2 originalPosition() const { return originalPosition_; }
 
   protected:
@@ -54,14 +54,14 @@ class WorldSelectScreen : public engine::Component {
 
   private:
     int WorldCount() const;
-    UI_WorldEntity* SpareCard() const {
+    WorldEntity* SpareCard() const {
         return WorldEntities[size_t((selectedWorldUI_ + 1) % 2)].get();
     }
-    void LockCheck(UI_WorldEntity& card);
+    void LockCheck(WorldEntity& card);
     void Step(int direction);
     void MoveScreen(engine::Vec2 to);
 
-    engine::Ref<engine::RectTransform> myTransform;
+    engine::Ref<engine::RectTransform> rectTransform;
     engine::Vec2 originalPosition_;
     int selectedWorldUI_ = 0;
     engine::TweenHandle moveX_, moveY_;

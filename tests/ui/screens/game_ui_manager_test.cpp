@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/s_bool.hpp"
-#include "core/s_color.hpp"
-#include "core/s_int.hpp"
+#include "core/bool_value.hpp"
+#include "core/color_value.hpp"
+#include "core/int_value.hpp"
 #include "engine/log.hpp"
 #include "progress/progress_fixture.hpp"
-#include "ui/screens/ui_level_title.hpp"
+#include "ui/screens/level_title.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -16,10 +16,10 @@ namespace {
 // The heads-up display over the progress fixture's worlds (Forest: optimum 5 everywhere).
 struct Hud : testing::ProgressScene, ::testing::Test {
     GameUIManager* hud = nullptr;
-    UI_LevelTitle* title = nullptr;
-    SInt& steps = engine.assets().Create<SInt>("steps");
-    SColor& red = engine.assets().Create<SColor>("red");
-    SColor& blue = engine.assets().Create<SColor>("blue");
+    LevelTitle* title = nullptr;
+    IntValue& steps = engine.assets().Create<IntValue>("steps");
+    ColorValue& red = engine.assets().Create<ColorValue>("red");
+    ColorValue& blue = engine.assets().Create<ColorValue>("blue");
 
     Hud() {
         red.color = {1, 0, 0, 1};
@@ -34,9 +34,9 @@ struct Hud : testing::ProgressScene, ::testing::Test {
         hud->alwaysOnLevelNumber = ui_kit::AddText(
             ui_kit::MakeRect(engine, "Number", root.transform(), {400, 100}), "stale", 40);
         engine::RectTransform& t = ui_kit::MakeRect(engine, "Title", root.transform(), {800, 200});
-        title = &t.gameObject().AddComponent<UI_LevelTitle>();
-        title->myCanvasGroup = t.gameObject().AddComponent<engine::CanvasGroup>();
-        title->myTransform = t;
+        title = &t.gameObject().AddComponent<LevelTitle>();
+        title->canvasGroup = t.gameObject().AddComponent<engine::CanvasGroup>();
+        title->rectTransform = t;
         title->worldText = ui_kit::AddText(t, "", 80);
         title->rightColor = red;
         title->leftColor = blue;
@@ -68,8 +68,8 @@ TEST(HudText, StepsHaveAtLeastTwoDigitsAndTheOptimumIsHalfSize) {
 }
 
 TEST(HudText, ColourTagsAreUpperCaseRgbaRoundedAndClamped) {
-    EXPECT_EQ(UI_LevelTitle::ColorTag({1, 0, 0, 1}), "<color=#FF0000FF>");
-    EXPECT_EQ(UI_LevelTitle::ColorTag({0.5f, 1.5f, -1, 0.2f}), "<color=#80FF0033>");
+    EXPECT_EQ(LevelTitle::ColorTag({1, 0, 0, 1}), "<color=#FF0000FF>");
+    EXPECT_EQ(LevelTitle::ColorTag({0.5f, 1.5f, -1, 0.2f}), "<color=#80FF0033>");
 }
 
 TEST_F(Hud, TheCounterStartsAtZeroOverTheOptimumAndReadsTheBonusWorld) {
@@ -110,11 +110,11 @@ TEST_F(Hud, TheTitleSlidesInRestsSlidesOutAndLeavesItsCopy) {
     EXPECT_EQ(title->worldText->text, text);
     EXPECT_EQ(hud->alwaysOnLevelNumber->text, text) << "the copy carries the same markup";
     runner.AdvanceSeconds(title->animationTime + 0.1f);
-    EXPECT_FLOAT_EQ(title->myCanvasGroup->alpha, 1);
-    EXPECT_EQ(title->myTransform->anchoredPosition(), (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(title->canvasGroup->alpha, 1);
+    EXPECT_EQ(title->rectTransform->anchoredPosition(), (engine::Vec2{0, 0}));
     runner.AdvanceSeconds(title->timeOnScreen + title->animationTime + 0.2f);
-    EXPECT_FLOAT_EQ(title->myCanvasGroup->alpha, 0);
-    EXPECT_EQ(title->myTransform->anchoredPosition(), title->startingPosition);
+    EXPECT_FLOAT_EQ(title->canvasGroup->alpha, 0);
+    EXPECT_EQ(title->rectTransform->anchoredPosition(), title->startingPosition);
     EXPECT_EQ(hud->alwaysOnLevelNumber->text, text) << "the copy stays";
 }
 
@@ -125,8 +125,8 @@ TEST_F(Hud, ANewTitleStopsTheSlideThatRuns) {
     kit.currentLevel->value = 2;
     hud->ShowLevelTitle();
     runner.AdvanceSeconds(title->animationTime + 0.1f);
-    EXPECT_FLOAT_EQ(title->myCanvasGroup->alpha, 1) << "the old slide-out does not take it away";
-    EXPECT_EQ(title->myTransform->anchoredPosition(), (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(title->canvasGroup->alpha, 1) << "the old slide-out does not take it away";
+    EXPECT_EQ(title->rectTransform->anchoredPosition(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/screens/ui_language_selector.hpp"
+#include "ui/screens/language_selector.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 // A selector over English, Arabic and Hebrew, its buttons made from a template.
 struct Selector : testing::UiScene {
-    SLanguageList& list = engine.assets().Create<SLanguageList>("Languages");
+    LanguageList& list = engine.assets().Create<LanguageList>("Languages");
     GameEvent& localize = RecordedEvent("localize");
     engine::Template& button = engine.assets().Create<engine::Template>("LanguageButton");
-    UI_LanguageSelector* selector = nullptr;
+    LanguageSelector* selector = nullptr;
 
     Selector() {
         for (auto [abr, rtl, name] :
@@ -27,26 +27,26 @@ struct Selector : testing::UiScene {
         button.SetFactory([](engine::Engine& e) -> engine::SceneObject& {
             engine::SceneObject& o = e.CreateObject("Language");
             o.AddComponent<engine::RectTransform>();
-            auto& entry = o.AddComponent<UI_LanguageButton>();
+            auto& entry = o.AddComponent<LanguageButton>();
             entry.button = o.AddComponent<engine::Button>();
             entry.languageName =
                 ui_kit::AddText(ui_kit::MakeRect(e, "Name", o.transform(), {200, 80}), "", 30);
             entry.buttonImage =
                 ui_kit::AddImage(ui_kit::MakeRect(e, "Icon", o.transform(), {60, 60}), {});
-            engine::Ref<UI_LanguageButton> self(&entry);
+            engine::Ref<LanguageButton> self(&entry);
             entry.button->onClick.authored.Add([self] { self->SelectLanguage(); });
             return o;
         });
         engine::Engine::ConstructionScope scope(engine);
         engine::RectTransform& rect = ui_kit::MakeRect(engine, "Selector", *canvas, {900, 300});
-        selector = &rect.gameObject().AddComponent<UI_LanguageSelector>();
+        selector = &rect.gameObject().AddComponent<LanguageSelector>();
         selector->currentLanguage = currentLanguage;
         selector->allLanguages = list;
         selector->languageButton = button;
         selector->localizeEvent = localize;
     }
-    UI_LanguageButton& Entry(int i) {
-        return *selector->buttons()[size_t(i)]->GetComponent<UI_LanguageButton>();
+    LanguageButton& Entry(int i) {
+        return *selector->buttons()[size_t(i)]->GetComponent<LanguageButton>();
     }
     std::vector<bool> Pressable() {
         std::vector<bool> out;
@@ -55,7 +55,7 @@ struct Selector : testing::UiScene {
     }
 };
 
-TEST(UI_LanguageSelector, OnlyTheCurrentLanguageCannotBePressedAndEachNameIsInItsOwnScript) {
+TEST(LanguageSelector, OnlyTheCurrentLanguageCannotBePressedAndEachNameIsInItsOwnScript) {
     Selector s;
     ASSERT_EQ(s.selector->buttons().size(), 3u);
     EXPECT_EQ(s.Pressable(), (std::vector<bool>{false, true, true}));

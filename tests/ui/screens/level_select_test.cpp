@@ -2,23 +2,23 @@
 
 #include "engine/tween/tween_manager.hpp"
 #include "progress/progress_fixture.hpp"
-#include "ui/screens/ui_level_select_screen.hpp"
+#include "ui/scene_transitions.hpp"
+#include "ui/screens/level_select_screen.hpp"
 #include "ui/screens/world_select_screen.hpp"
 #include "ui/ui_kit.hpp"
-#include "ui/ui_scene_transitions.hpp"
 
 namespace tandem {
 namespace {
 
 // A level select with its two pages of four slots, over the progress fixture's worlds.
 struct LevelSelect : testing::ProgressScene, ::testing::Test {
-    UI_LevelSelectScreen* screen = nullptr;
+    LevelSelectScreen* screen = nullptr;
 
     LevelSelect() {
         engine::Engine::ConstructionScope scope(engine);
         engine::Transform& root = engine.FindByName("Canvas")->transform();
         engine::RectTransform& rect = ui_kit::MakeRect(engine, "LevelSelect", root, {1080, 1920});
-        screen = &rect.gameObject().AddComponent<UI_LevelSelectScreen>();
+        screen = &rect.gameObject().AddComponent<LevelSelectScreen>();
         screen->user = kit.userSettings;
         screen->WorldTitle = ui_kit::AddText(
             ui_kit::MakeRect(engine, "Title", rect.transform(), {600, 100}), "", 40);
@@ -32,37 +32,38 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
         for (int g = 0; g < 2; ++g) {
             engine::RectTransform& gridRect =
                 ui_kit::MakeRect(engine, "Grid", rect.transform(), {900, 900});
-            auto& grid = gridRect.gameObject().AddComponent<UI_LevelsGrid>();
-            grid.myTransform = gridRect;
-            grid.myCanvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
+            auto& grid = gridRect.gameObject().AddComponent<LevelsGrid>();
+            grid.rectTransform = gridRect;
+            grid.canvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
             grid.FadingTime = 0.5f;
             grid.furthestLevelReached = kit.FurthestLevelInThisWorld;
             for (int i = 0; i < 4; ++i) {
                 engine::Button& b = ui_kit::MakeButton(engine, "Level", gridRect.transform(), "",
                                                        engine::Color::White());
-                auto& slot = b.gameObject().AddComponent<UI_LevelButton>();
+                auto& slot = b.gameObject().AddComponent<LevelButton>();
                 slot.levelButton = b;
                 slot.currentLevel = kit.currentLevel;
                 slot.LevelNumberText = ui_kit::LabelOf(b);
                 // The slot's own response comes first, as the scene wires it.
-                engine::Ref<UI_LevelButton> self(&slot);
+                engine::Ref<LevelButton> self(&slot);
                 b.onClick.authored.Add([self] {
                     if (self) self->ButtonPress();
                 });
-                slot.lockImage = ui_kit::AddImage(
-                    ui_kit::MakeRect(engine, "Lock", b.transform(), {60, 60}), engine::Color::White());
+                slot.lockImage =
+                    ui_kit::AddImage(ui_kit::MakeRect(engine, "Lock", b.transform(), {60, 60}),
+                                     engine::Color::White());
                 slot.LevelScoreText = ui_kit::AddText(
                     ui_kit::MakeRect(engine, "Score", b.transform(), {200, 60}), "", 30);
-                grid.myButtons.push_back(&slot);
+                grid.buttons.push_back(&slot);
             }
             screen->levelPages.push_back(&grid);
         }
     }
-    UI_LevelsGrid& Visible() { return *screen->levelPages[size_t(screen->selectedPage())]; }
+    LevelsGrid& Visible() { return *screen->levelPages[size_t(screen->selectedPage())]; }
     // The numbers shown on the visible page ("" for a hidden slot) and the two page buttons.
     std::vector<std::string> Shown() {
         std::vector<std::string> out;
-        for (auto& b : Visible().myButtons)
+        for (auto& b : Visible().buttons)
             out.push_back(b->LevelNumberText->gameObject().activeSelf() ? b->LevelNumberText->text
                                                                         : "");
         return out;
@@ -108,21 +109,21 @@ TEST_F(LevelSelect, OpensOnThePageOfTheCurrentLevelWithinTheWorld) {
 TEST_F(LevelSelect, LocksAndScoresFollowTheSavedProgress) {
     kit.FurthestLevelInThisWorld->value = 0;
     screen->SetWorld(*forest);
-    UI_LevelButton& first = *Visible().myButtons[0];
-    UI_LevelButton& second = *Visible().myButtons[1];
+    LevelButton& first = *Visible().buttons[0];
+    LevelButton& second = *Visible().buttons[1];
     EXPECT_TRUE(first.levelButton->interactable);  // level 1 is always open
     EXPECT_FALSE(second.levelButton->interactable);
     EXPECT_EQ(first.LevelScoreText->text, "00/05");
-    EXPECT_EQ(second.LevelNumberText->stateTint(), UI_LevelButton::kClosedTint);
+    EXPECT_EQ(second.LevelNumberText->stateTint(), LevelButton::kClosedTint);
     EXPECT_TRUE(second.lockImage->gameObject().activeSelf());
     EXPECT_FALSE(first.lockImage->gameObject().activeSelf());
 
     Win(0, 1, 7);
     kit.FurthestLevelInThisWorld->value = 2;
     screen->SetWorld(*forest);
-    EXPECT_EQ(Visible().myButtons[0]->LevelScoreText->text, "07/05");
-    EXPECT_TRUE(Visible().myButtons[1]->levelButton->interactable);
-    EXPECT_FALSE(Visible().myButtons[2]->levelButton->interactable);
+    EXPECT_EQ(Visible().buttons[0]->LevelScoreText->text, "07/05");
+    EXPECT_TRUE(Visible().buttons[1]->levelButton->interactable);
+    EXPECT_FALSE(Visible().buttons[2]->levelButton->interactable);
 }
 
 TEST_F(LevelSelect, PagingUsesTheOtherGridAndLeavesOtherTweensRunning) {
@@ -162,23 +163,23 @@ TEST_F(LevelSelect, PagingUsesTheOtherGridAndLeavesOtherTweensRunning) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(value, 1);
     // The pages themselves finished their slides: the visible one rests in place, opaque.
-    EXPECT_EQ(Visible().myTransform->anchoredPosition(), engine::Vec2(0, 0));
-    EXPECT_FLOAT_EQ(Visible().myCanvasGroup->alpha, 1);
+    EXPECT_EQ(Visible().rectTransform->anchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(Visible().canvasGroup->alpha, 1);
 }
 
 TEST_F(LevelSelect, PressingALevelSetsItAndStartsThePlaySceneOnce) {
-    UI_SceneTransitions& cover = BuildSceneTransitions(engine);
+    SceneTransitions& cover = BuildSceneTransitions(engine);
     runner.AdvanceSeconds(2);  // the cover has uncovered the scene
     engine.scenes().Register(1, [](engine::Engine&) {});
     kit.FurthestLevelInThisWorld->value = 3;
     SetCurrent(*forest, 1);
     screen->SetWorld(*forest);
     runner.AdvanceFrames(1);
-    engine::Button& third = *Visible().myButtons[2]->levelButton;
+    engine::Button& third = *Visible().buttons[2]->levelButton;
     third.Press();
     EXPECT_EQ(kit.currentLevel->value, 3);
     EXPECT_TRUE(cover.changing());
-    for (auto& b : Visible().myButtons) EXPECT_FALSE(b->levelButton->interactable);
+    for (auto& b : Visible().buttons) EXPECT_FALSE(b->levelButton->interactable);
 }
 
 }  // namespace

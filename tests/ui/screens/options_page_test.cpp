@@ -2,15 +2,15 @@
 
 #include "core/game_event_listener.hpp"
 #include "progress/progress_fixture.hpp"
-#include "ui/screens/ui_language_selector.hpp"
-#include "ui/screens/ui_options_page.hpp"
+#include "ui/screens/language_selector.hpp"
+#include "ui/screens/options_page.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
 namespace {
 
-struct OptionsPage : testing::ProgressScene, ::testing::Test {
-    UI_OptionsPage* page = nullptr;
+struct OptionsPageTest : testing::ProgressScene, ::testing::Test {
+    OptionsPage* page = nullptr;
     std::vector<std::string> raised;
 
     int builds = 0;
@@ -31,7 +31,7 @@ struct OptionsPage : testing::ProgressScene, ::testing::Test {
         engine::Transform& root = engine.FindByName("Canvas")->transform();
         engine::RectTransform& rect = ui_kit::MakeRect(engine, "Options", root, {1080, 1920});
         rect.gameObject().SetActive(false);
-        page = &rect.gameObject().AddComponent<UI_OptionsPage>();
+        page = &rect.gameObject().AddComponent<OptionsPage>();
         page->inGameOptions = inGame;
         auto button = [&](const char* name) {
             return &ui_kit::MakeButton(engine, name, rect.transform(), name,
@@ -59,17 +59,17 @@ struct OptionsPage : testing::ProgressScene, ::testing::Test {
         page->ControlsText = text("Controls");
         page->SoundText = text("Sound");
         page->versionText = text("Version");
-        page->PelkinCreditsText = text("Credit");
+        page->designCreditsText = text("Credit");
         auto& credit =
             engine.assets().Create<LocalizedTextObject>("credit" + std::to_string(builds));
         credit.fallbackText = "Made by us";
-        page->PelkinCreditsTextObject = &credit;
+        page->designCreditsTextObject = &credit;
         kit.currentLanguage->As<Language>()->controls = "Controls";
     }
     void Open() { page->gameObject().SetActive(true); }
 };
 
-TEST_F(OptionsPage, TheSchemeInUseCannotBePressedAndChangesAreSavedOnce) {
+TEST_F(OptionsPageTest, TheSchemeInUseCannotBePressedAndChangesAreSavedOnce) {
     struct Case {
         int stored;
         bool tap, swipe, fourKeys;
@@ -88,7 +88,7 @@ TEST_F(OptionsPage, TheSchemeInUseCannotBePressedAndChangesAreSavedOnce) {
     }
 }
 
-TEST_F(OptionsPage, MusicOffStoresZeroAndRaisesTheSaveOnce) {
+TEST_F(OptionsPageTest, MusicOffStoresZeroAndRaisesTheSaveOnce) {
     kit.MusicOn->value = 1;
     Build(false);
     Open();
@@ -98,10 +98,10 @@ TEST_F(OptionsPage, MusicOffStoresZeroAndRaisesTheSaveOnce) {
     EXPECT_EQ(raised, std::vector<std::string>{"save"});
     EXPECT_EQ(page->versionText->text, std::string("V") + ApplicationVersion());
     EXPECT_EQ(page->ControlsText->text, "Controls");
-    EXPECT_EQ(page->PelkinCreditsText->text, "Made by us");
+    EXPECT_EQ(page->designCreditsText->text, "Made by us");
 }
 
-TEST_F(OptionsPage, DeletingAsksFirstThenEmptiesTheStoreAndReloads) {
+TEST_F(OptionsPageTest, DeletingAsksFirstThenEmptiesTheStoreAndReloads) {
     Win(0, 1, 5);
     Build(false);
     Open();
@@ -118,12 +118,12 @@ TEST_F(OptionsPage, DeletingAsksFirstThenEmptiesTheStoreAndReloads) {
     EXPECT_EQ(raised, (std::vector<std::string>{"loadOptions", "loadData"}));
 }
 
-TEST_F(OptionsPage, TheInGamePanelShowsNoVersionNorCredits) {
+TEST_F(OptionsPageTest, TheInGamePanelShowsNoVersionNorCredits) {
     Build(true);
     page->versionText->text = "";
     Open();
     EXPECT_EQ(page->versionText->text, "");
-    EXPECT_EQ(page->PelkinCreditsText->text, "");
+    EXPECT_EQ(page->designCreditsText->text, "");
     EXPECT_EQ(page->ControlsText->text, "Controls");
 }
 

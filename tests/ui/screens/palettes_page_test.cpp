@@ -4,7 +4,7 @@
 #include "engine/render/material.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "progress/progress_fixture.hpp"
-#include "ui/screens/ui_palettes_page.hpp"
+#include "ui/screens/palettes_page.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -12,14 +12,14 @@ namespace {
 
 // The palettes page with its two holders of four entries over the fixture's palettes (Original
 // and Night owned from the start, Gift a special-date palette).
-struct PalettesPage : testing::ProgressScene, ::testing::Test {
-    UI_PalettesPage* page = nullptr;
+struct PalettesPageTest : testing::ProgressScene, ::testing::Test {
+    PalettesPage* page = nullptr;
 
     void Build() {
         engine::Engine::ConstructionScope scope(engine);
         engine::Transform& root = engine.FindByName("Canvas")->transform();
         engine::RectTransform& rect = ui_kit::MakeRect(engine, "Palettes", root, {1080, 1920});
-        page = &rect.gameObject().AddComponent<UI_PalettesPage>();
+        page = &rect.gameObject().AddComponent<PalettesPage>();
         page->userSettings = kit.userSettings;
         page->allPalettes = kit.allColors;
         page->previousButton =
@@ -31,13 +31,13 @@ struct PalettesPage : testing::ProgressScene, ::testing::Test {
         for (int h = 0; h < 2; ++h) {
             engine::RectTransform& holderRect =
                 ui_kit::MakeRect(engine, "Holder", rect.transform(), {980, 1200});
-            auto& holder = holderRect.gameObject().AddComponent<UI_PaletteItemsHolder>();
+            auto& holder = holderRect.gameObject().AddComponent<PaletteItemsHolder>();
             holder.rectTransform = holderRect;
             holder.canvasGroup = holderRect.gameObject().AddComponent<engine::CanvasGroup>();
             for (int i = 0; i < 4; ++i) {
                 engine::Button& b = ui_kit::MakeButton(engine, "Item", holderRect.transform(), "",
                                                        engine::Color::White());
-                auto& item = b.gameObject().AddComponent<UI_PaletteItem>();
+                auto& item = b.gameObject().AddComponent<PaletteItem>();
                 item.itemButton = b;
                 item.headerText = ui_kit::LabelOf(b);
                 item.descriptionText = ui_kit::AddText(
@@ -56,14 +56,14 @@ struct PalettesPage : testing::ProgressScene, ::testing::Test {
                 preview.targetMaterial =
                     engine.assets().Create<engine::Material>("preview" + std::to_string(h * 4 + i));
                 item.paletteMaterial = preview;
-                engine::Ref<UI_PaletteItem> self(&item);
+                engine::Ref<PaletteItem> self(&item);
                 b.onClick.authored.Add([self] { self->ClickOnItem(); });
                 holder.paletteItems.push_back(&item);
             }
             page->paletteItemsHolders[size_t(h)] = holder;
         }
     }
-    UI_PaletteItemsHolder& Visible() {
+    PaletteItemsHolder& Visible() {
         return *page->paletteItemsHolders[size_t(page->selectedPage())];
     }
     std::vector<std::string> Shown() {
@@ -77,7 +77,7 @@ struct PalettesPage : testing::ProgressScene, ::testing::Test {
     }
 };
 
-TEST_F(PalettesPage, OpensOnThePageOfTheEquippedPaletteAndPages) {
+TEST_F(PalettesPageTest, OpensOnThePageOfTheEquippedPaletteAndPages) {
     for (const char* name : {"A", "B", "C"}) Palette(name);  // 11 palettes, Gift among them
     manager->StartSaveLoadManager();
     kit.userSettings->AddPaletteToOwned("B", false);
@@ -97,14 +97,14 @@ TEST_F(PalettesPage, OpensOnThePageOfTheEquippedPaletteAndPages) {
     EXPECT_TRUE(page->previousIndicator->activeSelf());
 }
 
-TEST_F(PalettesPage, EntriesShowOwnershipAndPressingEquipsAndSaves) {
+TEST_F(PalettesPageTest, EntriesShowOwnershipAndPressingEquipsAndSaves) {
     manager->StartSaveLoadManager();
     Equip("Original");
     Build();
     page->StartingPage();
-    UI_PaletteItem& original = *Visible().paletteItems[0];
-    UI_PaletteItem& night = *Visible().paletteItems[1];
-    UI_PaletteItem& locked = *Visible().paletteItems[2];  // Free: a world's reward, not yet won
+    PaletteItem& original = *Visible().paletteItems[0];
+    PaletteItem& night = *Visible().paletteItems[1];
+    PaletteItem& locked = *Visible().paletteItems[2];  // Free: a world's reward, not yet won
     EXPECT_TRUE(original.backgroundImage->gameObject().activeSelf());
     EXPECT_FALSE(original.itemButton->interactable);
     EXPECT_TRUE(night.itemButton->interactable);
@@ -121,7 +121,7 @@ TEST_F(PalettesPage, EntriesShowOwnershipAndPressingEquipsAndSaves) {
     EXPECT_EQ(store.GetString("colors-equipped"), "Night");
 }
 
-TEST_F(PalettesPage, AnOwnedSpecialPaletteIsListedLastAndPagingSparesOtherTweens) {
+TEST_F(PalettesPageTest, AnOwnedSpecialPaletteIsListedLastAndPagingSparesOtherTweens) {
     manager->StartSaveLoadManager();
     kit.userSettings->AddPaletteToOwned("Gift", true);
     Equip("Original");

@@ -36,11 +36,11 @@ struct SplashRun : testing::UiScene {
         source = &root.AddComponent<engine::AudioSource>();
         source->playOnAwake = false;
         splash = &root.AddComponent<SplashScreen>();
-        splash->myCanvasGroup = *whole;
-        splash->myChangingCanvasGroup = *changing;
-        splash->UI_Image = *image;
-        splash->UI_Text = *text;
-        splash->myAudioSource = *source;
+        splash->canvasGroup = *whole;
+        splash->changingCanvasGroup = *changing;
+        splash->image = *image;
+        splash->text = *text;
+        splash->audioSource = *source;
         splash->elements = std::move(elements);
         splash->endOfSplashScreen.Add([this] {
             ++ended;

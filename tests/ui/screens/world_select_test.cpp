@@ -10,7 +10,7 @@ namespace {
 // A world select with its two cards and a level select it fills, over the fixture's worlds.
 struct WorldSelect : testing::ProgressScene, ::testing::Test {
     WorldSelectScreen* screen = nullptr;
-    UI_LevelSelectScreen* levels = nullptr;
+    LevelSelectScreen* levels = nullptr;
 
     void Build() {
         engine::Engine::ConstructionScope scope(engine);
@@ -19,7 +19,7 @@ struct WorldSelect : testing::ProgressScene, ::testing::Test {
         screen = &rect.gameObject().AddComponent<WorldSelectScreen>();
         levels = &ui_kit::MakeRect(engine, "Levels", rect.transform(), {1080, 1920})
                       .gameObject()
-                      .AddComponent<UI_LevelSelectScreen>();
+                      .AddComponent<LevelSelectScreen>();
         screen->levelSelectScreen = levels;
         screen->Worlds = kit.Worlds;
         screen->isBonusWorld = kit.bonusWorld;
@@ -34,14 +34,14 @@ struct WorldSelect : testing::ProgressScene, ::testing::Test {
         for (int i = 0; i < 2; ++i) {
             engine::RectTransform& cardRect =
                 ui_kit::MakeRect(engine, "Card", rect.transform(), {800, 1000});
-            auto& card = cardRect.gameObject().AddComponent<UI_WorldEntity>();
+            auto& card = cardRect.gameObject().AddComponent<WorldEntity>();
             card.worlds = kit.Worlds;
             card.LevelsPassed = kit.FurthestLevelInThisWorld;
             card.loadedWorld = kit.CurrentWorld;
             card.bonusWorld = kit.bonusWorld;
             card.user = kit.userSettings;
-            card.myTransform = cardRect;
-            card.myCanvasGroup = cardRect.gameObject().AddComponent<engine::CanvasGroup>();
+            card.rectTransform = cardRect;
+            card.canvasGroup = cardRect.gameObject().AddComponent<engine::CanvasGroup>();
             card.WorldTitle = ui_kit::AddText(
                 ui_kit::MakeRect(engine, "Title", cardRect.transform(), {600, 100}), "", 40);
             card.WorldTitle->color = engine::Color(0.1f, 0.2f, 0.3f, 1);
@@ -52,7 +52,7 @@ struct WorldSelect : testing::ProgressScene, ::testing::Test {
             card.BonusWorldButton = ui_kit::MakeButton(engine, "Bonus", cardRect.transform(), "+",
                                                        engine::Color::White());
             card.BonusWorldButtonBGObject = card.BonusWorldButton->gameObject();
-            engine::Ref<UI_WorldEntity> self(&card);
+            engine::Ref<WorldEntity> self(&card);
             card.WorldButton->onClick.authored.Add([self] { self->SetCurrentWorld(); });
             card.BonusWorldButton->onClick.authored.Add([self] { self->SetCurrentBonusWorld(); });
             screen->WorldEntities[size_t(i)] = &card;
@@ -73,7 +73,7 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_EQ(Title(), "Forest");
     EXPECT_TRUE(Arrows(false, true));
     EXPECT_FALSE(screen->CurrentCard()->locked());
-    UI_WorldEntity* first = screen->CurrentCard();
+    WorldEntity* first = screen->CurrentCard();
 
     screen->NextWorld();
     screen->CheckNavButtons();
@@ -133,7 +133,7 @@ TEST_F(WorldSelect, ChoosingAWorldOrItsBonusFillsTheLevelSelectAndComesBackExact
     Build();
     runner.AdvanceFrames(1);
     engine::Vec2 start = screen->originalPosition();
-    UI_WorldEntity& card = *screen->CurrentCard();
+    WorldEntity& card = *screen->CurrentCard();
     EXPECT_TRUE(card.BonusWorldButton->gameObject().activeSelf());
 
     card.BonusWorldButton->Press();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/asset.hpp"
+#include "engine/ref.hpp"
+
+namespace tandem {
+
+class DataAssetsList;
+class LevelsList;
+class LocalizedTextObject;
+class AssetHolder;
+class ColorPalette;
+class PalettesList;
+
+// Palette ownership and the equipped palette; the reward rules of won levels; the bonus rule.
+class UserSettings : public engine::Asset {
+  public:
+    using Action = std::function<void()>;
+
+    engine::Ref<AssetHolder> selectedLanguage;
+    engine::Ref<AssetHolder> selectedPalette;
+    engine::Ref<DataAssetsList> allWorlds;
+    engine::Ref<PalettesList> allColors;
+    std::vector<std::string> ownedColors;
+    std::vector<std::string> specialColors;
+    engine::Ref<LocalizedTextObject> localizedWonNewColor;
+
+    // Adds to the special or the owned list; false when that list already held the name. The
+    // owned list is saved either way; the special list is saved by the caller.
+    bool AddPaletteToOwned(const std::string& paletteName, bool specialColor);
+    bool PaletteIsOwned(std::string_view paletteName) const;
+    bool PaletteIsEquipped(std::string_view paletteName) const;
+    int GetIndexOfEquippedPalette(const std::vector<engine::Ref<ColorPalette>>& palettes) const;
+    // Holds the palette and recolours every registered target with it. Saves nothing.
+    void EquipPalette(ColorPalette& newColorPalette);
+
+    // Grants the palettes that winning level `currentLevel` (from 1) of `currentWorld` earns,
+    // saving them at once, then announces each new one in the dialogue box, one after the
+    // other; `callback` runs once, after the last message is confirmed (at once when none).
+    void CheckAndGiveRewards(const LevelsList& currentWorld, int currentLevel, Action callback);
+    std::vector<std::string> GetWorldPastRewards() const;
+    // Levels 1 to 8 of the world each won within their optimum.
+    bool AccessToBonus(const LevelsList& world) const;
+
+    // "<won text> \"<palette name>\"" in the current language.
+    std::string RewardMessage(const ColorPalette& palette) const;
+    // Recolours the dialogue box's icon with the palette and shows its reward message.
+    void AnnounceReward(const ColorPalette& palette, Action onConfirm) const;
+
+    // The special-date check: asks the date service, then (on a later frame) grants and
+    // announces the palettes of that day.
+    void CheckSpecialColorRewards();
+    void CheckForSpecialColorReward(int numberOfDay, int year);
+};
+
+}  // namespace tandem

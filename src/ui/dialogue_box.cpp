@@ -1,0 +1,155 @@
+#include "ui/dialogue_box.hpp"
+
+#include "colors/recolor_material.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "localization/localization_manager.hpp"
+
+namespace tandem {
+
+engine::Ref<DialogueBox> DialogueBox::instance;
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+void DialogueBox::Awake() {
+    if (instance && instance.get() != this) {
+        gameObject().Destroy();
+        return;
+    }
+    instance = this;
+}
+
+void DialogueBox::Message(const std::string& message, Action confirmReadAction, bool showIcon) {
+    Prepare(showIcon, false);
+    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    ArmButtons();
+    if (messageText) messageText->text = message;
+    if (confirmReadAction && confirmButton)
+        confirmButton->onClick.AddListener(std::move(confirmReadAction));
+    ShowWindow();
+    if (confirmButton) AddCloseListeners(*confirmButton);
+}
+
+void DialogueBox::Question(const std::string& message, Action confirmReadAction,
+                           Action cancelReadAction, bool showIcon) {
+    Prepare(showIcon, true);
+    if (confirmButton) confirmButton->onClick.RemoveAllListeners();
+    if (cancelButton) cancelButton->onClick.RemoveAllListeners();
+    ArmButtons();
+    if (messageText) messageText->text = message;
+    if (confirmReadAction && confirmButton)
+        confirmButton->onClick.AddListener(std::move(confirmReadAction));
+    if (cancelReadAction && cancelButton)
+        cancelButton->onClick.AddListener(std::move(cancelReadAction));
+    ShowWindow();
+    if (confirmButton) AddCloseListeners(*confirmButton);
+    if (cancelButton) AddCloseListeners(*cancelButton);
+}
+
+void DialogueBox::Prepare(bool showIcon, bool question) {
+    if (dialogueIcon) dialogueIcon->gameObject().SetActive(showIcon);
+    ApplyLanguage();
+    SetShown(confirmButton, true);
+    SetShown(cancelButton, question);
+}
+
+void DialogueBox::ApplyLanguage() {
+    LocalizationManager* manager = LocalizationManager::Instance(engine());
+    const Language* language = manager ? manager->GetLanguage() : nullptr;
+    if (!language) return;
+    language->ChangeFonts({messageText.get()});
+    // The cancel button comes first in reading order: on the left for left-to-right scripts.
+    if (engine::Button* cancel = cancelButton.get()) {
+        if (language->rightToLeft)
+            cancel->transform().SetAsFirstSibling();
+        else
+            cancel->transform().SetAsLastSibling();
+    }
+}
+
+void DialogueBox::ArmButtons() {
+    engine::Ref<DialogueBox> self(this);
+    for (engine::Button* button : {confirmButton.get(), cancelButton.get()}) {
+        if (!button) continue;
+        button->interactable = true;
+        // The first press of either button disarms both before any action runs: a double tap
+        // during the fade-in must not run the action twice.
+        button->onClick.AddListener([self] {
+            if (!self) return;
+            for (engine::Button* b : {self->confirmButton.get(), self->cancelButton.get()})
+                if (b) b->interactable = false;
+        });
+    }
+}
+
+bool DialogueBox::Disarmed() const {
+    const engine::Button* confirm = confirmButton.get();
+    return confirm && confirm->gameObject().activeSelf() && !confirm->interactable;
+}
+
+void DialogueBox::AddCloseListeners(engine::Button& button) {
+    engine::Ref<DialogueBox> self(this);
+    button.onClick.AddListener([self] {
+        if (DialogueBox* box = self.get(); box && box->buttonClickEvent)
+            box->buttonClickEvent->Raise();
+    });
+    button.onClick.AddListener([self] {
+        if (DialogueBox* box = self.get()) box->HideWindow();
+    });
+}
+
+engine::TweenHandle DialogueBox::FadeTo(float alpha) {
+    engine::Ref<engine::CanvasGroup> group = dialogueBox;
+    return engine()
+        .Get<engine::TweenManager>()
+        .To<float>([group] { return group ? group->alpha : 0.0f; },
+                   [group](float a) {
+                       if (group) group->alpha = a;
+                   },
+                   alpha, fadeDuration)
+        .SetTarget(*group);
+}
+
+void DialogueBox::ShowWindow() {
+    engine::CanvasGroup* group = dialogueBox.get();
+    if (!group) return;
+    group->alpha = 0;
+    group->gameObject().SetActive(true);
+    if (tween.IsPlaying()) tween.Kill();
+    // A press during the fade-in disarmed the buttons and its hide was ignored: the window
+    // leaves once it has fully appeared, instead of staying with no button to press.
+    engine::Ref<DialogueBox> self(this);
+    tween = FadeTo(1).OnComplete([self] {
+        if (!self || !self->Disarmed()) return;
+        self->tween.reset();
+        self->HideWindow();
+    });
+    group->interactable = true;
+    group->blocksRaycasts = true;
+}
+
+void DialogueBox::HideWindow() {
+    engine::CanvasGroup* group = dialogueBox.get();
+    if (!group || tween.IsPlaying()) return;
+    group->alpha = 1;
+    engine::Ref<engine::CanvasGroup> window(group);
+    tween = FadeTo(0).OnComplete([window] {
+        if (window) window->gameObject().SetActive(false);
+    });
+    group->interactable = false;
+    group->blocksRaycasts = false;
+}
+
+void DialogueBox::UpdateIconMaterial(const ColorPalette& colorPalette) {
+    if (RecolorMaterial* material = iconMaterial.get()) material->ManualRecolor(colorPalette);
+}
+
+}  // namespace tandem

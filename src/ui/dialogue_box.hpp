@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game_event.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace tandem {
+
+class RecolorMaterial;
+class ColorPalette;
+
+// The modal window of a scene: it fades in with a message and one confirm button (a message) or
+// a confirm and a cancel button (a question), runs the caller's action for the pressed button,
+// raises `buttonClickEvent` and fades out. One per scene: a second copy destroys its own object.
+//
+// States: hidden (window object inactive) -> fading in -> shown -> fading out -> hidden. Showing
+// restarts the fade-in from any state; hiding is ignored while any fade still plays, so a button
+// pressed during the fade-in runs its action and raises the event but leaves the window shown.
+// Each message takes one press: the first press of either button makes both non-interactive
+// before its action runs, and the next message arms them again; a window pressed during its
+// fade-in hides as soon as the fade-in ends.
+class DialogueBox : public engine::Component {
+  public:
+    using Action = std::function<void()>;
+
+    // The material of the icon, recoloured to show a palette.
+    engine::Ref<RecolorMaterial> iconMaterial;
+    // The window's canvas elements, set by the scene builder (see BuildDialogueBox).
+    engine::Ref<engine::CanvasGroup> dialogueBox;
+    engine::Ref<engine::Image> dialogueIcon;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::Button> cancelButton;
+    float fadeDuration = 0.8f;
+    engine::Ref<GameEvent> buttonClickEvent;
+
+    // The dialogue box of the current scene, or null.
+    static DialogueBox* Instance() { return instance.get(); }
+
+    // Shows `message` with the confirm button only; `confirmReadAction` may be empty.
+    void Message(const std::string& message, Action confirmReadAction, bool showIcon);
+    // Shows `message` with both buttons; either action may be empty.
+    void Question(const std::string& message, Action confirmReadAction, Action cancelReadAction,
+                  bool showIcon);
+    void ShowWindow();
+    void HideWindow();
+    // Tints the icon's material with the palette's colours; call it before a message with icon.
+    void UpdateIconMaterial(const ColorPalette& colorPalette);
+
+  protected:
+    void Awake() override;
+
+  private:
+    // Icon, current language (font, direction, button order) and the buttons' shown state.
+    void Prepare(bool showIcon, bool question);
+    void ApplyLanguage();
+    // Makes both buttons pressable again, with a first listener that disarms them both.
+    void ArmButtons();
+    // A button of the message shown has been pressed.
+    bool Disarmed() const;
+    // What every press runs after the caller's action: the event, then the hide.
+    void AddCloseListeners(engine::Button& button);
+    // A fade of the window's opacity to `alpha` over fadeDuration.
+    engine::TweenHandle FadeTo(float alpha);
+
+    engine::TweenHandle tween;
+    static engine::Ref<DialogueBox> instance;
+};
+
+}  // namespace tandem

@@ -1,0 +1,123 @@
+#include "ui/keyboard_navigator.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/event_system.hpp"
+#include "engine/canvas/toggle.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene_object.hpp"
+
+namespace tandem {
+namespace {
+
+engine::Vec2 CenterOf(engine::Selectable& selectable) {
+    return engine::RequireRectTransform(selectable.gameObject()).screenRect().center();
+}
+
+bool IsSelfOrBelow(const engine::SceneObject* hit, const engine::SceneObject& object) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &object) return true;
+    return false;
+}
+
+}  // namespace
+
+bool KeyboardNavigator::Reachable(engine::Selectable& selectable) const {
+    if (!selectable.IsInteractable() || !selectable.gameObject().activeInHierarchy()) return false;
+    auto& events = engine().Get<engine::EventSystem>();
+    engine::Vec2 screen = events.screenSize();
+    engine::Vec2 center = CenterOf(selectable);
+    if (center.x < 0 || center.y < 0 || center.x >= screen.x || center.y >= screen.y) return false;
+    return IsSelfOrBelow(events.Raycast(center), selectable.gameObject());
+}
+
+std::vector<engine::Selectable*> KeyboardNavigator::Candidates() const {
+    std::vector<engine::Selectable*> out;
+    for (engine::Selectable* s : engine().FindObjectsOfType<engine::Selectable>())
+        if (Reachable(*s)) out.push_back(s);
+    return out;
+}
+
+engine::Selectable* KeyboardNavigator::First(
+    const std::vector<engine::Selectable*>& candidates) const {
+    engine::Selectable* best = nullptr;
+    float bestY = -std::numeric_limits<float>::infinity(), bestX = 0;
+    for (engine::Selectable* s : candidates) {
+        engine::Vec2 c = CenterOf(*s);
+        // Highest first; on one row, the leftmost.
+        if (!best || c.y > bestY + 1 || (std::abs(c.y - bestY) <= 1 && c.x < bestX)) {
+            best = s;
+            bestY = c.y;
+            bestX = c.x;
+        }
+    }
+    return best;
+}
+
+void KeyboardNavigator::Select(engine::Selectable* selectable) {
+    selected_ = selectable;
+}
+
+void KeyboardNavigator::Move(engine::Vec2 direction) {
+    std::vector<engine::Selectable*> candidates = Candidates();
+    engine::Selectable* current = selected_.get();
+    if (!current || !Reachable(*current)) {
+        Select(First(candidates));
+        return;
+    }
+    engine::Vec2 from = CenterOf(*current);
+    engine::Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::infinity();
+    for (engine::Selectable* s : candidates) {
+        if (s == current) continue;
+        engine::Vec2 d = CenterOf(*s) - from;
+        float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 1) continue;
+        float across = std::abs(d.x * direction.y - d.y * direction.x);
+        float score = along + 2 * across;  // prefer what lies straight ahead
+        if (score < bestScore) bestScore = score, best = s;
+    }
+    if (best) Select(best);
+}
+
+void KeyboardNavigator::PressSelected() {
+    engine::Selectable* current = selected_.get();
+    if (!current || !Reachable(*current)) {
+        Select(First(Candidates()));
+        return;
+    }
+    if (auto* button = dynamic_cast<engine::Button*>(current))
+        button->Press();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(current))
+        toggle->SetIsOn(!toggle->isOn());
+}
+
+void KeyboardNavigator::Update() {
+    auto& input = engine().Get<engine::Input>();
+    using engine::Key;
+    if (input.GetKeyDown(Key::LeftArrow)) Move({-1, 0});
+    if (input.GetKeyDown(Key::RightArrow)) Move({1, 0});
+    if (input.GetKeyDown(Key::UpArrow)) Move({0, 1});
+    if (input.GetKeyDown(Key::DownArrow)) Move({0, -1});
+    if (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space)) PressSelected();
+    if (input.GetKeyDown(Key::Escape)) onBack.Invoke();
+}
+
+void KeyboardNavigator::LateUpdate() {
+    engine::RectTransform* frame = focusFrame.get();
+    if (!frame) return;
+    engine::Selectable* current = selected_.get();
+    bool shown = current && current->gameObject().activeInHierarchy();
+    if (frame->gameObject().activeSelf() != shown) frame->gameObject().SetActive(shown);
+    if (!shown) return;
+    engine::Rect r = engine::RequireRectTransform(current->gameObject()).canvasRect();
+    frame->SetAnchors({0, 0}, {0, 0});
+    frame->pivot = {0, 0};
+    frame->SetAnchoredPosition({r.x - frameMargin, r.y - frameMargin});
+    frame->sizeDelta = {r.width + 2 * frameMargin, r.height + 2 * frameMargin};
+}
+
+}  // namespace tandem

@@ -1,0 +1,38 @@
+#include "ui/screens/level_button.hpp"
+
+#include "engine/scene_object.hpp"
+#include "engine/transform.hpp"
+#include "ui/screens/screen_common.hpp"
+
+namespace tandem {
+
+void LevelButton::ShowChildren(bool shown) {
+    for (engine::Transform* child : transform().children()) SetShown(&child->gameObject(), shown);
+}
+
+void LevelButton::Disappear() {
+    ShowChildren(false);
+}
+
+void LevelButton::FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps) {
+    ShowChildren(true);
+    LevelNumber = number;
+    if (LevelNumberText) LevelNumberText->text = std::to_string(number);
+    optNofSteps = optimumSteps;
+    if (LevelScoreText)
+        LevelScoreText->text = TwoDigits(playerSteps) + "/" + TwoDigits(optNofSteps);
+    accessible_ = isAccessible;
+    SetPressable(levelButton.get(), isAccessible);
+    // The lock shows while the level is out of reach, and the texts fade: they keep the colour
+    // that reads on the button in the palette of the moment.
+    SetShown(lockImage ? &lockImage->gameObject() : nullptr, !isAccessible);
+    engine::Color tint = isAccessible ? engine::Color::White() : kClosedTint;
+    if (LevelNumberText) LevelNumberText->SetStateTint(tint);
+    if (LevelScoreText) LevelScoreText->SetStateTint(tint);
+}
+
+void LevelButton::ButtonPress() {
+    if (currentLevel) currentLevel->value = LevelNumber;
+}
+
+}  // namespace tandem

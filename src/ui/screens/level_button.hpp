@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/int_value.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+
+namespace tandem {
+
+// One level slot of a level select page: its number, the best steps over the optimum, and a
+// lock while the level is out of reach.
+class LevelButton : public engine::Component {
+  public:
+    // How the texts of a level out of reach are faded.
+    static constexpr engine::Color kClosedTint{1, 1, 1, 0.4f};
+
+    engine::Ref<IntValue> currentLevel;
+    int LevelNumber = 0;
+    int optNofSteps = 0;
+    engine::Ref<engine::Image> backgroundImage;
+    engine::Ref<engine::Image> lockImage;
+    engine::Ref<engine::Button> levelButton;
+    engine::Ref<engine::Text> LevelNumberText;
+    engine::Ref<engine::Text> LevelScoreText;
+
+    void FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps);
+    // Hides the slot: every child object is deactivated.
+    void Disappear();
+    // The press: makes this level the current one.
+    void ButtonPress();
+    bool accessible() const { return accessible_; }
+
+  private:
+    void ShowChildren(bool shown);
+    bool accessible_ = false;
+};
+
+}  // namespace tandem

@@ -1,0 +1,79 @@
+#include "ui/screens/level_title.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/bool_value.hpp"
+#include "core/color_value.hpp"
+#include "engine/engine.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "ui/screens/screen_tweens.hpp"
+
+namespace tandem {
+
+namespace {
+
+// At least two digits: 7 -> "07", 123 -> "123".
+std::string TwoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+int Channel(float c) {
+    return std::clamp(static_cast<int>(std::lround(c * 255.0f)), 0, 255);
+}
+
+}  // namespace
+
+std::string LevelTitle::ColorTag(engine::Color color) {
+    char text[32];
+    std::snprintf(text, sizeof text, "<color=#%02X%02X%02X%02X>", Channel(color.r),
+                  Channel(color.g), Channel(color.b), Channel(color.a));
+    return text;
+}
+
+void LevelTitle::Start() {
+    if (canvasGroup) canvasGroup->alpha = 0;
+}
+
+void LevelTitle::SetText(int world, int level) {
+    if (!worldText) return;
+    engine::Color right = rightColor ? rightColor->color : engine::Color::White();
+    engine::Color left = leftColor ? leftColor->color : engine::Color::White();
+    std::string text = ColorTag(right) + TwoDigits(world);
+    if (bonusWorld && bonusWorld->value) text += "+";
+    text += "</color>" + ColorTag(left) + TwoDigits(level) + "</color>";
+    worldText->text = text;
+}
+
+void LevelTitle::FadeIn(int world, int level) {
+    SetText(world, level);
+    engine::CanvasGroup* group = canvasGroup.get();
+    engine::RectTransform* rect = rectTransform.get();
+    if (!group || !rect) return;
+    sequence.Kill();
+    group->alpha = 0;
+    rect->SetAnchoredPosition(startingPosition);
+    engine::Ref<LevelTitle> self(this);
+    sequence = engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.Append(FadeGroup(*group, 1, animationTime * 0.75f))
+        .Join(MoveAnchored(*rect, {0, 0}, animationTime).SetEase(moveEasing))
+        .OnComplete([self] {
+            if (self) self->FadeOut();
+        });
+}
+
+void LevelTitle::FadeOut() {
+    engine::CanvasGroup* group = canvasGroup.get();
+    engine::RectTransform* rect = rectTransform.get();
+    if (!group || !rect) return;
+    sequence.Kill();
+    sequence = engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.AppendInterval(timeOnScreen)
+        .Append(FadeGroup(*group, 0, animationTime * 0.75f))
+        .Join(MoveAnchored(*rect, startingPosition, animationTime).SetEase(moveEasing));
+}
+
+}  // namespace tandem

@@ -1,0 +1,109 @@
+#include "ui/screens/options_page.hpp"
+
+#include "engine/platform/url_opener.hpp"
+#include "progress/save_load_manager.hpp"
+#include "ui/dialogue_box.hpp"
+#include "ui/scene_transitions.hpp"
+#include "ui/screens/screen_common.hpp"
+
+#ifndef TANDEM_VERSION
+#define TANDEM_VERSION "0.0.0"
+#endif
+
+namespace tandem {
+
+const char* ApplicationVersion() {
+    return TANDEM_VERSION;
+}
+
+void OptionsPage::OnEnable() {
+    ShowInput(InputType ? InputType->value : 2);
+    if (MusicToggle) MusicToggle->SetIsOnWithoutNotify(MusicOn && MusicOn->value != 0);
+    if (SFXToggle) SFXToggle->SetIsOnWithoutNotify(SFXOn && SFXOn->value != 0);
+    SetCurrentVersionText();
+    // A page opened later than the language event (the in-game panel) is labelled at once.
+    LocalizeText();
+}
+
+void OptionsPage::ShowInput(int inputIndex) {
+    // The scheme in use is the one that cannot be pressed; anything but 0 or 1 is four-key.
+    SetPressable(ButtonInput.get(), inputIndex != 0);
+    SetPressable(SwipeInput.get(), inputIndex != 1);
+    SetPressable(FourKeyInput.get(), inputIndex == 0 || inputIndex == 1);
+}
+
+void OptionsPage::ChangeInput(int inputIndex) {
+    ShowInput(inputIndex);
+    if (InputType) InputType->value = inputIndex;
+    if (SaveGameOptions) SaveGameOptions->Raise();
+}
+
+void OptionsPage::ChangeMusic(bool valueChanged) {
+    if (MusicOn) MusicOn->value = valueChanged ? 1 : 0;
+    if (SaveGameOptions) SaveGameOptions->Raise();
+}
+
+void OptionsPage::ChangeSFX(bool valueChanged) {
+    if (SFXOn) SFXOn->value = valueChanged ? 1 : 0;
+    if (SaveGameOptions) SaveGameOptions->Raise();
+}
+
+void OptionsPage::ResetProgress() {
+    DialogueBox* box = DialogueBox::Instance();
+    Language* language = CurrentLanguage(engine());
+    if (!box || !language) return;
+    engine::Ref<OptionsPage> self(this);
+    box->Question(
+        language->deletePreviousData,
+        [self] {
+            if (self) self->DeleteProgress();
+        },
+        nullptr, false);
+}
+
+void OptionsPage::DeleteProgress() {
+    SaveLoadManager::Instance(engine()).ClearSave();
+    if (LoadGameOptions) LoadGameOptions->Raise();
+    if (LoadGameData) LoadGameData->Raise();
+    // Every screen read the old progress when it was built: build the menu again.
+    if (SceneTransitions* transitions = SceneTransitions::Instance())
+        transitions->AnimateIn(0);
+    else
+        engine().scenes().Load(0);
+}
+
+void OptionsPage::GoHome() {
+    if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(0);
+}
+
+void OptionsPage::GoToURL(const std::string& url) {
+    engine::OpenURL(url);
+}
+
+void OptionsPage::LocalizeText() {
+    Language* language = CurrentLanguage(engine());
+    if (!language) return;
+    language->ChangeFonts({ControlsText.get(), SoundText.get(), designCreditsText.get(),
+                           fontsCreditsText.get(), soundCreditsText.get(), ButtonInputText.get(),
+                           SwipeInputText.get(), FourKeyInputText.get()});
+    if (ControlsText) ControlsText->text = language->controls;
+    if (SoundText) SoundText->text = language->audioAndSFX;
+    if (ButtonInputText) ButtonInputText->text = language->bigKeysInput;
+    if (SwipeInputText) SwipeInputText->text = language->swipeInput;
+    if (FourKeyInputText) FourKeyInputText->text = language->fourKeyInput;
+    if (inGameOptions) return;
+    auto credit = [&](const engine::Ref<engine::Text>& text,
+                      const engine::Ref<LocalizedTextObject>& object) {
+        if (text && object) text->text = object->GetCorrespondingText(language->languageCode);
+    };
+    credit(designCreditsText, designCreditsTextObject);
+    credit(fontsCreditsText, fontsCreditsTextObject);
+    credit(soundCreditsText, soundCreditsTextObject);
+}
+
+void OptionsPage::SetCurrentVersionText() {
+    if (inGameOptions || !versionText) return;
+    versionText->text = std::string("V") + ApplicationVersion();
+}
+
+}  // namespace tandem

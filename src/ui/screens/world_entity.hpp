@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/bool_value.hpp"
+#include "core/data_assets_list.hpp"
+#include "core/int_value.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/component.hpp"
+#include "engine/math/color.hpp"
+#include "engine/ref.hpp"
+#include "engine/tween/tween_handle.hpp"
+
+namespace tandem {
+
+class LevelsList;
+class UserSettings;
+
+// One world card of the world select: the world's picture and title, the button that chooses
+// it and, once earned, the button of its bonus world.
+class WorldEntity : public engine::Component {
+  public:
+    engine::Ref<DataAssetsList> worlds;
+    engine::Ref<IntValue> LevelsPassed;
+    engine::Ref<IntValue> loadedWorld;
+    engine::Ref<BoolValue> bonusWorld;
+    engine::Ref<UserSettings> user;
+    engine::Ref<engine::Image> WorldImage;
+    engine::Ref<engine::Text> WorldTitle;
+    engine::Ref<engine::Button> WorldButton;
+    engine::Ref<engine::Button> BonusWorldButton;
+    engine::Ref<engine::SceneObject> BonusWorldButtonBGObject;
+    // Shown over the picture while the world is closed (optional).
+    engine::Ref<engine::Image> lockImage;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::RectTransform> rectTransform;
+    float FadingTime = 0.4f;
+    float ShakingStrength = 20;
+
+    void SetWorld(int worldIndexInList);
+    void RefreshWorld();
+    void FadeIn();
+    void FadeOut();
+    void EnableNow();
+    void DisableNow();
+    void Lock();
+    void Unlock();
+    void SetCurrentWorld();
+    void SetCurrentBonusWorld();
+    // Stops this card's own slides and fades where they stand.
+    void StopTweens();
+
+    int worldIndex() const { return worldIndex_; }
+    LevelsList* world() const { return world_.get(); }
+    bool locked() const { return locked_; }
+
+  private:
+    void Shake(engine::Button* button);
+
+    int worldIndex_ = 0;
+    engine::Ref<LevelsList> world_;
+    bool locked_ = false;
+    engine::TweenHandle fade_;
+};
+
+}  // namespace tandem
