@@ -176,7 +176,10 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
             run.closing || engine.quitRequested() || (options.frames && frame >= *options.frames);
         std::string error;
         if (run.scriptShot) {
-            if (!Capture(run.window, *run.scriptShot, &error)) Log::Warning(error);
+            if (!Capture(run.window, *run.scriptShot, &error)) {
+                PrintError(error);
+                run.status = 2;
+            }
             run.scriptShot.reset();
         }
         // The window's own keys are read like the game's, so scripts can press them too.
@@ -185,7 +188,7 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         if (keys && keys->GetKeyDown(Key::F11)) run.window.ToggleFullscreen();
         if (last && options.screenshot && !Capture(run.window, *options.screenshot, &error)) {
             PrintError(error);
-            run.status = 1;
+            run.status = 2;
         }
         run.window.Present();
         if (last) return run.status;
@@ -196,6 +199,13 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
 }  // namespace
 
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
+    // A picture that could never be written is refused before the run, not after it.
+    if (options.screenshot) {
+        if (std::string problem = PictureTargetProblem(*options.screenshot); !problem.empty()) {
+            PrintError("cannot write screenshot " + *options.screenshot + ": " + problem);
+            return 2;
+        }
+    }
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
         return 1;

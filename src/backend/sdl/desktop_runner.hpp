@@ -35,8 +35,10 @@ inline constexpr const char* kNoDisplayMessage =
 // real frame time, vsync (or pacing to the screen's rate without it), F11 toggles fullscreen,
 // F12 saves a screenshot into the user's pictures folder. Ends with Engine::Shutdown, every
 // object disabled and destroyed in order while the window still exists. Returns the process's
-// exit status: 0 on success; 1, with one line on stderr, when there is no display, the window or
-// renderer cannot start or the screenshot cannot be written; 2 when the script is unsound.
+// exit status: 0 on success; 1, with one line on stderr, when there is no display or the window
+// or renderer cannot start; 2 when the script is unsound or a screenshot (--screenshot, or the
+// script's) cannot be written, naming the file and the reason. F12's pictures are the player's:
+// a failure there is a warning and the run goes on.
 int RunDesktop(Engine& engine, const DesktopOptions& options);
 
 }  // namespace engine

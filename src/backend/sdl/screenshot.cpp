@@ -1,7 +1,11 @@
 #include "backend/sdl/screenshot.hpp"
 
 #include <epoxy/gl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +56,51 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
     return read.bytes.value_or(std::string());
 }
 
+// The picture as the bytes of a PNG file (empty when it cannot be encoded).
+std::string EncodePng(const PixelImage& image) {
+    std::string bytes;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4))
+        return {};
+    return bytes;
+}
+
+// Writes all of `bytes` to `fd`; the reason it could not, or "".
+std::string WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? std::strerror(errno) : "nothing could be written";
+        done += size_t(n);
+    }
+    return fsync(fd) == 0 ? std::string() : std::strerror(errno);
+}
+
+// Puts `bytes` in `file` through a new file beside it, renamed over it once whole and synced;
+// the reason it could not (the new file then removed), or "".
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& bytes) {
+    static std::atomic<unsigned> serial{0};
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::string stem = "." + file.filename().string() + ".part-" + std::to_string(getpid()) + "-";
+    std::filesystem::path part;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        part = folder / (stem + std::to_string(serial++));
+        fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) return std::strerror(errno);
+    }
+    if (fd < 0) return "no new file could be made beside it";
+    std::string why = WriteAll(fd, bytes);
+    if (close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && std::rename(part.c_str(), file.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) unlink(part.c_str());
+    return why;
+}
+
 }  // namespace
 
 PixelImage ReadFramebuffer(int width, int height) {
@@ -76,6 +125,25 @@ PixelImage ReadFramebuffer(int width, int height) {
     return image;
 }
 
+std::string PictureTargetProblem(const std::filesystem::path& file) {
+    if (file.empty()) return "no file named";
+    struct stat info {};
+    if (stat(file.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return "it is a folder";
+        if (!S_ISREG(info.st_mode)) return "it is not an ordinary file (a device, pipe or socket)";
+        if (access(file.c_str(), W_OK) != 0) return std::strerror(errno);
+    } else if (errno != ENOENT) {
+        return std::strerror(errno);
+    }
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return "folder " + folder.string() + " does not exist";
+    // The picture is written beside the file and renamed over it: the folder must take files.
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return "folder " + folder.string() + " cannot be written (" + std::strerror(errno) + ")";
+    return {};
+}
+
 bool WritePng(const std::filesystem::path& file, const PixelImage& image, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = "cannot write screenshot " + file.string() + ": " + why;
@@ -84,13 +152,11 @@ bool WritePng(const std::filesystem::path& file, const PixelImage& image, std::s
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != size_t(image.width) * image.height * 4)
         return fail("no picture to write");
-    std::error_code ec;
-    if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec))
-        return fail("folder " + file.parent_path().string() + " does not exist");
-    int ok = stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(),
-                            image.width * 4);
-    if (!ok) return fail(errno ? std::strerror(errno) : "write failed");
-    return true;
+    if (std::string problem = PictureTargetProblem(file); !problem.empty()) return fail(problem);
+    std::string bytes = EncodePng(image);
+    if (bytes.empty()) return fail("the picture could not be encoded");
+    std::string why = ReplaceFile(file, bytes);
+    return why.empty() || fail(why);
 }
 
 std::filesystem::path PicturesFolder(

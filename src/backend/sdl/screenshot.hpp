@@ -18,7 +18,15 @@ struct PixelImage {
 // Reads what has been drawn into the current OpenGL framebuffer (before it is presented).
 PixelImage ReadFramebuffer(int width, int height);
 
-// Writes `image` as a PNG file. On failure returns false with a message naming the file.
+// Why `file` cannot take a picture, or "" when it can: it must be an ordinary file (which is
+// replaced) or a new file in an existing folder that may be written. A folder, pipe, device or
+// socket is refused (writing to a pipe would wait for a reader for ever, to a device anywhere).
+std::string PictureTargetProblem(const std::filesystem::path& file);
+
+// Writes `image` as a PNG file: checked as above, written whole to a new file beside it (synced)
+// and renamed over it, so the file is either the old one or the whole new picture, never a cut
+// one. On failure returns false with "cannot write screenshot FILE: reason" in `error`, and
+// leaves nothing behind.
 bool WritePng(const std::filesystem::path& file, const PixelImage& image, std::string* error);
 
 // The user's pictures folder: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of

@@ -254,7 +254,7 @@ TEST_F(DesktopEndToEnd, BadScriptsAndUnwritableScreenshotsFailWithTheirName) {
     fs::path shot = dir / "missing-folder" / "shot.png";
     Result unwritable =
         RunInXvfb({"--scene", "showcase", "--frames", "1", "--screenshot", shot.string()}, skipped);
-    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find(shot.string()), std::string::npos) << unwritable.err;
 }
 
