@@ -68,6 +68,9 @@ std::span<const LanguageStringField> LanguageStringFields() {
         {"YouSeemStuckRestart", &Language::YouSeemStuckRestart},
         {"YouJustEarnedANewColor", &Language::YouJustEarnedANewColor},
         {"ThanksForPlaying", &Language::ThanksForPlaying},
+        {"progressNotKept", &Language::progressNotKept},
+        {"graphicsLost", &Language::graphicsLost},
+        {"needsWebGL2", &Language::needsWebGL2},
     };
     return fields;
 }

@@ -49,6 +49,12 @@ class Language : public engine::Asset {
     std::string YouSeemStuckRestart;
     std::string YouJustEarnedANewColor;
     std::string ThanksForPlaying;
+    // Said by the browser's page rather than drawn by the game: progress cannot be stored on
+    // this device (storage full or turned off), the graphics were lost and did not come back,
+    // and the browser cannot draw with WebGL2.
+    std::string progressNotKept;
+    std::string graphicsLost;
+    std::string needsWebGL2;
 
     // The word and the number joined without a separator: word first for a left-to-right
     // language, number first for a right-to-left one.
