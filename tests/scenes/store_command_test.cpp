@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/storage/sqlite_store.hpp"
 #include "progress/progress_fixture.hpp"
 #include "support/tool_run.hpp"
 
@@ -39,6 +40,18 @@ TEST_F(StoreCommand, PrintsEveryKeyOfAWonLevelSortedWithTypeAndValue) {
               "\"{\\\"items\\\":[\\\"Original\\\",\\\"Night\\\",\\\"Free\\\"]}\"\n"
               "\"colors-SpecialColors\" string \"{\\\"items\\\":[]}\"\n"
               "\"colors-equipped\" string \"Original\"\n");
+}
+
+// A key with a NUL byte is shown as its own row, escaped, beside the real key.
+TEST_F(StoreCommand, AKeyWithANulByteIsItsOwnRow) {
+    {
+        engine::SqliteStore store(dir.File("nul.sqlite"));
+        store.SetInt("Meadow", 13);
+        store.SetInt(std::string("Meadow\0x", 8), 2);
+    }
+    auto run = RunTool(TANDEM_BINARY, {"store", "--save", dir.File("nul.sqlite")});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out, "\"Meadow\" int 13\n\"Meadow\\u0000x\" int 2\n");
 }
 
 TEST_F(StoreCommand, NoStoreIsSilentAndNotAStoreIsOneLineWithExitTwo) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/file_reader.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
+#include "engine/storage/sqlite_store_table.hpp"
 
 namespace engine {
 namespace {
@@ -39,122 +41,60 @@ std::string FileProblem(const std::string& path) {
     return "";
 }
 
-constexpr const char* kTable = "tandem_store";
+using store_table::Exec;
+using store_table::Problem;
 
-// A prepared statement that finalises itself.
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) {
-        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool ok() const { return ok_; }
-    sqlite3_stmt* get() const { return stmt_; }
-    void BindText(int index, std::string_view text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-    }
-    void BindValue(int index, const StoredValue& value) {
-        if (const int32_t* i = std::get_if<int32_t>(&value))
-            sqlite3_bind_int64(stmt_, index, *i);
-        else
-            BindText(index, std::get<std::string>(value));
-    }
-    // Runs a statement that returns no rows; true on success.
-    bool Run() {
-        int rc = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        return rc == SQLITE_DONE;
-    }
-
-  private:
-    sqlite3_stmt* stmt_ = nullptr;
-    bool ok_ = false;
+// A database opened and its table read.
+struct Opened {
+    sqlite3* db = nullptr;       // null when it could not be opened or read
+    store_table::Loaded loaded;  // the values, or why they cannot be read
 };
 
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// Opens the existing file `name` with `flags` and reads the table; closes it again on failure.
+// `queryOnly`: nothing is written, though the connection may write.
+Opened OpenAndLoad(const std::string& name, int flags, bool queryOnly = false) {
+    Opened out;
+    if (sqlite3_open_v2(name.c_str(), &out.db, flags, nullptr) != SQLITE_OK) {
+        out.loaded.problem = Problem(out.db);
+    } else {
+        sqlite3_busy_timeout(out.db, 2000);
+        if (queryOnly) Exec(out.db, "PRAGMA query_only=1");
+        out.loaded = store_table::Load(out.db);
+    }
+    if (!out.loaded.problem.empty()) {
+        sqlite3_close_v2(out.db);
+        out.db = nullptr;
+    }
+    return out;
 }
 
-std::string Problem(sqlite3* db) {
-    return db ? sqlite3_errmsg(db) : "cannot open";
+// `path` as a URI that opens it as a file no one changes: '?', '#' and '%' escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c != '?' && c != '#' && c != '%') {
+            uri += c;
+            continue;
+        }
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+        uri += hex;
+    }
+    return uri + "?immutable=1";
 }
 
-bool IsBrokenCode(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
-// Reads the store's table into `out`. Returns an empty string on success, else the problem;
-// `broken` tells whether the problem is the file's content (rather than, say, permissions).
-std::string LoadTable(sqlite3* db, std::map<std::string, StoredValue, std::less<>>& out,
-                      bool& broken) {
-    broken = false;
-    {
-        Statement check(db, "PRAGMA quick_check");
-        if (!check.ok()) {
-            broken = IsBrokenCode(sqlite3_extended_errcode(db));
-            return Problem(db);
-        }
-        int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) {
-            broken = IsBrokenCode(sqlite3_extended_errcode(db));
-            return Problem(db);
-        }
-        std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (verdict != "ok") {
-            broken = true;
-            return "damaged (" + verdict + ")";
-        }
-    }
-    bool hasTable = false, hasOthers = false;
-    {
-        Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-        if (!tables.ok()) {
-            broken = IsBrokenCode(sqlite3_extended_errcode(db));
-            return Problem(db);
-        }
-        while (sqlite3_step(tables.get()) == SQLITE_ROW) {
-            std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-            (name == kTable ? hasTable : hasOthers) = true;
-        }
-    }
-    if (!hasTable) {
-        if (!hasOthers) return "";  // an empty database: the table comes with the first write
-        broken = true;
-        return "a database of something else (no table " + std::string(kTable) + ")";
-    }
-    Statement rows(db, "SELECT key, value FROM tandem_store");
-    if (!rows.ok()) {
-        broken = true;
-        return "its table has the wrong shape (" + Problem(db) + ")";
-    }
-    int rc;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        auto* keyText = sqlite3_column_text(rows.get(), 0);
-        if (!keyText) continue;
-        std::string key = reinterpret_cast<const char*>(keyText);
-        int type = sqlite3_column_type(rows.get(), 1);
-        sqlite3_int64 number = sqlite3_column_int64(rows.get(), 1);
-        if (type == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
-            number <= std::numeric_limits<int32_t>::max()) {
-            out[key] = static_cast<int32_t>(number);
-        } else if (type == SQLITE_TEXT) {
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
-            out[key] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1)));
-        } else {
-            Log::Warning("save store: key \"" + PrintableText(key) +
-                         "\" holds neither a 32-bit integer nor text; it is ignored");
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        broken = IsBrokenCode(sqlite3_extended_errcode(db));
-        return Problem(db);
-    }
-    return "";
+// Opens `path` read-only after a read-write open failed for a reason other than its content:
+// as a shared reader, or, where SQLite cannot keep its journal index beside the file (a
+// read-only folder, a full disk), as a file no one changes. The latter only when no journal
+// holds commits not yet in the file, since that way of reading would not see them.
+Opened OpenReadOnly(const std::string& path) {
+    Opened shared = OpenAndLoad(path, SQLITE_OPEN_READONLY);
+    if (shared.db || shared.loaded.broken) return shared;
+    std::error_code ec;
+    uintmax_t journal = fs::file_size(path + "-wal", ec);
+    if (!ec && journal > 0) return shared;
+    Opened fixed = OpenAndLoad(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return fixed.db || fixed.loaded.broken ? std::move(fixed) : std::move(shared);
 }
 
 std::string UtcStamp() {
@@ -214,6 +154,11 @@ bool SqliteStore::OpenDatabase(bool create) const {
     return true;
 }
 
+void SqliteStore::UseJournal() const {
+    Exec(db_, "PRAGMA journal_mode=WAL");
+    Exec(db_, "PRAGMA synchronous=FULL");
+}
+
 void SqliteStore::MoveAside(const std::string& problem) const {
     CloseDatabase();
     std::string aside = path_ + ".broken-" + UtcStamp();
@@ -237,7 +182,7 @@ void SqliteStore::MoveAside(const std::string& problem) const {
 }
 
 void SqliteStore::EnsureOpen(bool create) const {
-    if (inMemory_ || db_) return;
+    if (inMemory_ || db_ || readOnly_) return;
     if (opened_ && !create) return;
     std::error_code ec;
     bool exists = fs::exists(path_, ec);
@@ -251,34 +196,39 @@ void SqliteStore::EnsureOpen(bool create) const {
             WriteFailed(problem);
             return;
         }
-    }
-    if (!exists) {
+    } else {
         fs::path folder = fs::path(path_).parent_path();
         if (!folder.empty()) fs::create_directories(folder, ec);
     }
-    if (!OpenDatabase(!exists)) {
-        opened_ = true;
-        return;
-    }
     if (exists && !opened_) {
-        bool broken = false;
-        std::map<std::string, StoredValue, std::less<>> loaded;
-        std::string problem = LoadTable(db_, loaded, broken);
-        if (!problem.empty()) {
-            opened_ = true;
-            if (broken) {
-                MoveAside(problem);
-            } else {
-                CloseDatabase();
-                WriteFailed("cannot read it: " + problem);
-            }
-            return;
-        }
-        values_ = std::move(loaded);
+        opened_ = true;
+        return Load();
     }
+    // A new file, or one already read: only opened for the writes.
     opened_ = true;
-    Exec(db_, "PRAGMA journal_mode=WAL");
-    Exec(db_, "PRAGMA synchronous=FULL");
+    if (OpenDatabase(!exists)) UseJournal();
+}
+
+void SqliteStore::Load() const {
+    Opened opened = OpenAndLoad(path_, SQLITE_OPEN_READWRITE);
+    std::string unwritable;
+    if (opened.db && sqlite3_db_readonly(opened.db, "main") == 1) {
+        unwritable = "the file is read-only";
+    } else if (!opened.db && !opened.loaded.broken) {
+        unwritable = opened.loaded.problem;
+        opened = OpenReadOnly(path_);
+    }
+    if (opened.loaded.broken) return MoveAside(opened.loaded.problem);
+    if (!opened.db) return WriteFailed("cannot read it: " + opened.loaded.problem);
+    values_ = std::move(opened.loaded.values);
+    db_ = opened.db;
+    if (unwritable.empty()) return UseJournal();
+    // The progress stands; writes stay in memory. Said once, here, rather than at each save.
+    CloseDatabase();
+    readOnly_ = true;
+    writeFailed_ = true;
+    Log::Warning("the save file " + path_ + " cannot be written (" + unwritable +
+                 "); progress is read from it but will not be saved in this run");
 }
 
 void SqliteStore::WriteFailed(const std::string& problem) const {
@@ -295,6 +245,7 @@ void SqliteStore::Flush() {
         return;
     }
     if (pending_.empty() && !pendingClear_) return;
+    if (readOnly_) return;  // said when the file was read: nothing is saved this run
     // Clearing a store that was never written needs no file.
     std::error_code ec;
     if (!db_ && pending_.empty() && !fs::exists(path_, ec)) {
@@ -303,32 +254,22 @@ void SqliteStore::Flush() {
     }
     EnsureOpen(true);
     if (!db_) return;  // EnsureOpen has said why
-    if (!Exec(db_,
-              "CREATE TABLE IF NOT EXISTS tandem_store (key TEXT PRIMARY KEY NOT NULL, value NOT "
-              "NULL) WITHOUT ROWID"))
-        return WriteFailed(Problem(db_));
     if (!Exec(db_, "BEGIN IMMEDIATE")) return WriteFailed(Problem(db_));
-    auto fail = [this] {
-        std::string problem = Problem(db_);
+    auto fail = [this](const std::string& problem) {
         Exec(db_, "ROLLBACK");
         WriteFailed(problem);
     };
-    if (pendingClear_ && !Exec(db_, "DELETE FROM tandem_store")) return fail();
-    Statement upsert(db_, "INSERT OR REPLACE INTO tandem_store (key, value) VALUES (?1, ?2)");
-    Statement erase(db_, "DELETE FROM tandem_store WHERE key = ?1");
-    if (!upsert.ok() || !erase.ok()) return fail();
+    if (std::string problem = store_table::Prepare(db_); !problem.empty()) return fail(problem);
+    if (pendingClear_)
+        if (std::string problem = store_table::EraseAll(db_); !problem.empty())
+            return fail(problem);
     for (const std::string& key : pending_) {
         auto it = values_.find(key);
-        if (it != values_.end()) {
-            upsert.BindText(1, key);
-            upsert.BindValue(2, it->second);
-            if (!upsert.Run()) return fail();
-        } else {
-            erase.BindText(1, key);
-            if (!erase.Run()) return fail();
-        }
+        std::string problem = it != values_.end() ? store_table::Write(db_, key, it->second)
+                                                  : store_table::Erase(db_, key);
+        if (!problem.empty()) return fail(problem);
     }
-    if (!Exec(db_, "COMMIT")) return fail();
+    if (!Exec(db_, "COMMIT")) return fail(Problem(db_));
     pending_.clear();
     pendingClear_ = false;
 }
@@ -342,32 +283,18 @@ SqliteStore::FileContents SqliteStore::ReadFile(const std::string& path) {
         out.problem = problem;
         return out;
     }
-    sqlite3* db = nullptr;
     // Read-write when allowed, so a journal left by a killed game is rolled in; nothing else is
     // written (query_only). Read-only otherwise.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        Exec(db, "PRAGMA query_only=1");
-    } else {
-        sqlite3_close_v2(db);
-        db = nullptr;
-    }
-    if (!db && sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    Opened opened = OpenAndLoad(path, SQLITE_OPEN_READWRITE, /*queryOnly=*/true);
+    if (!opened.db && !opened.loaded.broken) opened = OpenReadOnly(path);
+    sqlite3_close_v2(opened.db);
+    if (!opened.loaded.problem.empty()) {
         out.status = ReadStatus::NotAStore;
-        out.problem = Problem(db);
-        sqlite3_close_v2(db);
-        return out;
-    }
-    bool broken = false;
-    std::map<std::string, StoredValue, std::less<>> values;
-    std::string problem = LoadTable(db, values, broken);
-    sqlite3_close_v2(db);
-    if (!problem.empty()) {
-        out.status = ReadStatus::NotAStore;
-        out.problem = problem;
+        out.problem = opened.loaded.problem;
         return out;
     }
     out.status = ReadStatus::Ok;
-    out.entries = Sorted(values);
+    out.entries = Sorted(opened.loaded.values);
     return out;
 }
 

@@ -14,14 +14,18 @@ namespace engine {
 // The key-value store in one SQLite file (WAL journal, every commit synced), or in memory.
 //
 // The file is opened when first needed and created, with its folder, on the first write: a run
-// that only reads never creates it. A file that is not a readable store (not SQLite, corrupt, or
-// a database of something else) is moved aside as FILE.broken-<UTC time>, kept, never deleted; a
-// warning names both paths and a fresh store starts. A write that fails (read-only folder, full
-// disk) logs one warning for the run; play goes on with the values in memory, and the next
-// successful commit writes them too. All SQL uses bound parameters.
+// that only reads never creates it. Opening checks the whole file (SQLite's integrity check) and
+// the sum each row carries (see sqlite_store_table.hpp). A file that is not a readable store (not
+// SQLite, damaged, of a format this SQLite cannot read, or a database of something else) is moved
+// aside as FILE.broken-<UTC time>, kept, never deleted; a warning names both paths and a fresh
+// store starts. A file that can be read but not written (a read-only file or folder, a full disk)
+// is read, with one warning that progress will not be saved; writes then stay in memory. A write
+// that fails later logs one warning for the run; play goes on with the values in memory, and the
+// next successful commit writes them too. All SQL uses bound parameters.
 //
 // The whole map is read into memory when the file opens (a store holds a few hundred keys at
-// most), so reads never touch the disk.
+// most), so reads never touch the disk. Keys are read by their length, so a key with a NUL byte
+// is a key of its own; keys the game does not know are kept as they are.
 class SqliteStore : public KeyValueStore {
   public:
     // A store in the file `path`.
@@ -65,7 +69,10 @@ class SqliteStore : public KeyValueStore {
 
     // Opens the file if it exists (or `create`), moving a broken one aside; loads the map.
     void EnsureOpen(bool create) const;
+    // Reads the existing file: read-write, else read-only, else moved aside when damaged.
+    void Load() const;
     bool OpenDatabase(bool create) const;
+    void UseJournal() const;
     void MoveAside(const std::string& problem) const;
     void CloseDatabase() const;
     void Put(std::string_view key, StoredValue value);
@@ -84,6 +91,7 @@ class SqliteStore : public KeyValueStore {
     bool pendingClear_ = false;
     int transactionDepth_ = 0;
     mutable bool writeFailed_ = false;
+    mutable bool readOnly_ = false;  // read from a file that cannot be written: nothing is saved
 };
 
 }  // namespace engine
