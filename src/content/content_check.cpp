@@ -62,7 +62,7 @@ class Checker {
 
     ContentReport Run() {
         CheckCells();
-        std::optional<json> game = Read("game.json");
+        const json* game = Read("game.json");
         if (!game) return std::move(report_);
         if (!game->is_object()) {
             Problem("game.json", "", "must hold one JSON object");
@@ -95,13 +95,16 @@ class Checker {
 
     std::string Full(const std::string& rel) const { return Shown(rel); }
 
-    // Reads a JSON file once; a file that cannot be read or parsed is reported once.
-    std::optional<json> Read(const std::string& rel) {
-        if (auto it = parsed_.find(rel); it != parsed_.end()) return it->second;
+    // Reads a JSON file once; a file that cannot be read or parsed is reported once. The
+    // document stays here (null when the file was refused), so no caller copies it.
+    const json* Read(const std::string& rel) {
+        if (auto it = parsed_.find(rel); it != parsed_.end())
+            return it->second ? &*it->second : nullptr;
         JsonRead read = ReadJsonFile(Full(rel));
         if (!read.json) report_.problems.push_back(read.error);
-        parsed_[rel] = read.json;
-        return read.json;
+        std::optional<json>& kept = parsed_[rel];
+        kept = std::move(read.json);
+        return kept ? &*kept : nullptr;
     }
 
     // A field that must be a path string; reports and returns "" otherwise.
@@ -223,7 +226,7 @@ class Checker {
     void CheckLanguages(const json& game) {
         std::string listRel = PathField(game, "game.json", "languages");
         if (listRel.empty()) return;
-        std::optional<json> list = Read(listRel);
+        const json* list = Read(listRel);
         if (!list) return;
         if (!list->is_array() || list->empty()) {
             Problem(listRel, "", "must be a non-empty list of language file names");
@@ -282,7 +285,7 @@ class Checker {
     void CheckSounds() {
         const std::string rel = "audio/sounds.json";
         if (!IsRegularFile(Full(rel))) return;
-        std::optional<json> doc = Read(rel);
+        const json* doc = Read(rel);
         if (!doc) return;
         if (!doc->is_object()) {
             Problem(rel, "", "must map each sound's name to {\"clips\", \"volume\"}");
@@ -323,7 +326,7 @@ class Checker {
     void CheckLabels(const json& game) {
         std::string rel = PathField(game, "game.json", "colorLabels");
         if (rel.empty()) return;
-        std::optional<json> doc = Read(rel);
+        const json* doc = Read(rel);
         if (!doc) return;
         const json* labels =
             doc->is_object() && doc->contains("labels") ? &(*doc)["labels"] : nullptr;
@@ -373,7 +376,7 @@ class Checker {
             Problem(rel, "", "is used as a world twice");
             return;
         }
-        std::optional<json> doc = Read(rel);
+        const json* doc = Read(rel);
         if (!doc) return;
         if (!doc->is_object()) {
             Problem(rel, "", "must hold one JSON object");
@@ -538,7 +541,7 @@ class Checker {
     void CheckPalettes(const json& game) {
         std::string rel = PathField(game, "game.json", "palettes");
         if (rel.empty()) return;
-        std::optional<json> doc = Read(rel);
+        const json* doc = Read(rel);
         if (!doc) return;
         const json* palettes =
             doc->is_object() && doc->contains("palettes") ? &(*doc)["palettes"] : nullptr;
@@ -692,7 +695,7 @@ class Checker {
                 if (Exists("game.json", key, value.get<std::string>(), "text file"))
                     texts.insert(value.get<std::string>());
         for (const std::string& rel : texts)
-            if (std::optional<json> doc = Read(rel)) CheckText(*doc, rel, "");
+            if (const json* doc = Read(rel)) CheckText(*doc, rel, "");
     }
 
     // Fields of game.json this check does not know: every path they name must exist.

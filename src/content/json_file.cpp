@@ -1,5 +1,6 @@
 #include "content/json_file.hpp"
 
+#include "core/json_parse.hpp"
 #include "engine/file_reader.hpp"
 
 namespace tandem {
@@ -12,9 +13,9 @@ JsonRead ReadJsonFile(const std::string& path) {
 }
 
 JsonRead ParseJson(const std::string& text, const std::string& path) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return {std::nullopt, path + ": is not valid JSON"};
-    return {std::move(doc), ""};
+    JsonParse parse = ParseJsonText(text);
+    if (!parse.json) return {std::nullopt, path + ": " + parse.problem};
+    return {std::move(parse.json), ""};
 }
 
 }  // namespace tandem

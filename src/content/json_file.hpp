@@ -15,7 +15,8 @@ struct JsonRead {
 constexpr size_t kMaxJsonFileBytes = 4'000'000;
 
 // Reads and parses one content JSON file. Refuses, with one line naming the file, what is not an
-// ordinary file of at most kMaxJsonFileBytes, and what is not valid JSON (saying where).
+// ordinary file of at most kMaxJsonFileBytes, what is not valid JSON (saying where, by line and
+// column) and what nests deeper than kMaxJsonDepth.
 JsonRead ReadJsonFile(const std::string& path);
 // Parses JSON text read from `path`.
 JsonRead ParseJson(const std::string& text, const std::string& path);

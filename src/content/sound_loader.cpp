@@ -7,6 +7,7 @@
 
 #include "audio/sound.hpp"
 #include "content/json_file.hpp"
+#include "core/json_parse.hpp"
 #include "engine/assets.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/clip_decoder.hpp"
@@ -135,9 +136,10 @@ SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path) {
     if (std::string problem = ReadBytes(path, "a content file", kMaxJsonFileBytes, bytes);
         !problem.empty())
         return fail(problem);
-    nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return fail("is not a JSON object of sound names to sounds");
+    JsonParse parse = ParseJsonText(bytes);
+    if (!parse.json) return fail(parse.problem);
+    const nlohmann::json& doc = *parse.json;
+    if (!doc.is_object()) return fail("is not a JSON object of sound names to sounds");
     std::vector<SoundEntry> entries;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         SoundEntry entry;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_parse.hpp"
+
 namespace tandem {
 
 ListWrapper::ListWrapper(const ListWrapper& other)
@@ -30,8 +32,9 @@ std::optional<ListWrapper> ListWrapper::FromJson(std::string_view text, std::str
         if (error) *error = std::move(problem);
         return std::nullopt;
     };
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return fail("not valid JSON");
+    JsonParse parse = ParseJsonText(text);
+    if (!parse.json) return fail(parse.problem);
+    const nlohmann::json& j = *parse.json;
     if (!j.is_object()) return fail("expected a JSON object with an \"items\" array");
     ListWrapper out;
     auto it = j.find("items");

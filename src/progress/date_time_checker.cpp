@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_parse.hpp"
 #include "engine/log.hpp"
 #include "progress/web_requests.hpp"
 
@@ -42,20 +43,22 @@ void DateTimeChecker::GetDayOfYear(engine::Engine& engine, OnGetDayOfYear onGetD
 
 std::optional<DateTimeChecker::DayOfYear> DateTimeChecker::Parse(std::string_view json,
                                                                  std::string* problem) {
-    auto fail = [&](const char* why) -> std::optional<DayOfYear> {
-        if (problem) *problem = why;
+    auto fail = [&](std::string why) -> std::optional<DayOfYear> {
+        if (problem) *problem = std::move(why);
         return std::nullopt;
     };
-    nlohmann::json reply = nlohmann::json::parse(json, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object()) return fail("it is not a JSON object");
+    JsonParse parse = ParseJsonText(json);
+    if (!parse.json) return fail("it " + parse.problem);
+    if (!parse.json->is_object()) return fail("it is not a JSON object");
+    const nlohmann::json& reply = *parse.json;
     auto day = reply.find("day_of_year");
-    if (day == reply.end() || !day->is_number_integer())
-        return fail("\"day_of_year\" is missing or not a whole number");
+    if (day == reply.end()) return fail("\"day_of_year\" is missing");
+    if (!day->is_number_integer()) return fail("\"day_of_year\" is not a whole number");
     long long dayNumber = day->get<long long>();
     if (dayNumber < 1 || dayNumber > 366) return fail("\"day_of_year\" is outside 1..366");
     auto datetime = reply.find("datetime");
-    if (datetime == reply.end() || !datetime->is_string())
-        return fail("\"datetime\" is missing or not a string");
+    if (datetime == reply.end()) return fail("\"datetime\" is missing");
+    if (!datetime->is_string()) return fail("\"datetime\" is not a string");
     const std::string& text = datetime->get_ref<const std::string&>();
     bool yearFirst = text.size() >= 5 && text[4] == '-';
     for (size_t i = 0; yearFirst && i < 4; ++i) yearFirst = text[i] >= '0' && text[i] <= '9';

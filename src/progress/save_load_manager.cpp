@@ -8,6 +8,7 @@
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
 #include "core/int_value.hpp"
+#include "core/json_parse.hpp"
 #include "core/list_wrapper.hpp"
 #include "core/vector2_value.hpp"
 #include "engine/engine.hpp"
@@ -55,8 +56,9 @@ std::string VectorJson(engine::Vec2 v) {
 }
 
 std::optional<engine::Vec2> ParseVector(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+    JsonParse parse = ParseJsonText(text);
+    if (!parse.json || !parse.json->is_object()) return std::nullopt;
+    const nlohmann::json& j = *parse.json;
     auto x = j.find("x"), y = j.find("y");
     if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number()) return std::nullopt;
     return engine::Vec2{x->get<float>(), y->get<float>()};

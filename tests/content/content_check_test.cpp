@@ -1,16 +1,76 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "content/content_check.hpp"
 #include "content/palette_contrast.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tandem {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kBroken =
     std::string(TANDEM_SOURCE_DIR) + "/tests/content/fixtures/broken_content";
+const std::string kShipped = std::string(TANDEM_SOURCE_DIR) + "/content";
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A copy of the shipped content with one thing spoiled.
+struct SpoiledContent {
+    testing_support::TempDir dir{"tandem-content"};
+    std::string root = (dir.path / "content").string();
+
+    explicit SpoiledContent(const std::function<void(const fs::path&)>& spoil) {
+        fs::copy(kShipped, root, fs::copy_options::recursive);
+        spoil(root);
+    }
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+// Hostile content gets exactly its own problem lines, each naming its file, and no crash.
+TEST(ContentCheck, SpoiledContentGetsOneLinePerProblem) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+        std::vector<std::string> problems;  // relative to the content folder
+    };
+    const Case cases[] = {
+        {"game.json nested 200,000 deep",
+         [&](const fs::path& c) {
+             std::string game = ReadAll(c / "game.json");
+             WriteAll(c / "game.json", game.substr(0, game.rfind('}')) + ", \"x\": " + deep + "}");
+         },
+         {"game.json: is nested deeper than 64 levels of arrays and objects"}},
+        {"a world nested 200,000 deep",
+         [&](const fs::path& c) { WriteAll(c / "worlds/meadow.json", deep); },
+         {"worlds/meadow.json: is nested deeper than 64 levels of arrays and objects"}},
+    };
+    for (const Case& c : cases) {
+        SpoiledContent content(c.spoil);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.problems) expected.push_back(content.root + "/" + line);
+        EXPECT_EQ(Lines(CheckContent(content.root).problems), Lines(expected)) << c.what;
+    }
+}
 
 // The fixture plants one problem of every kind the check knows; each must come out exactly once,
 // naming its file and field.

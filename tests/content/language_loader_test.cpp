@@ -100,7 +100,9 @@ TEST_F(LanguageLoaderTest, MalformedFilesGiveClearErrors) {
         return doc.dump();
     };
     const Case cases[] = {
-        {"{\"languageABR\": \"en\",", "is not valid JSON"},
+        {"{\"languageABR\": \"en\",",
+         "is not valid JSON at line 1, column 22: unexpected end of input; expected string "
+         "literal"},
         {"[1, 2]", "must hold one JSON object"},
         {with("playButton", 3), "field \"playButton\" must be a string"},
         {with("rightToLeft", "yes"), "field \"rightToLeft\" must be true or false"},
@@ -171,7 +173,9 @@ TEST_F(LanguageLoaderTest, ABadListOrFileRegistersNothing) {
         {"[]", listPath + ": must be a non-empty list of language file names"},
         {"[\"en.json\", 4]", listPath + ": entry 1 must be a file name"},
         {"[\"en.json\", \"en.json\"]", listPath + ": entry 1: \"en.json\" is listed twice"},
-        {"[\"en.json\", \"broken.json\"]", (dir / "broken.json").string() + ": is not valid JSON"},
+        {"[\"en.json\", \"broken.json\"]",
+         (dir / "broken.json").string() + ": is not valid JSON at line 1, column 2: unexpected "
+                                          "end of input; expected string literal"},
         {"[\"en.json\", \"missing.json\"]",
          (dir / "missing.json").string() + ": cannot be read (No such file or directory)"},
         {"[\"en.json\", \"en2.json\"]", (dir / "en2.json").string() +

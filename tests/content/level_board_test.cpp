@@ -63,7 +63,7 @@ TEST(CellCatalogue, ErrorsNameTheFileTheEntryAndTheField) {
     const std::string entry =
         R"("name": "goal", "rgba": [1, 2, 3, 255], "gridID": 1, "role": "red_goal")";
     std::vector<Case> cases = {
-        {"not json", "cells.json: is not valid JSON"},
+        {"not json", "cells.json: is not valid JSON at line 1, column 2: invalid literal"},
         {R"({"cells": 3})", "cells.json: field \"cells\" must be a list"},
         {R"({"cells": [{"rgba": [1,2,3,255], "gridID": 1, "role": "wall"}]})",
          "cells.json: entry 0: field \"name\" must be a string"},

@@ -228,8 +228,12 @@ TEST(ListWrapperTest, MalformedJsonIsRefusedWithAReason) {
         const char* error;
     };
     const std::vector<Case> cases = {
-        {"", "not valid JSON"},
-        {R"({"items":["a")", "not valid JSON"},
+        {"",
+         "is not valid JSON at line 1, column 1: unexpected end of input; expected '[', '{', "
+         "or a literal"},
+        {R"({"items":["a")",
+         "is not valid JSON at line 1, column 14: unexpected end of input; "
+         "expected ']'"},
         {R"(["a"])", "expected a JSON object with an \"items\" array"},
         {R"({"items":"a"})", "\"items\" is not an array"},
         {R"({"items":["a",1]})", "\"items\" holds a value that is not a string"},

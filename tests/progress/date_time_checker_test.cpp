@@ -23,15 +23,25 @@ TEST(DateTimeChecker, ParseAcceptsOnlyAWellFormedReply) {
         const char* body;
         bool ok;
         int day = 0, year = 0;
+        std::string problem = "";  // checked when given
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {R"({"day_of_year":45,"datetime":"2022-02-14T10:00:00+00:00","x":[1]})", true, 45, 2022},
         {R"({"day_of_year":1,"datetime":"0999-01-01"})", true, 1, 999},
         {R"({"day_of_year":366,"datetime":"2024-12-31"})", true, 366, 2024},
         {"<html><body>500 Internal Server Error</body></html>", false},
-        {"", false},
+        {"", false, 0, 0,
+         "it is not valid JSON at line 1, column 1: unexpected end of input; expected '[', '{', "
+         "or a literal"},
+        {deep.c_str(), false, 0, 0, "it is nested deeper than 64 levels of arrays and objects"},
+        {R"({"datetime":"2022-02-14"})", false, 0, 0, "\"day_of_year\" is missing"},
+        // The text the parser last read is not repeated: it may be anything.
+        {"{\"day_of_year\":45,\"datetime\":\"2022-02-14\",\"\n\xff\":1", false, 0, 0,
+         "it is not valid JSON at line 1, column 44: invalid string: control character U+000A "
+         "(LF) must be escaped to \\u000A or \\n"},
         {"[45, \"2022-\"]", false},
-        {R"({"day_of_year":45})", false},
+        {R"({"day_of_year":45})", false, 0, 0, "\"datetime\" is missing"},
         {R"({"day_of_year":45,"datetime":"20220214"})", false},
         {R"({"day_of_year":45,"datetime":"22-02-14"})", false},
         {R"({"day_of_year":45,"datetime":"abcd-02-14"})", false},
@@ -51,6 +61,9 @@ TEST(DateTimeChecker, ParseAcceptsOnlyAWellFormedReply) {
         ASSERT_EQ(parsed.has_value(), c.ok) << problem;
         if (!c.ok) {
             EXPECT_FALSE(problem.empty());
+            if (!c.problem.empty()) {
+                EXPECT_EQ(problem, c.problem);
+            }
             continue;
         }
         EXPECT_EQ(parsed->day_of_year, c.day);
@@ -67,7 +80,8 @@ TEST(DateTimeChecker, AnUnreadableReplyIsLoggedAndCallsNothing) {
     EXPECT_EQ(calls, 0);
     ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0],
-              "the date service's reply cannot be read: it is not a JSON object");
+              "the date service's reply cannot be read: it is not valid JSON at line 1, column 2: "
+              "invalid literal");
 }
 
 // A headless game whose date service is the loopback server.
