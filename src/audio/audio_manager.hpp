@@ -37,7 +37,7 @@ class AudioManager : public engine::Component {
     int32_t panSFX = 0;
     // The sound last asked for as music, kept while music is off so it can start again.
     engine::Ref<Sound> themeSound;
-    engine::Ref<IntValue> MusicOn, SFXOn;
+    engine::Ref<IntValue> musicOn, sfxOn;
 
     // The live manager of `engine`; when there is none, a bare one is made on a new object
     // (with a warning), without mixer or option variables.
@@ -58,8 +58,8 @@ class AudioManager : public engine::Component {
     // no music plays.
     void AudioOptionsUpdated();
 
-    bool MusicEnabled() const { return !MusicOn || MusicOn->value != 0; }
-    bool EffectsEnabled() const { return !SFXOn || SFXOn->value != 0; }
+    bool MusicEnabled() const { return !musicOn || musicOn->value != 0; }
+    bool EffectsEnabled() const { return !sfxOn || sfxOn->value != 0; }
     // Either music source sounds.
     bool IsMusicPlaying() const;
     // A fade-over from one track to the next is under way.

@@ -16,7 +16,7 @@ void AnimateGridCell::StartGridCell(engine::Vec3 position) {
     originalPosition = t.position();
     originalRotation = t.rotation();
     originalScale = t.localScale;
-    OnPlaced.Invoke();
+    onPlaced.Invoke();
     In();
 }
 
@@ -37,13 +37,13 @@ void AnimateGridCell::Out() {
 }
 
 void AnimateGridCell::ReturnToPool() {
-    ResetEvent.Invoke();
+    resetEvent.Invoke();
     engine::Transform& t = transform();
     t.SetPosition(originalPosition);
     t.SetRotation(originalRotation);
     t.localScale = originalScale;
-    if (SceneObjectPool* pool = Pool.get()) {
-        pool->ReturnToPool(gameObject());
+    if (SceneObjectPool* owner = pool.get()) {
+        owner->ReturnToPool(gameObject());
         return;
     }
     engine::Log::Error(gameObject().name + ": returned to its pool but belongs to none");
@@ -60,7 +60,7 @@ ScriptableAnimation* AnimateGridCell::Chosen(bool in) const {
     if (!holder) return nullptr;
     auto* set = holder->As<AnimationSet>();
     if (!set) return nullptr;
-    return (in ? set->In : set->Out).get();
+    return (in ? set->in : set->out).get();
 }
 
 }  // namespace tandem

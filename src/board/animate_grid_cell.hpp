@@ -35,13 +35,13 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
 
     // Raised and run at the end of the coming-in animation.
     bool specialEventIn = false;
-    engine::Ref<GameEvent> OnAnimationEndSpecialIN;
-    engine::Response<> OnAnimattionInEnd;
+    engine::Ref<GameEvent> onAnimationEndSpecialIn;
+    engine::Response<> onAnimationInEnd;
 
     // Raised and run at the end of the leaving animation.
     bool specialEventOut = false;
-    engine::Ref<GameEvent> OnAnimationEndSpecialOUT;
-    engine::Response<> OnAnimattionOutEnd;
+    engine::Ref<GameEvent> onAnimationEndSpecialOut;
+    engine::Response<> onAnimationOutEnd;
 
     // The level's animation-set holder (its object is an AnimationSet).
     engine::Ref<AssetHolder> animationSet;
@@ -50,12 +50,12 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
     engine::Ref<ScriptableAnimation> overrideOut;
 
     // Run when the object goes back to its pool.
-    engine::Response<> ResetEvent;
+    engine::Response<> resetEvent;
     // The pool the object belongs to.
-    engine::Ref<SceneObjectPool> Pool;
+    engine::Ref<SceneObjectPool> pool;
 
     // Run when the object has been placed on a cell (see above).
-    engine::Response<> OnPlaced;
+    engine::Response<> onPlaced;
 
     // Puts the object at `position` (world), records its resting state, runs OnPlaced and
     // starts the coming-in animation.
@@ -71,8 +71,8 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
     // Logs the object's name followed by " in.".
     void DebugName() const;
 
-    engine::Ref<SceneObjectPool> GetPool() const override { return Pool; }
-    void SetPool(engine::Ref<SceneObjectPool> pool) override { Pool = pool; }
+    engine::Ref<SceneObjectPool> GetPool() const override { return pool; }
+    void SetPool(engine::Ref<SceneObjectPool> owner) override { pool = owner; }
 
   private:
     ScriptableAnimation* Chosen(bool in) const;

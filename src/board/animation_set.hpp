@@ -10,8 +10,8 @@ class ScriptableAnimation;
 // One appearing and one leaving animation; the level flow picks a set for each level.
 class AnimationSet : public engine::Asset {
   public:
-    engine::Ref<ScriptableAnimation> In;
-    engine::Ref<ScriptableAnimation> Out;
+    engine::Ref<ScriptableAnimation> in;
+    engine::Ref<ScriptableAnimation> out;
 };
 
 }  // namespace tandem

@@ -12,21 +12,21 @@ void CellRecolorer::Start() {
 
 void CellRecolorer::ToRed(bool red) {
     TakeNeutral();
-    Show(red ? RedPredicted : BluePredicted);
+    Show(red ? redPredicted : bluePredicted);
     if (GameEventListener* listener = clearListener.get()) listener->SetEnabled(true);
 }
 
 void CellRecolorer::ClearMaterial() {
     if (GameEventListener* listener = clearListener.get()) listener->SetEnabled(false);
     if (!neutralTaken_) return;  // never tinted: already neutral
-    Show(Neutral);
+    Show(neutral_);
 }
 
 void CellRecolorer::TakeNeutral() {
     if (neutralTaken_) return;
     engine::MeshRenderer* renderer = meshRenderer.get();
     if (!renderer) return;
-    Neutral = renderer->sharedMaterial;
+    neutral_ = renderer->sharedMaterial;
     neutralTaken_ = true;
 }
 

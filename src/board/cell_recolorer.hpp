@@ -15,8 +15,8 @@ class GameEventListener;
 // On ground cells: tints the cell where a pawn's next move would land, and back.
 class CellRecolorer : public engine::Component {
   public:
-    engine::Ref<engine::Material> RedPredicted;
-    engine::Ref<engine::Material> BluePredicted;
+    engine::Ref<engine::Material> redPredicted;
+    engine::Ref<engine::Material> bluePredicted;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     // The listener that brings the cell back to neutral; it is on only while the cell is
     // tinted, so a clear costs the tinted cells alone, not the whole board (optional).
@@ -36,7 +36,7 @@ class CellRecolorer : public engine::Component {
     void TakeNeutral();
     void Show(const engine::Ref<engine::Material>& material);
 
-    engine::Ref<engine::Material> Neutral;
+    engine::Ref<engine::Material> neutral_;
     bool neutralTaken_ = false;
 };
 

@@ -49,8 +49,8 @@ void Listen(engine::SceneObject& object, const engine::Ref<GameEvent>& event,
             std::function<void()> call) {
     if (!event) return;
     auto& listener = object.AddComponent<GameEventListener>();
-    listener.Event = event;
-    listener.Response.Add(std::move(call));
+    listener.event = event;
+    listener.response.Add(std::move(call));
     // Outside a construction scope the listener was enabled before it knew its event.
     if (listener.isActiveAndEnabled()) {
         listener.SetEnabled(false);
@@ -76,15 +76,15 @@ engine::BoxCollider& WirePawn(engine::SceneObject& pawn, const PawnWiring& wirin
     AnimateGridCell* cell = CellAnimation(pawn);
     if (!cell) return collider;
     engine::Ref<engine::BoxCollider> box(collider);
-    cell->OnPlaced.Add([box] {
+    cell->onPlaced.Add([box] {
         if (box) box->SetEnabled(false);
     });
     if (wiring.appeared) {
         cell->specialEventIn = true;
-        cell->OnAnimationEndSpecialIN = wiring.appeared;
+        cell->onAnimationEndSpecialIn = wiring.appeared;
     }
     if (engine::Ref<GameEvent> left = wiring.left)
-        cell->ResetEvent.Add([left] { RaiseIfSet(left); });
+        cell->resetEvent.Add([left] { RaiseIfSet(left); });
     return collider;
 }
 
@@ -93,10 +93,10 @@ TriggerShootEvent& WireGoalCell(GoalCell& goal, std::string pawnTag,
     engine::SceneObject& object = goal.gameObject();
     TriggerShootEvent& relay = AddRelay(object, {std::move(pawnTag)}).relay;
     engine::Ref<GoalCell> g(goal);
-    relay.EnterFunctions.Add([g] {
+    relay.enterFunctions.Add([g] {
         if (g) g->CurrentlyOccupied(true);
     });
-    relay.ExitFunctions.Add([g] {
+    relay.exitFunctions.Add([g] {
         if (g) g->CurrentlyOccupied(false);
     });
     Listen(object, winEvent, [g] {
@@ -104,10 +104,10 @@ TriggerShootEvent& WireGoalCell(GoalCell& goal, std::string pawnTag,
     });
     if (AnimateGridCell* cell = CellAnimation(object)) {
         // A goal that celebrated on the last board comes back hidden and silent.
-        cell->OnPlaced.Add([g] {
+        cell->onPlaced.Add([g] {
             if (g) g->CurrentlyOccupied(false);
         });
-        cell->ResetEvent.Add([g] {
+        cell->resetEvent.Add([g] {
             if (g) g->OccupiedStateReset();
         });
     }
@@ -125,7 +125,7 @@ void WireDoor(Door& door) {
     if (!cell) return;
     if (!door.cellAnimationHere) door.cellAnimationHere = cell;
     engine::Ref<Door> d(door);
-    cell->OnPlaced.Add([d] {
+    cell->onPlaced.Add([d] {
         if (d) d->GetDoorIndex();
     });
 }
@@ -134,16 +134,16 @@ TriggerShootEvent& WireDoorSwitch(DoorSwitch& doorSwitch, std::vector<std::strin
     engine::SceneObject& object = doorSwitch.gameObject();
     TriggerShootEvent& relay = AddRelay(object, std::move(pawnTags)).relay;
     engine::Ref<DoorSwitch> s(doorSwitch);
-    relay.EnterFunctions.Add([s] {
+    relay.enterFunctions.Add([s] {
         if (s) s->SwitchPressed();
     });
     if (AnimateGridCell* cell = CellAnimation(object)) {
-        cell->OnPlaced.Add([s] {
+        cell->onPlaced.Add([s] {
             if (!s) return;
             s->ResetSwitch();
             s->SwitchEmission(true);
         });
-        cell->ResetEvent.Add([s] {
+        cell->resetEvent.Add([s] {
             if (s) s->ResetSwitch();
         });
     }
@@ -156,23 +156,23 @@ TriggerShootEvent& WireFragileGround(FragileGround& fragile, std::vector<std::st
     TriggerShootEvent& relay = made.relay;
     engine::Ref<FragileGround> f(fragile);
     engine::Ref<engine::BoxCollider> trigger(made.trigger);
-    relay.EnterFunctions.Add([f] {
+    relay.enterFunctions.Add([f] {
         if (f) f->OccupyCell();
     });
-    relay.ExitFunctions.Add([f, trigger] {
+    relay.exitFunctions.Add([f, trigger] {
         if (!LeavingBreaks(CellRole::Fragile)) return;
         if (f) f->DestroyingSelf();
         if (trigger) trigger->SetEnabled(false);
     });
     if (AnimateGridCell* cell = CellAnimation(object)) {
-        cell->OnPlaced.Add([f, trigger] {
+        cell->onPlaced.Add([f, trigger] {
             if (trigger) trigger->SetEnabled(true);
             if (f) f->StartCell();
         });
         // A cell that broke has ended its indication already; only one still occupied (its
         // board taken down under a pawn) ends it here.
-        cell->ResetEvent.Add([f] {
-            if (f && f->CurrentlyOccupied) f->ResetCelLBehaviour();
+        cell->resetEvent.Add([f] {
+            if (f && f->currentlyOccupied) f->ResetCelLBehaviour();
         });
     }
     return relay;
@@ -186,15 +186,15 @@ void WireGuideCell(CellRecolorer& recolorer, engine::Ref<GameEvent> clearPredict
     if (clearPredictions) {
         // Off until the cell is tinted (ToRed switches it on, ClearMaterial off again).
         auto& listener = object.AddComponent<GameEventListener>();
-        listener.Event = clearPredictions;
-        listener.Response.Add([r] {
+        listener.event = clearPredictions;
+        listener.response.Add([r] {
             if (r) r->ClearMaterial();
         });
         listener.SetEnabled(false);
         recolorer.clearListener = &listener;
     }
     if (AnimateGridCell* cell = CellAnimation(object))
-        cell->ResetEvent.Add([r] {
+        cell->resetEvent.Add([r] {
             if (r) r->ClearMaterial();
         });
 }

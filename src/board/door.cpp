@@ -10,7 +10,7 @@
 namespace tandem {
 
 void Door::Start() {
-    gridManager.reset();
+    gridManager_.reset();
     GetDoorIndex();
 }
 
@@ -42,12 +42,12 @@ void Door::Open() {
 }
 
 GridGenerator* Door::Board() {
-    if (!gridManager) {
+    if (!gridManager_) {
         ObjectHolder* holder = gridManagerObject.get();
         engine::SceneObject* board = holder ? holder->held.get() : nullptr;
-        if (board) gridManager = board->GetComponent<GridGenerator>();
+        if (board) gridManager_ = board->GetComponent<GridGenerator>();
     }
-    return gridManager.get();
+    return gridManager_.get();
 }
 
 }  // namespace tandem

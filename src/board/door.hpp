@@ -38,7 +38,7 @@ class Door : public engine::Component {
     // The board, taken from gridManagerObject when first needed.
     GridGenerator* Board();
 
-    engine::Ref<GridGenerator> gridManager;
+    engine::Ref<GridGenerator> gridManager_;
 };
 
 }  // namespace tandem

@@ -19,10 +19,10 @@ void DoorSwitch::Start() {
 }
 
 void DoorSwitch::SwitchPressed() {
-    if (!PressOpensDoors(CellRole::Switch, isOn)) return;
+    if (!PressOpensDoors(CellRole::Switch, isOn_)) return;
     if (DoorsList* list = doorsList.get()) {
         // A door that leaves at once drops out of the list while we walk it.
-        std::vector<engine::Ref<Door>> doors = list->Items;
+        std::vector<engine::Ref<Door>> doors = list->items;
         for (const auto& door : doors)
             if (door) door->Open();
     }
@@ -34,7 +34,7 @@ void DoorSwitch::SwitchPressed() {
                               if (self) self->SwitchEmission(false);
                           });
     }
-    isOn = true;
+    isOn_ = true;
 }
 
 void DoorSwitch::SwitchEmission(bool active) {
@@ -55,7 +55,7 @@ void DoorSwitch::ResetSwitch() {
     pressTween_.Kill();
     if (engine::SceneObject* part = switchObject.get())
         part->transform().localPosition = engine::Vec3::Zero();
-    isOn = false;
+    isOn_ = false;
 }
 
 }  // namespace tandem

@@ -25,7 +25,7 @@ class DoorSwitch : public engine::Component {
     // Height the moving part goes to when pressed.
     float localYWhenPressed = 0.5f;
 
-    bool IsOn() const { return isOn; }
+    bool IsOn() const { return isOn_; }
     // Opens every listed door, in list order, and animates the press; once.
     void SwitchPressed();
     // The moving part glows ("_EMISSION" on its own material) or stops glowing.
@@ -37,7 +37,7 @@ class DoorSwitch : public engine::Component {
     void Start() override;
 
   private:
-    bool isOn = false;
+    bool isOn_ = false;
     engine::TweenHandle pressTween_;
 };
 

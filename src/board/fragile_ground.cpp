@@ -15,25 +15,25 @@ void FragileGround::StartCell() {
     ResetCelLBehaviour();
     ObjectHolder* holder = gridManagerObject.get();
     engine::SceneObject* board = holder ? holder->held.get() : nullptr;
-    gridManager = board ? board->GetComponent<GridGenerator>() : nullptr;
-    if (!gridManager) {
+    gridManager_ = board ? board->GetComponent<GridGenerator>() : nullptr;
+    if (!gridManager_) {
         engine::Log::Warning(gameObject().name + ": no board to find the fragile cell on");
         return;
     }
-    gridPosition = gridManager->GetIndex(transform().position());
+    gridPosition = gridManager_->GetIndex(transform().position());
 }
 
 void FragileGround::OccupyCell() {
-    CurrentlyOccupied = true;
-    IndicatorStart.Invoke();
+    currentlyOccupied = true;
+    indicatorStart.Invoke();
 }
 
 void FragileGround::IndicateOccupation(bool toggleOn) {
-    (toggleOn ? IndicatorStart : IndicatorEnd).Invoke();
+    (toggleOn ? indicatorStart : indicatorEnd).Invoke();
 }
 
 void FragileGround::DestroyingSelf() {
-    if (GridGenerator* board = gridManager.get())
+    if (GridGenerator* board = gridManager_.get())
         board->ClearElement(gridPosition.x, gridPosition.y);
     else
         engine::Log::Warning(gameObject().name + ": no board to break the fragile cell on");
@@ -41,8 +41,8 @@ void FragileGround::DestroyingSelf() {
 }
 
 void FragileGround::ResetCelLBehaviour() {
-    IndicatorEnd.Invoke();
-    CurrentlyOccupied = false;
+    indicatorEnd.Invoke();
+    currentlyOccupied = false;
 }
 
 }  // namespace tandem

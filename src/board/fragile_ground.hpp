@@ -17,12 +17,12 @@ class FragileGround : public engine::Component {
     // The cell of this fragile ground.
     CellIndex gridPosition;
     // A pawn stands on it.
-    bool CurrentlyOccupied = false;
+    bool currentlyOccupied = false;
     // Holder of the board's object, which carries the GridGenerator.
     engine::Ref<ObjectHolder> gridManagerObject;
     // The authored indication that the cell is occupied, and its end.
-    engine::Response<> IndicatorStart;
-    engine::Response<> IndicatorEnd;
+    engine::Response<> indicatorStart;
+    engine::Response<> indicatorEnd;
 
     // Resets the cell and finds it on the board from its position. Runs again each time a
     // pooled cell is placed, so it always acts on the cell it stands on.
@@ -39,7 +39,7 @@ class FragileGround : public engine::Component {
     void Start() override;
 
   private:
-    engine::Ref<GridGenerator> gridManager;
+    engine::Ref<GridGenerator> gridManager_;
 };
 
 }  // namespace tandem

@@ -10,16 +10,16 @@ namespace tandem {
 
 void GoalCell::Start() {
     audioSource = gameObject().GetComponentInChildren<engine::AudioSource>();
-    if (audioSource) effectVolume = audioSource->volume();
+    if (audioSource) effectVolume_ = audioSource->volume();
     CurrentlyOccupied(false);
 }
 
 void GoalCell::CurrentlyOccupied(bool occupied) {
-    isOccupied = occupied;
+    isOccupied_ = occupied;
     // A new occupation (or a new leave) replaces the fade still running.
-    if (fadeOutTween) {
-        if (fadeOutTween.IsPlaying()) fadeOutTween.Kill();
-        fadeOutTween.reset();
+    if (fadeOutTween_) {
+        if (fadeOutTween_.IsPlaying()) fadeOutTween_.Kill();
+        fadeOutTween_.reset();
     }
     if (!occupied) {
         SetBlink(false, 0);
@@ -28,7 +28,7 @@ void GoalCell::CurrentlyOccupied(bool occupied) {
     }
     SetBlink(true, occupiedBlinkFrequency);
     if (engine::AudioSource* source = audioSource.get()) {
-        source->SetVolume(effectVolume);
+        source->SetVolume(effectVolume_);
         source->Play();
     }
 }
@@ -42,14 +42,14 @@ void GoalCell::WinState() {
 void GoalCell::StopAudioSource() {
     engine::AudioSource* source = audioSource.get();
     if (!source) return;
-    fadeOutTween.Kill();
+    fadeOutTween_.Kill();
     engine::Ref<engine::AudioSource> sourceRef(source);
     engine::Ref<GoalCell> self(this);
-    fadeOutTween = engine::TweenVolume(*source, 0.0f, fadeOutTime).OnComplete([self, sourceRef] {
+    fadeOutTween_ = engine::TweenVolume(*source, 0.0f, fadeOutTime).OnComplete([self, sourceRef] {
         if (sourceRef) sourceRef->Stop();
         if (!self) return;
-        self->fadeOutTween.Kill();
-        self->fadeOutTween.reset();
+        self->fadeOutTween_.Kill();
+        self->fadeOutTween_.reset();
     });
 }
 

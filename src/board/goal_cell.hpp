@@ -26,7 +26,7 @@ class GoalCell : public engine::Component {
     // Seconds the sound takes to fade out.
     float fadeOutTime = 0.6f;
 
-    bool IsOccupied() const { return isOccupied; }
+    bool IsOccupied() const { return isOccupied_; }
     // Occupied: blink at occupiedBlinkFrequency and play the sound from its start at
     // effectVolume. Free: hide the blink and fade the sound out. Cuts a running fade short.
     void CurrentlyOccupied(bool occupied);
@@ -35,10 +35,10 @@ class GoalCell : public engine::Component {
     // Fades the sound to silence in fadeOutTime, then stops it.
     void StopAudioSource();
     // Marks the goal free and changes nothing else.
-    void OccupiedStateReset() { isOccupied = false; }
+    void OccupiedStateReset() { isOccupied_ = false; }
 
     // The volume an occupation plays the sound at.
-    float EffectVolume() const { return effectVolume; }
+    float EffectVolume() const { return effectVolume_; }
 
   protected:
     void Start() override;
@@ -46,9 +46,9 @@ class GoalCell : public engine::Component {
   private:
     void SetBlink(bool visible, float frequency);
 
-    float effectVolume = 0.7f;
-    engine::TweenHandle fadeOutTween;
-    bool isOccupied = false;
+    float effectVolume_ = 0.7f;
+    engine::TweenHandle fadeOutTween_;
+    bool isOccupied_ = false;
 };
 
 }  // namespace tandem

@@ -18,7 +18,7 @@ class GridCellType : public engine::Asset {
     engine::Color cellColorID = engine::Color::White();
     int32_t gridID = 1;
     // Read by nothing: what a pawn may enter is decided by gridID alone.
-    bool Walkable = true;
+    bool walkable = true;
     // The element stands at height cellYLevel * yLevel.
     int32_t yLevel = 0;
     // True: a plain ground tile goes under the element. False: the element is the cell's ground.

@@ -27,22 +27,22 @@ std::shared_ptr<GridCells::CellList> Union(const GridCells::CellList& first,
 }  // namespace
 
 void GridCells::FillIn(const GridCells& customCells, const GridCells& defaultCells) {
-    GroundTemplate =
-        customCells.GroundTemplate ? customCells.GroundTemplate : defaultCells.GroundTemplate;
-    size_t custom = customCells.Cells->size();
-    size_t defaults = defaultCells.Cells->size();
+    groundTemplate =
+        customCells.groundTemplate ? customCells.groundTemplate : defaultCells.groundTemplate;
+    size_t custom = customCells.cells->size();
+    size_t defaults = defaultCells.cells->size();
     if (custom == defaults) {
-        Cells = customCells.Cells;
+        cells = customCells.cells;
     } else if (defaults > custom) {
-        Cells = Union(*customCells.Cells, *defaultCells.Cells);
+        cells = Union(*customCells.cells, *defaultCells.cells);
     } else {
         engine::Log::Warning("The default cells is incomplete!");
     }
 }
 
 void GridCells::FillIn(const GridCells& defaultCells) {
-    GroundTemplate = defaultCells.GroundTemplate;
-    Cells = defaultCells.Cells;
+    groundTemplate = defaultCells.groundTemplate;
+    cells = defaultCells.cells;
 }
 
 }  // namespace tandem

@@ -15,9 +15,9 @@ class GridCells : public engine::Asset {
   public:
     using CellList = std::vector<GridCellType*>;
 
-    engine::Ref<const engine::Template> GroundTemplate;
+    engine::Ref<const engine::Template> groundTemplate;
     // In the order a pixel's colour is compared with the types. Never null.
-    std::shared_ptr<CellList> Cells = std::make_shared<CellList>();
+    std::shared_ptr<CellList> cells = std::make_shared<CellList>();
 
     // This set becomes `customCells` completed by `defaultCells`: the custom ground template if
     // set, else the default one; then, by list lengths, the custom list itself (equal), the

@@ -44,7 +44,7 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
     elementOnGround_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
     cleared_ = false;
     if (!CheckCells()) return matrix;
-    groundPool = PoolOf(Cells->GroundTemplate.get());
+    groundPool = PoolOf(cells->groundTemplate.get());
 
     // Top row of the picture first, each row left to right.
     for (int py = rows - 1; py >= 0; --py) {
@@ -60,7 +60,7 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
 
 int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
     if (pixelColor == engine::Color::Black()) return GridManager::kHole;
-    if (!gridGroundCells.contains(x, y) || !Cells) return GridManager::kHole;
+    if (!gridGroundCells.contains(x, y) || !cells) return GridManager::kHole;
 
     const engine::Vec3 ground = GetGroundPosition(x, y);
     int result = GridManager::kHole;
@@ -69,7 +69,7 @@ int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
         result = GridManager::kGround;
     } else {
         // Every matching type is applied, in list order; the last one's id wins.
-        for (const GridCellType* type : *Cells->Cells) {
+        for (const GridCellType* type : *cells->cells) {
             if (!type || type->cellColorID != pixelColor) continue;
             engine::Vec3 at(ground.x, cellYLevel * static_cast<float>(type->yLevel), ground.z);
             engine::SceneObject* element = PlaceFromPool(PoolOf(type->cellObject.get()), at);
@@ -90,14 +90,14 @@ int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
 }
 
 bool GridGenerator::CheckCells() const {
-    if (!Cells) {
+    if (!cells) {
         engine::Log::Error(gameObject().name + ": no cell types to build the board with");
         return false;
     }
-    if (!Cells->GroundTemplate)
-        engine::Log::Error(gameObject().name + ": the cell types " + Cells->name() +
+    if (!cells->groundTemplate)
+        engine::Log::Error(gameObject().name + ": the cell types " + cells->name() +
                            " have no ground template; ground cells stay empty");
-    for (const GridCellType* type : *Cells->Cells)
+    for (const GridCellType* type : *cells->cells)
         if (type && !type->cellObject)
             engine::Log::Error(gameObject().name + ": the cell type " + type->name() +
                                " has no cell object; its cells stay empty");
@@ -135,7 +135,7 @@ engine::Vec3 GridGenerator::GetGroundPosition(int x, int y) const {
     return {
         horizontalPadding * static_cast<float>(x) + (static_cast<float>(x) - halfRows) * cellScale,
         0.0f,
-        VerticalPadding * static_cast<float>(y) +
+        verticalPadding * static_cast<float>(y) +
             (static_cast<float>(y) - halfColumns) * cellScale};
 }
 
@@ -149,7 +149,7 @@ CellIndex GridGenerator::GetIndex(engine::Vec3 cellPosition) const {
     const float r = static_cast<float>(rows());
     const float c = static_cast<float>(columns());
     float x = (cellPosition.x + r * 0.5f * cellScale) / (cellScale + horizontalPadding);
-    float y = (cellPosition.z + cellScale * c * 0.5f) / (cellScale + VerticalPadding);
+    float y = (cellPosition.z + cellScale * c * 0.5f) / (cellScale + verticalPadding);
     return {RoundHalfToEven(x), RoundHalfToEven(y)};
 }
 

@@ -41,10 +41,10 @@ class GridGenerator : public engine::Component {
     // The picture of the level being built (and built next).
     LevelImage level;
     float horizontalPadding = 0.2f;
-    float VerticalPadding = 0.2f;
+    float verticalPadding = 0.2f;
     float cellYLevel = 1;
     engine::Ref<GameEvent> levelReady;
-    engine::Ref<GridCells> Cells;
+    engine::Ref<GridCells> cells;
     float cellScale = 1;
     // Seconds between clearing a board and building the next.
     float transitionBetweenLevels = 2;

@@ -8,22 +8,22 @@
 
 namespace tandem {
 
-void MoveAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+void MoveAnimation::Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                             engine::Quat /*originalRotation*/, engine::Vec3 /*originalScale*/,
                             bool returnToPool) {
-    float duration = DrawDuration(cellObjct);
-    engine::Transform& t = cellObjct.transform();
-    engine::Vec3 away = originalPosition + MovementDirection;
+    float duration = DrawDuration(cellObject);
+    engine::Transform& t = cellObject.transform();
+    engine::Vec3 away = originalPosition + movementDirection;
     engine::Vec3 to = originalPosition;
-    if (ReverseAnimation) {
+    if (reverseAnimation) {
         to = away;
     } else {
         t.SetPosition(away);
     }
-    auto sequence = cellObjct.engine().Get<engine::TweenManager>().CreateSequence();
-    sequence.SetTarget(cellObjct.gameObject());
+    auto sequence = cellObject.engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.SetTarget(cellObject.gameObject());
     sequence.Append(engine::TweenPosition(t, to, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, returnToPool);
+    AppendEnd(sequence, cellObject, returnToPool);
 }
 
 }  // namespace tandem

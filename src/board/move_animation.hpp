@@ -10,9 +10,9 @@ class MoveAnimation : public ScriptableAnimation {
   public:
     MoveAnimation() : ScriptableAnimation(engine::Ease::OutBack) {}
     // The offset it comes in from (or leaves to, reversed).
-    engine::Vec3 MovementDirection;
+    engine::Vec3 movementDirection;
 
-    void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+    void Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,
                  bool returnToPool) override;
 };

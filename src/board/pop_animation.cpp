@@ -8,28 +8,28 @@
 
 namespace tandem {
 
-void PopAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+void PopAnimation::Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                            engine::Quat /*originalRotation*/, engine::Vec3 originalScale,
                            bool returnToPool) {
-    float duration = DrawDuration(cellObjct);
-    engine::Transform& t = cellObjct.transform();
+    float duration = DrawDuration(cellObject);
+    engine::Transform& t = cellObject.transform();
     // One unit below the resting position.
     engine::Vec3 away = originalPosition - engine::Vec3::Up();
     float scaleTo = originalScale.x;
     engine::Vec3 to = originalPosition;
-    if (ReverseAnimation) {
+    if (reverseAnimation) {
         scaleTo = 0;
         to = away;
     } else {
         t.SetPosition(away);
         t.localScale = engine::Vec3::Zero();
     }
-    auto sequence = cellObjct.engine().Get<engine::TweenManager>().CreateSequence();
-    sequence.SetTarget(cellObjct.gameObject());
+    auto sequence = cellObject.engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.SetTarget(cellObject.gameObject());
     // The scale keeps the default easing; only the movement uses the authored one.
     sequence.Append(engine::TweenLocalScale(t, scaleTo, duration));
     sequence.Join(engine::TweenPosition(t, to, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, returnToPool);
+    AppendEnd(sequence, cellObject, returnToPool);
 }
 
 }  // namespace tandem

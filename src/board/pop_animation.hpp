@@ -10,7 +10,7 @@ class PopAnimation : public ScriptableAnimation {
   public:
     PopAnimation() : ScriptableAnimation(engine::Ease::OutBack) {}
 
-    void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+    void Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,
                  bool returnToPool) override;
 };

@@ -8,33 +8,33 @@
 
 namespace tandem {
 
-void RotateAnimation::Animate(AnimateGridCell& cellObjct, engine::Vec3 /*originalPosition*/,
+void RotateAnimation::Animate(AnimateGridCell& cellObject, engine::Vec3 /*originalPosition*/,
                               engine::Quat originalRotation, engine::Vec3 originalScale,
                               bool returnToPool) {
-    float duration = DrawDuration(cellObjct);
-    engine::Random& random = cellObjct.engine().random();
+    float duration = DrawDuration(cellObject);
+    engine::Random& random = cellObject.engine().random();
     float a = random.Range(minRotation, maxRotation);
     float b = random.Range(minRotation, maxRotation);
     float c = random.Range(minRotation, maxRotation);
     engine::Vec3 spun(a, b, c);
 
-    engine::Transform& t = cellObjct.transform();
+    engine::Transform& t = cellObject.transform();
     float scaleTo = originalScale.x;
     engine::Vec3 turnTo = originalRotation.EulerAngles();
-    if (ReverseAnimation) {
+    if (reverseAnimation) {
         scaleTo = 0;
         turnTo = spun;
     } else {
         t.SetRotation(engine::Quat::Euler(spun));
         t.localScale = engine::Vec3::Zero();
     }
-    auto sequence = cellObjct.engine().Get<engine::TweenManager>().CreateSequence();
-    sequence.SetTarget(cellObjct.gameObject());
+    auto sequence = cellObject.engine().Get<engine::TweenManager>().CreateSequence();
+    sequence.SetTarget(cellObject.gameObject());
     sequence.Append(engine::TweenLocalScale(t, scaleTo, duration));
     // The whole sequence and the turn inside it both carry the easing: the turn is eased twice.
     sequence.SetEase(easing);
     sequence.Join(engine::TweenRotation(t, turnTo, duration).SetEase(easing));
-    AppendEnd(sequence, cellObjct, returnToPool);
+    AppendEnd(sequence, cellObject, returnToPool);
 }
 
 }  // namespace tandem

@@ -12,7 +12,7 @@ class RotateAnimation : public ScriptableAnimation {
     float minRotation = 8;
     float maxRotation = 19;
 
-    void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+    void Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                  engine::Quat originalRotation, engine::Vec3 originalScale,
                  bool returnToPool) override;
 };

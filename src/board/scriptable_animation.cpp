@@ -8,28 +8,28 @@
 
 namespace tandem {
 
-float ScriptableAnimation::DrawDuration(AnimateGridCell& cellObjct) const {
+float ScriptableAnimation::DrawDuration(AnimateGridCell& cellObject) const {
     // Without a variance asset the animation uses the default range.
     static const AnimationVariance kDefaultVariance;
     const AnimationVariance& variance = animationVariance ? *animationVariance : kDefaultVariance;
-    return cellObjct.engine().random().Range(variance.animationMinTime, variance.animationMaxTime);
+    return cellObject.engine().random().Range(variance.animationMinTime, variance.animationMaxTime);
 }
 
-void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
+void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObject,
                                     bool returnToPool) const {
-    engine::Ref<AnimateGridCell> cell(cellObjct);
-    const bool leaving = ReverseAnimation;
-    const engine::Ref<GameEvent> onAnimationEnd = OnAnimationEnd;
-    sequence.AppendCallback([cell, leaving, onAnimationEnd, returnToPool] {
+    engine::Ref<AnimateGridCell> cell(cellObject);
+    const bool leaving = reverseAnimation;
+    const engine::Ref<GameEvent> ended = onAnimationEnd;
+    sequence.AppendCallback([cell, leaving, ended, returnToPool] {
         AnimateGridCell* c = cell.get();
         if (!c) return;
         bool special = leaving ? c->specialEventOut : c->specialEventIn;
         GameEvent* specialEvent =
-            (leaving ? c->OnAnimationEndSpecialOUT : c->OnAnimationEndSpecialIN).get();
+            (leaving ? c->onAnimationEndSpecialOut : c->onAnimationEndSpecialIn).get();
         if (special && specialEvent) specialEvent->Raise();
-        (leaving ? c->OnAnimattionOutEnd : c->OnAnimattionInEnd).Invoke();
+        (leaving ? c->onAnimationOutEnd : c->onAnimationInEnd).Invoke();
         // An animation without an end event of its own simply skips raising it.
-        RaiseIfSet(onAnimationEnd);
+        RaiseIfSet(ended);
         if (returnToPool && cell) cell->ReturnToPool();
     });
 }

@@ -22,16 +22,16 @@ class ScriptableAnimation : public engine::Asset {
   public:
     engine::Ref<AnimationVariance> animationVariance;
     // false: the object comes in (ends at rest); true: it leaves.
-    bool ReverseAnimation = false;
+    bool reverseAnimation = false;
     engine::Ease easing;
     // Raised at the end of every run, when set.
-    engine::Ref<GameEvent> OnAnimationEnd;
+    engine::Ref<GameEvent> onAnimationEnd;
 
-    // Starts the animation of `cellObjct` towards or away from its resting state and returns at
+    // Starts the animation of `cellObject` towards or away from its resting state and returns at
     // once; the sequence plays from the next frame. At its end, in that frame: the object's
     // special event (if its flag and the event are set), its end response, this animation's
     // OnAnimationEnd (skipped when unset) and, if `returnToPool`, its ReturnToPool().
-    virtual void Animate(AnimateGridCell& cellObjct, engine::Vec3 originalPosition,
+    virtual void Animate(AnimateGridCell& cellObject, engine::Vec3 originalPosition,
                          engine::Quat originalRotation, engine::Vec3 originalScale,
                          bool returnToPool) = 0;
 
@@ -39,10 +39,10 @@ class ScriptableAnimation : public engine::Asset {
     explicit ScriptableAnimation(engine::Ease defaultEasing) : easing(defaultEasing) {}
 
     // A duration from the variance's range.
-    float DrawDuration(AnimateGridCell& cellObjct) const;
+    float DrawDuration(AnimateGridCell& cellObject) const;
     // Appends the end-of-animation calls to `sequence`: a leaving run (ReverseAnimation) uses
     // the object's OUT event and response instead of the IN ones.
-    void AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObjct,
+    void AppendEnd(engine::SequenceHandle& sequence, AnimateGridCell& cellObject,
                    bool returnToPool) const;
 };
 

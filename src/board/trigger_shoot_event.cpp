@@ -7,11 +7,11 @@
 namespace tandem {
 
 void TriggerShootEvent::OnTriggerEnter(engine::Collider& other) {
-    if (Counts(other.gameObject())) Fire(onEnterEvent.get(), EnterFunctions);
+    if (Counts(other.gameObject())) Fire(onEnterEvent.get(), enterFunctions);
 }
 
 void TriggerShootEvent::OnTriggerExit(engine::Collider& other) {
-    if (Counts(other.gameObject())) Fire(onExitEvent.get(), ExitFunctions);
+    if (Counts(other.gameObject())) Fire(onExitEvent.get(), exitFunctions);
 }
 
 bool TriggerShootEvent::Counts(const engine::SceneObject& object) const {

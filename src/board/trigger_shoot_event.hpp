@@ -26,8 +26,8 @@ class TriggerShootEvent : public engine::Component {
     engine::Ref<GameEvent> onEnterEvent;
     engine::Ref<GameEvent> onExitEvent;
     // Run when a counted object enters / leaves, after the event.
-    engine::Response<> EnterFunctions;
-    engine::Response<> ExitFunctions;
+    engine::Response<> enterFunctions;
+    engine::Response<> exitFunctions;
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -11,7 +11,7 @@
 namespace tandem {
 
 void ColorMaster::ChangePalette(ColorPalette& newPalette) {
-    colorPalette = &newPalette;
+    colorPalette_ = &newPalette;
     newPalette.Recolor();
 }
 
@@ -23,7 +23,7 @@ engine::Routine ColorMaster::ApplyAtEndOfFrame() {
     co_await engine::Wait::EndOfFrame();
     ColorPalette* held = colorPaletteHolder ? colorPaletteHolder->As<ColorPalette>() : nullptr;
     if (!held) co_return;
-    colorPalette = held;
+    colorPalette_ = held;
     held->Recolor();
     if (!worlds || !currentWorldIndex) co_return;
     auto* world = dynamic_cast<WorldSkybox*>(worlds->At<engine::Asset>(currentWorldIndex->value));
@@ -32,7 +32,7 @@ engine::Routine ColorMaster::ApplyAtEndOfFrame() {
 }
 
 void ColorMaster::OnDisable() {
-    if (ColorPalette* p = colorPalette.get()) p->TurnOff();
+    if (ColorPalette* p = colorPalette_.get()) p->TurnOff();
 }
 
 }  // namespace tandem

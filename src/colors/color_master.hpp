@@ -22,7 +22,7 @@ class ColorMaster : public engine::Component {
     engine::Ref<IntValue> currentWorldIndex;
 
     void ChangePalette(ColorPalette& newPalette);
-    ColorPalette* activePalette() const { return colorPalette.get(); }
+    ColorPalette* activePalette() const { return colorPalette_.get(); }
 
   protected:
     void Start() override;
@@ -30,7 +30,7 @@ class ColorMaster : public engine::Component {
 
   private:
     engine::Routine ApplyAtEndOfFrame();
-    engine::Ref<ColorPalette> colorPalette;
+    engine::Ref<ColorPalette> colorPalette_;
 };
 
 }  // namespace tandem

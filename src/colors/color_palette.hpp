@@ -17,7 +17,7 @@ class ColorLabel;
 class ColorPalette : public engine::Asset {
   public:
     engine::Ref<LocalizedTextObject> paletteName;
-    engine::Ref<LocalizedTextObject> Description;
+    engine::Ref<LocalizedTextObject> description;
     PaletteWorldObject paletteData;
     // Associations keep their address for the palette's life: hooks are tagged with it.
     std::vector<ColorLabelAssociation> colors;

@@ -8,7 +8,7 @@
 namespace tandem {
 
 void MaterialColorLerp::ChangeMaterial(const engine::Material& newColors) {
-    if (colorTweens)
+    if (colorTweens_)
         ClearAllColorTweens();
     else
         InitTweensList();
@@ -25,24 +25,24 @@ void MaterialColorLerp::ChangeMaterial(const engine::Material& newColors) {
             },
             end, lerpTime);
         tween.SetTarget(*target);
-        colorTweens->push_back(tween);
+        colorTweens_->push_back(tween);
     }
 }
 
 void MaterialColorLerp::ClearAllColorTweens() {
-    if (!colorTweens) return;
-    for (engine::TweenHandle& t : *colorTweens) t.Kill();
-    colorTweens->clear();
+    if (!colorTweens_) return;
+    for (engine::TweenHandle& t : *colorTweens_) t.Kill();
+    colorTweens_->clear();
 }
 
 void MaterialColorLerp::InitTweensList() {
-    colorTweens.emplace();
+    colorTweens_.emplace();
 }
 
 size_t MaterialColorLerp::runningTweens() const {
-    if (!colorTweens) return 0;
+    if (!colorTweens_) return 0;
     size_t n = 0;
-    for (const engine::TweenHandle& t : *colorTweens) n += t.IsPlaying() ? 1 : 0;
+    for (const engine::TweenHandle& t : *colorTweens_) n += t.IsPlaying() ? 1 : 0;
     return n;
 }
 

@@ -33,7 +33,7 @@ class MaterialColorLerp : public engine::Component {
     void OnDisable() override;
 
   private:
-    std::optional<std::vector<engine::TweenHandle>> colorTweens;
+    std::optional<std::vector<engine::TweenHandle>> colorTweens_;
 };
 
 }  // namespace tandem

@@ -78,29 +78,29 @@ void CreateAnimationSets(Engine& e, BoardKit& kit) {
         in.animationVariance = &variance;
         out.animationVariance = &variance;
         auto& set = e.assets().Create<AnimationSet>("animation_set_" + name);
-        set.In = &in;
-        set.Out = &out;
-        sets.AssetsList.push_back(engine::Ref<engine::Asset>(&set));
+        set.in = &in;
+        set.out = &out;
+        sets.assetsList.push_back(engine::Ref<engine::Asset>(&set));
     };
 
     auto& dropIn = e.assets().Create<MoveAnimation>("animation_drop_in");
-    dropIn.MovementDirection = {0, 6, 0};
+    dropIn.movementDirection = {0, 6, 0};
     auto& dropOut = e.assets().Create<MoveAnimation>("animation_drop_out");
-    dropOut.MovementDirection = {0, -6, 0};
-    dropOut.ReverseAnimation = true;
+    dropOut.movementDirection = {0, -6, 0};
+    dropOut.reverseAnimation = true;
     dropOut.easing = engine::Ease::InBack;
     makeSet("drop", dropIn, dropOut);
 
     auto& popIn = e.assets().Create<PopAnimation>("animation_pop_in");
     auto& popOut = e.assets().Create<PopAnimation>("animation_pop_out");
-    popOut.ReverseAnimation = true;
+    popOut.reverseAnimation = true;
     popOut.easing = engine::Ease::InBack;
     makeSet("pop", popIn, popOut);
 
     auto& spinIn = e.assets().Create<RotateAnimation>("animation_spin_in");
     spinIn.easing = engine::Ease::OutQuad;
     auto& spinOut = e.assets().Create<RotateAnimation>("animation_spin_out");
-    spinOut.ReverseAnimation = true;
+    spinOut.reverseAnimation = true;
     makeSet("spin", spinIn, spinOut);
 }
 
@@ -114,13 +114,13 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
     kit.playerStep = Event(e, "playerStep");
     kit.playerStartedMoving = Event(e, "playerStartedMoving");
     kit.playerCantMove = Event(e, "playerCantMove");
-    kit.ClearPredictions = Event(e, "ClearPredictions");
+    kit.clearPredictions = Event(e, "ClearPredictions");
     kit.playerStuck = Event(e, "playerStuck");
     kit.levelReady = Event(e, "levelReady");
-    kit.WinEvent = Event(e, "WinEvent");
+    kit.winEvent = Event(e, "WinEvent");
     kit.flowBusy = Event(e, "flowBusy");
-    kit.SFX_WinEvent = Event(e, "SFX_WinEvent");
-    kit.SFX_WinEventPerfect = Event(e, "SFX_WinEventPerfect");
+    kit.sfxWinEvent = Event(e, "SFX_WinEvent");
+    kit.sfxWinEventPerfect = Event(e, "SFX_WinEventPerfect");
     kit.pawnAppeared = Event(e, "pawnAppeared");
     kit.pawnLeft = Event(e, "pawnLeft");
     kit.redOnGoal = Event(e, "redOnGoal");
@@ -139,7 +139,7 @@ void CreateSharedAssets(Engine& e, BoardKit& kit) {
 void CreateCells(Engine& e, BoardKit& kit, const CellCatalogue& catalogue) {
     auto& cells = e.assets().Create<GridCells>("cells");
     kit.cells = &cells;
-    cells.GroundTemplate = &CreateCellTemplate(e, kit, CellRole::Ground, "ground");
+    cells.groundTemplate = &CreateCellTemplate(e, kit, CellRole::Ground, "ground");
     for (const CellSpec& spec : catalogue.cells) {
         if (spec.builtIn) continue;
         auto& type = e.assets().Create<GridCellType>("cell_type_" + spec.name);
@@ -148,7 +148,7 @@ void CreateCells(Engine& e, BoardKit& kit, const CellCatalogue& catalogue) {
         type.gridID = spec.gridID;
         type.yLevel = spec.yLevel;
         type.withGround = spec.withGround;
-        cells.Cells->push_back(&type);
+        cells.cells->push_back(&type);
     }
 }
 

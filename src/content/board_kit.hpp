@@ -37,16 +37,16 @@ struct BoardKit : engine::Asset {
     engine::Ref<GameEvent> redForward, redBackward, blueForward, blueBackward;
     // Pawn phases.
     engine::Ref<GameEvent> playerBusy, playerReady, playerStep, playerStartedMoving, playerCantMove,
-        ClearPredictions;
+        clearPredictions;
     // Board and level flow.
-    engine::Ref<GameEvent> levelReady, WinEvent;
+    engine::Ref<GameEvent> levelReady, winEvent;
     // Raised by the level flow whenever input must wait (a restart, the win); the level flow's
     // PlayerBusy. Not the pawns' playerBusy, which only covers one move request.
     engine::Ref<GameEvent> flowBusy;
     // Raised by the board when no move is left and some goal is still free (the stuck notice).
     engine::Ref<GameEvent> playerStuck;
     // Raised by the level flow on a win over the optimum, and on one within it (their sounds).
-    engine::Ref<GameEvent> SFX_WinEvent, SFX_WinEventPerfect;
+    engine::Ref<GameEvent> sfxWinEvent, sfxWinEventPerfect;
     // Raised by the pawns' cells: a pawn has finished appearing; a pawn has left the board.
     engine::Ref<GameEvent> pawnAppeared, pawnLeft;
     // Raised by the goal cells' relays: the pawn of the goal's colour came onto / left it.

@@ -30,10 +30,10 @@ const std::vector<std::string> kAnyPawn = {std::string(kRedPawnTag), std::string
 // Cells a pawn can stand on show where the next moves would land.
 void AddGuideCell(BoardKit& kit, SceneObject& cell) {
     auto& recolorer = cell.AddComponent<CellRecolorer>();
-    recolorer.RedPredicted = kit.materials.at("guide_red");
-    recolorer.BluePredicted = kit.materials.at("guide_blue");
+    recolorer.redPredicted = kit.materials.at("guide_red");
+    recolorer.bluePredicted = kit.materials.at("guide_blue");
     recolorer.meshRenderer = cell.GetComponent<engine::MeshRenderer>();
-    WireGuideCell(recolorer, kit.ClearPredictions);
+    WireGuideCell(recolorer, kit.clearPredictions);
 }
 
 void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
@@ -54,14 +54,14 @@ void AddGoal(Engine& e, BoardKit& kit, SceneObject& cell, bool red) {
     }
 
     TriggerShootEvent& relay =
-        WireGoalCell(goal, GoalPawnTag(red ? CellRole::RedGoal : CellRole::BlueGoal), kit.WinEvent);
+        WireGoalCell(goal, GoalPawnTag(red ? CellRole::RedGoal : CellRole::BlueGoal), kit.winEvent);
     // The level flow hears the pawn of the goal's colour arrive and leave.
     Ref<GameEvent> on = red ? kit.redOnGoal : kit.blueOnGoal;
     Ref<GameEvent> off = red ? kit.redOffGoal : kit.blueOffGoal;
-    relay.EnterFunctions.Add([on] {
+    relay.enterFunctions.Add([on] {
         if (on) on->Raise();
     });
-    relay.ExitFunctions.Add([off] {
+    relay.exitFunctions.Add([off] {
         if (off) off->Raise();
     });
 }
@@ -97,10 +97,10 @@ void AddFragile(Engine& e, BoardKit& kit, SceneObject& cell) {
     fragile.gridManagerObject = kit.gridObject;
     // While a pawn stands on it, the cell shows that it will break.
     Ref<SceneObject> c(&cracks.gameObject());
-    fragile.IndicatorStart.Add([c] {
+    fragile.indicatorStart.Add([c] {
         if (c) c->SetActive(true);
     });
-    fragile.IndicatorEnd.Add([c] {
+    fragile.indicatorEnd.Add([c] {
         if (c) c->SetActive(false);
     });
     WireFragileGround(fragile, kAnyPawn);

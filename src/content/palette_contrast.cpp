@@ -18,7 +18,7 @@ double ToGamma(double c) {
 }
 
 struct Lab {
-    double L, a, b;
+    double l, a, b;
 };
 
 Lab ToLab(SrgbColor c) {
@@ -79,7 +79,7 @@ double ColorDifference(SrgbColor first, SrgbColor second) {
     double h1 = c1p == 0 ? 0 : Degrees(std::atan2(p.b, a1));
     double h2 = c2p == 0 ? 0 : Degrees(std::atan2(q.b, a2));
 
-    double dL = q.L - p.L, dC = c2p - c1p, dh = 0;
+    double dL = q.l - p.l, dC = c2p - c1p, dh = 0;
     if (c1p * c2p != 0) {
         dh = h2 - h1;
         if (dh > 180) dh -= 360;
@@ -87,7 +87,7 @@ double ColorDifference(SrgbColor first, SrgbColor second) {
     }
     double dH = 2 * std::sqrt(c1p * c2p) * std::sin(Radians(dh / 2));
 
-    double lMean = (p.L + q.L) / 2, cMeanP = (c1p + c2p) / 2, hMean = h1 + h2;
+    double lMean = (p.l + q.l) / 2, cMeanP = (c1p + c2p) / 2, hMean = h1 + h2;
     if (c1p * c2p != 0) {
         if (std::abs(h1 - h2) <= 180)
             hMean = (h1 + h2) / 2;

@@ -177,7 +177,7 @@ struct Loader {
                      "\"" + name + "\" is taken by another palette or asset");
             auto& palette = assets().Create<ColorPalette>(name);
             palette.paletteName = &Text(p, file, "paletteName", where + ".");
-            palette.Description = &Text(p, file, "Description", where + ".");
+            palette.description = &Text(p, file, "Description", where + ".");
             if (auto d = p.find("paletteData"); d != p.end()) {
                 std::string at = where + ".paletteData";
                 if (!d->is_object()) Fail(file, at, "must be an object");
@@ -332,7 +332,7 @@ ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::strin
         for (size_t i = 0; i < worlds.size(); ++i) {
             if (!worlds[i].is_string())
                 Fail(gameFile, "worlds[" + std::to_string(i) + "]", "must be a path");
-            kit.Worlds->AssetsList.push_back(
+            kit.worlds->assetsList.push_back(
                 engine::Ref<engine::Asset>(&loader.World(worlds[i].get<std::string>(), false)));
         }
         TextLoad won = LoadLocalizedText(

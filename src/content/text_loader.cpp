@@ -28,14 +28,14 @@ TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
         if (!it->is_string())
             return fail("translation \"" + engine::PrintableText(it.key()) + "\" must be a string");
         bool known = false;
-        for (const auto& l : languages.Items) known = known || (l && l->languageCode == it.key());
+        for (const auto& l : languages.items) known = known || (l && l->languageCode == it.key());
         if (!known)
             return fail("translation \"" + engine::PrintableText(it.key()) +
                         "\" names no loaded language");
     }
     auto& text = assets.Create<LocalizedTextObject>(name);
     text.fallbackText = fallback->get<std::string>();
-    for (const auto& l : languages.Items) {
+    for (const auto& l : languages.items) {
         if (!l) continue;
         auto t = translations->find(l->languageCode);
         if (t == translations->end()) continue;

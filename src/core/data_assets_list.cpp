@@ -8,13 +8,13 @@
 namespace tandem {
 
 int DataAssetsList::GetIndex(const engine::Asset* key) const {
-    auto it = std::find_if(AssetsList.begin(), AssetsList.end(),
+    auto it = std::find_if(assetsList.begin(), assetsList.end(),
                            [key](const engine::Ref<engine::Asset>& a) { return a.get() == key; });
-    return it == AssetsList.end() ? -1 : static_cast<int>(it - AssetsList.begin());
+    return it == assetsList.end() ? -1 : static_cast<int>(it - assetsList.begin());
 }
 
 engine::Asset* DataAssetsList::GetRandom() const {
-    if (AssetsList.empty()) {
+    if (assetsList.empty()) {
         engine::Log::Error(kRandomFromEmpty);
         return nullptr;
     }
@@ -22,8 +22,8 @@ engine::Asset* DataAssetsList::GetRandom() const {
         engine::Log::Error(kNoEngine);
         return nullptr;
     }
-    const int index = engine()->random().Range(0, static_cast<int>(AssetsList.size()));
-    return AssetsList[static_cast<size_t>(index)].get();
+    const int index = engine()->random().Range(0, static_cast<int>(assetsList.size()));
+    return assetsList[static_cast<size_t>(index)].get();
 }
 
 }  // namespace tandem

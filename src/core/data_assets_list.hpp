@@ -17,7 +17,7 @@ class DataAssetsList : public engine::Asset {
     static constexpr std::string_view kNoEngine =
         "DataAssetsList.GetRandom: the list belongs to no engine, no random source";
 
-    std::vector<engine::Ref<engine::Asset>> AssetsList;
+    std::vector<engine::Ref<engine::Asset>> assetsList;
 
     // The position of the first occurrence of `key`, or -1.
     int GetIndex(const engine::Asset* key) const;
@@ -29,8 +29,8 @@ class DataAssetsList : public engine::Asset {
     // another kind.
     template <class T>
     T* At(int index) const {
-        if (index < 0 || index >= static_cast<int>(AssetsList.size())) return nullptr;
-        return dynamic_cast<T*>(AssetsList[static_cast<size_t>(index)].get());
+        if (index < 0 || index >= static_cast<int>(assetsList.size())) return nullptr;
+        return dynamic_cast<T*>(assetsList[static_cast<size_t>(index)].get());
     }
     template <class T>
     T* GetRandomAs() const {

@@ -6,23 +6,23 @@
 namespace tandem {
 
 void GameEventListener::OnEnable() {
-    if (!Event) {
+    if (!event) {
         engine::Log::Warning("GameEventListener on " + gameObject().name + " has no event");
         return;
     }
-    Event->RegisterListener(*this);
+    event->RegisterListener(*this);
 }
 
 void GameEventListener::OnDisable() {
-    if (Event) Event->UnregisterListener(*this);
+    if (event) event->UnregisterListener(*this);
 }
 
 void GameEventListener::OnEventRaised() {
-    Response.Invoke();
+    response.Invoke();
 }
 
 void GameEventListener::DebugTest(const std::string& s) {
-    const std::string eventName = Event ? Event->name() : std::string();
+    const std::string eventName = event ? event->name() : std::string();
     engine::Log::Info(eventName + " to: " + s + ", " + gameObject().name);
 }
 

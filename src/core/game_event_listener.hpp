@@ -13,8 +13,8 @@ namespace tandem {
 // exactly while it is enabled.
 class GameEventListener : public engine::Component {
   public:
-    engine::Ref<GameEvent> Event;
-    engine::Response<> Response;
+    engine::Ref<GameEvent> event;
+    engine::Response<> response;
 
     void OnEventRaised();
     // Writes "<event name> to: <s>, <object name>" to the debug log; for wiring checks.

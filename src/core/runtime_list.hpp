@@ -13,21 +13,21 @@ namespace tandem {
 template <class T>
 class RuntimeList : public engine::Asset {
   public:
-    std::vector<T> Items;
+    std::vector<T> items;
 
     // Appends `t` unless it is already in the list.
     virtual void Add(T t) {
-        if (GetIndex(t) < 0) Items.push_back(std::move(t));
+        if (GetIndex(t) < 0) items.push_back(std::move(t));
     }
     // Removes the first occurrence of `t`; nothing when absent.
     virtual void Remove(T t) {
-        auto it = std::find(Items.begin(), Items.end(), t);
-        if (it != Items.end()) Items.erase(it);
+        auto it = std::find(items.begin(), items.end(), t);
+        if (it != items.end()) items.erase(it);
     }
     // The position of the first occurrence of `t`, or -1.
     int GetIndex(const T& t) const {
-        auto it = std::find(Items.begin(), Items.end(), t);
-        return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+        auto it = std::find(items.begin(), items.end(), t);
+        return it == items.end() ? -1 : static_cast<int>(it - items.begin());
     }
 };
 

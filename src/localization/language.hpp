@@ -46,9 +46,9 @@ class Language : public engine::Asset {
     std::string worldWord;
     std::string levelWord;
     std::string deletePreviousData;
-    std::string YouSeemStuckRestart;
-    std::string YouJustEarnedANewColor;
-    std::string ThanksForPlaying;
+    std::string youSeemStuckRestart;
+    std::string youJustEarnedANewColor;
+    std::string thanksForPlaying;
     // Said by the browser's page rather than drawn by the game: progress cannot be stored on
     // this device (storage full or turned off), the graphics were lost and did not come back,
     // and the browser cannot draw with WebGL2.

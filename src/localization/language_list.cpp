@@ -3,7 +3,7 @@
 namespace tandem {
 
 Language* LanguageList::FindLanguageByEnum(std::string_view systemLanguage) const {
-    for (const engine::Ref<Language>& item : Items) {
+    for (const engine::Ref<Language>& item : items) {
         Language* language = item.get();
         if (language && language->systemLanguage == systemLanguage) return language;
     }
@@ -11,8 +11,8 @@ Language* LanguageList::FindLanguageByEnum(std::string_view systemLanguage) cons
 }
 
 int LanguageList::GetIndex(const Language& lang) const {
-    for (size_t i = 0; i < Items.size(); ++i) {
-        const Language* language = Items[i].get();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Language* language = items[i].get();
         if (language && language->languageCode == lang.languageCode) return static_cast<int>(i);
     }
     return -1;

@@ -3,8 +3,8 @@
 namespace tandem {
 
 bool LanguageString::Compare(const Language& lang) const {
-    const Language* key = Key.get();
-    return key && key->name() == lang.name();
+    const Language* language = key.get();
+    return language && language->name() == lang.name();
 }
 
 }  // namespace tandem

@@ -14,24 +14,24 @@ namespace tandem {
 
 void ClickInput::Start() {
     if (engine::RectTransform* circle = touchCircle.get()) {
-        originalCircleScale = circle->transform().localScale;
-        circleImage = circle->GetComponent<engine::Image>();
+        originalCircleScale_ = circle->transform().localScale;
+        circleImage_ = circle->GetComponent<engine::Image>();
     }
-    controlButtons.clear();
+    controlButtons_.clear();
     for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>())
-        controlButtons.emplace_back(button);
+        controlButtons_.emplace_back(button);
     SetupHintTimer(*this, timer, timeBeforeHint);
 }
 
 void ClickInput::PlayerReady(bool ready) {
-    canMove = ready;
-    for (const auto& button : controlButtons)
+    canMove_ = ready;
+    for (const auto& button : controlButtons_)
         if (button) button->interactable = ready;
     if (timer) timer->StartTimer(timeBeforeHint);
 }
 
 void ClickInput::Raise(const engine::Ref<GameEvent>& event) const {
-    if (canMove && event) event->Raise();
+    if (canMove_ && event) event->Raise();
 }
 
 void ClickInput::RightPawnMove(bool forward) {
@@ -47,9 +47,9 @@ engine::CanvasGroup* ClickInput::GroupOf(const engine::Ref<engine::Button>& butt
 }
 
 void ClickInput::AnimateClick(engine::RectTransform& button) {
-    if (touchSequence) {
-        touchSequence.Kill();
-        if (storedAlpha) storedAlpha->alpha = 0;
+    if (touchSequence_) {
+        touchSequence_.Kill();
+        if (storedAlpha_) storedAlpha_->alpha = 0;
     }
     if (hintCreated_) KillHintSequence();
 
@@ -57,24 +57,24 @@ void ClickInput::AnimateClick(engine::RectTransform& button) {
     if (circle) {
         circle->gameObject().SetActive(true);
         circle->transform().SetParent(&button.transform(), false);
-        if (circleImage) {
-            engine::Color tint = circleImage->color;
+        if (circleImage_) {
+            engine::Color tint = circleImage_->color;
             if (auto* face = button.GetComponent<engine::Image>()) tint = face->color;
             tint.a = 0.8f;
-            circleImage->color = tint;
+            circleImage_->color = tint;
         }
         circle->SetAnchoredPosition3D(button.anchoredPosition3D());
         circle->transform().localScale = {0, 0, 0};
     }
-    storedAlpha = button.GetComponent<engine::CanvasGroup>();
-    touchSequence = engine().Get<engine::TweenManager>().CreateSequence();
-    if (engine::CanvasGroup* group = storedAlpha.get()) {
+    storedAlpha_ = button.GetComponent<engine::CanvasGroup>();
+    touchSequence_ = engine().Get<engine::TweenManager>().CreateSequence();
+    if (engine::CanvasGroup* group = storedAlpha_.get()) {
         group->alpha = 1;
-        touchSequence.Append(FadeGroup(*group, 0, buttonAppearTime).SetEase(buttonEasing));
+        touchSequence_.Append(FadeGroup(*group, 0, buttonAppearTime).SetEase(buttonEasing));
     }
     if (circle)
-        touchSequence.Join(
-            engine::TweenLocalScale(circle->transform(), originalCircleScale, circleAnimationTime)
+        touchSequence_.Join(
+            engine::TweenLocalScale(circle->transform(), originalCircleScale_, circleAnimationTime)
                 .SetEase(circleEasing));
 }
 
@@ -83,22 +83,22 @@ void ClickInput::ShowControlHint() {
     hintCreated_ = true;
     if (engine::RectTransform* circle = touchCircle.get()) circle->gameObject().SetActive(false);
     // Button k fades in during [k h, (k + 1) h] and out during [(k + 1) h, (k + 2) h].
-    hintSequence = engine().Get<engine::TweenManager>().CreateSequence();
+    hintSequence_ = engine().Get<engine::TweenManager>().CreateSequence();
     float h = hintFlashTime;
     float at = 0;
-    for (const auto& button : controlButtons) {
+    for (const auto& button : controlButtons_) {
         engine::CanvasGroup* group = GroupOf(button);
         if (!group) continue;
-        hintSequence.Insert(at, FadeGroup(*group, 1, h));
-        hintSequence.Insert(at + h, FadeGroup(*group, 0, h));
+        hintSequence_.Insert(at, FadeGroup(*group, 1, h));
+        hintSequence_.Insert(at + h, FadeGroup(*group, 0, h));
         at += h;
     }
-    hintSequence.SetLoops(-1);
+    hintSequence_.SetLoops(-1);
 }
 
 void ClickInput::KillHintSequence() {
-    hintSequence.Kill();
-    for (const auto& button : controlButtons)
+    hintSequence_.Kill();
+    for (const auto& button : controlButtons_)
         if (engine::CanvasGroup* group = GroupOf(button)) group->alpha = 0;
     if (timer) timer->ResetTimer();
 }

@@ -49,9 +49,9 @@ class ClickInput : public engine::Component, public IPlayerInput {
     void ShowControlHint();
     void KillHintSequence();
 
-    bool canMoveNow() const { return canMove; }
-    const std::vector<engine::Ref<engine::Button>>& buttons() const { return controlButtons; }
-    bool hintShowing() const { return hintSequence.IsActive(); }
+    bool canMoveNow() const { return canMove_; }
+    const std::vector<engine::Ref<engine::Button>>& buttons() const { return controlButtons_; }
+    bool hintShowing() const { return hintSequence_.IsActive(); }
 
   protected:
     void Start() override;
@@ -60,13 +60,13 @@ class ClickInput : public engine::Component, public IPlayerInput {
     static engine::CanvasGroup* GroupOf(const engine::Ref<engine::Button>& button);
     void Raise(const engine::Ref<GameEvent>& event) const;
 
-    std::vector<engine::Ref<engine::Button>> controlButtons;
-    bool canMove = false;
-    engine::Ref<engine::Image> circleImage;
-    engine::SequenceHandle touchSequence;
-    engine::Vec3 originalCircleScale{1, 1, 1};
-    engine::Ref<engine::CanvasGroup> storedAlpha;
-    engine::SequenceHandle hintSequence;
+    std::vector<engine::Ref<engine::Button>> controlButtons_;
+    bool canMove_ = false;
+    engine::Ref<engine::Image> circleImage_;
+    engine::SequenceHandle touchSequence_;
+    engine::Vec3 originalCircleScale_{1, 1, 1};
+    engine::Ref<engine::CanvasGroup> storedAlpha_;
+    engine::SequenceHandle hintSequence_;
     bool hintCreated_ = false;
 };
 

@@ -28,11 +28,11 @@ IPlayerInput* ControlsSetter::activeInput() const {
 
 void ControlsSetter::SelectScheme() {
     int type = inputType ? inputType->value : 2;
-    engine::SceneObject* chosen = type == 1   ? SwipeInput.get()
-                                  : type == 0 ? ButtonInput.get()
-                                              : FourKeysInput.get();
+    engine::SceneObject* chosen = type == 1   ? swipeInput.get()
+                                  : type == 0 ? buttonInput.get()
+                                              : fourKeysInput.get();
     if (chosen) chosen->SetActive(true);
-    for (engine::SceneObject* other : {ButtonInput.get(), SwipeInput.get(), FourKeysInput.get()})
+    for (engine::SceneObject* other : {buttonInput.get(), swipeInput.get(), fourKeysInput.get()})
         if (other && other != chosen) other->SetActive(false);
     active_ = SchemeOn(chosen);
 }
@@ -56,7 +56,7 @@ void ControlsSetter::ControlsUpdated() {
 void ControlsSetter::ActivateControls(bool ready) {
     if (!activeInput()) StartControls();
     lastReady_ = ready;
-    Apply(ready && !winLevel);
+    Apply(ready && !winLevel_);
 }
 
 }  // namespace tandem

@@ -23,9 +23,9 @@ class IntValue;
 class ControlsSetter : public engine::Component {
   public:
     engine::Ref<IntValue> inputType;
-    engine::Ref<engine::SceneObject> ButtonInput;
-    engine::Ref<engine::SceneObject> SwipeInput;
-    engine::Ref<engine::SceneObject> FourKeysInput;
+    engine::Ref<engine::SceneObject> buttonInput;
+    engine::Ref<engine::SceneObject> swipeInput;
+    engine::Ref<engine::SceneObject> fourKeysInput;
     // The keyboard scheme (and the gamepad, which the backend maps to its keys).
     engine::Ref<PCInput> keyboardInput;
 
@@ -35,13 +35,13 @@ class ControlsSetter : public engine::Component {
     void ControlsUpdated();
     // Switches input on or off; on is refused while the level is won.
     void ActivateControls(bool ready);
-    void WinLevel() { winLevel = true; }
-    void PlayerReady() { winLevel = false; }
+    void WinLevel() { winLevel_ = true; }
+    void PlayerReady() { winLevel_ = false; }
 
     IPlayerInput* activeInput() const;
-    bool won() const { return winLevel; }
+    bool won() const { return winLevel_; }
     // The pawns are ready and the level is not won: the active scheme takes input.
-    bool inputOn() const { return lastReady_ && !winLevel && active_; }
+    bool inputOn() const { return lastReady_ && !winLevel_ && active_; }
 
   protected:
     void Start() override;
@@ -52,7 +52,7 @@ class ControlsSetter : public engine::Component {
     void Apply(bool ready);
 
     engine::Ref<engine::Component> active_;
-    bool winLevel = false;
+    bool winLevel_ = false;
     bool lastReady_ = false;
 };
 

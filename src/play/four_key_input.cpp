@@ -36,7 +36,7 @@ void FourKeyInput::Start() {
     if (engine::RectTransform* box = boxTransform.get()) {
         box->SyncChain();
         boxOriginalAnchored_ = box->anchoredPosition();
-        boxOriginalPosition = BoxPosition();
+        boxOriginalPosition_ = BoxPosition();
         // The place the player dragged the box to in an earlier scene.
         if (savedPosition && savedPosition->value != engine::Vec2{0, 0})
             box->SetAnchoredPosition(boxOriginalAnchored_ + savedPosition->value);
@@ -47,13 +47,13 @@ void FourKeyInput::Start() {
 void FourKeyInput::Update() {
     const engine::Input& input = engine().Get<engine::Input>();
     if (input.touchCount() != 1) return;
-    touch = input.GetTouch(0);
-    switch (touch.phase) {
+    touch_ = input.GetTouch(0);
+    switch (touch_.phase) {
         case engine::TouchPhase::Began:
-            PressStart(touch.position);
+            PressStart(touch_.position);
             break;
         case engine::TouchPhase::Moved:
-            PressHold(touch.position);
+            PressHold(touch_.position);
             break;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Canceled:
@@ -75,7 +75,7 @@ void FourKeyInput::SetBoxPosition(engine::Vec2 position) {
 }
 
 void FourKeyInput::PlayerReady(bool ready) {
-    canMove = ready;
+    canMove_ = ready;
     ButtonsActivate(ready);
 }
 
@@ -85,14 +85,14 @@ void FourKeyInput::ButtonsActivate(bool active) {
 }
 
 void FourKeyInput::PressStart(engine::Vec2 position) {
-    pressed = true;
-    pressOffset = BoxPosition() - position;
+    pressed_ = true;
+    pressOffset_ = BoxPosition() - position;
     dragStart_ = position;
 }
 
 void FourKeyInput::PressHold(engine::Vec2 position) {
-    if (!pressed) return;
-    SetBoxPosition(pressOffset + position);
+    if (!pressed_) return;
+    SetBoxPosition(pressOffset_ + position);
     // A finger that drags the box by one of its buttons does not press that button on release;
     // the release turns the buttons back on.
     engine::Vec2 travel = position - dragStart_;
@@ -101,10 +101,10 @@ void FourKeyInput::PressHold(engine::Vec2 position) {
 }
 
 void FourKeyInput::PressRelease() {
-    bool dragged = pressed;
-    pressed = false;
+    bool dragged = pressed_;
+    pressed_ = false;
     CheckPositionOfBox();
-    if (canMove) ButtonsActivate(true);
+    if (canMove_) ButtonsActivate(true);
     if (dragged) SaveOffset();
 }
 
@@ -113,16 +113,16 @@ void FourKeyInput::SaveOffset() {
     engine::Vec2 offset = boxTransform->anchoredPosition() - boxOriginalAnchored_;
     if (offset == savedPosition->value) return;
     savedPosition->value = offset;
-    if (SaveOptions) SaveOptions->Raise();
+    if (saveOptions) saveOptions->Raise();
 }
 
 void FourKeyInput::CheckPositionOfBox() {
     engine::RectTransform* box = boxTransform.get();
-    if (!box || !ResetPositionButton) return;
+    if (!box || !resetPositionButton) return;
     // Compared in screen pixels, whatever the window size.
     engine::Vec2 away = (box->anchoredPosition() - boxOriginalAnchored_) * ScaleOf(*box);
     bool shown = std::abs(away.x) > boxMoveThreshold || std::abs(away.y) > boxMoveThreshold;
-    ResetPositionButton->gameObject().SetActive(shown);
+    resetPositionButton->gameObject().SetActive(shown);
 }
 
 void FourKeyInput::ResetBoxPosition() {
@@ -149,7 +149,7 @@ void FourKeyInput::ShakeButton(engine::Button& button) {
 }
 
 void FourKeyInput::Raise(const engine::Ref<GameEvent>& event) const {
-    if (canMove && event) event->Raise();
+    if (canMove_ && event) event->Raise();
 }
 
 void FourKeyInput::RightPawnMove(bool forward) {

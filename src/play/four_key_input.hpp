@@ -28,7 +28,7 @@ class Vector2Value;
 class FourKeyInput : public engine::Component, public IPlayerInput {
   public:
     std::vector<engine::Ref<engine::Button>> fourButtons;
-    engine::Ref<engine::Button> ResetPositionButton;
+    engine::Ref<engine::Button> resetPositionButton;
     engine::Ref<engine::RectTransform> boxTransform;
     float boxMoveThreshold = 10;
     float shakeDuration = 1;
@@ -39,7 +39,7 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     engine::Ref<GameEvent> blueBackward;
     // The box's offset from home, kept with the options; SaveOptions asks for them to be stored.
     engine::Ref<Vector2Value> savedPosition;
-    engine::Ref<GameEvent> SaveOptions;
+    engine::Ref<GameEvent> saveOptions;
 
     void PlayerReady(bool ready) override;
     void ButtonsActivate(bool active);
@@ -53,8 +53,8 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     void RightPawnMove(bool forward);
     void LeftPawnMove(bool forward);
 
-    bool canMoveNow() const { return canMove; }
-    engine::Vec2 homePosition() const { return boxOriginalPosition; }
+    bool canMoveNow() const { return canMove_; }
+    engine::Vec2 homePosition() const { return boxOriginalPosition_; }
     engine::Vec2 BoxPosition() const;
 
   protected:
@@ -73,13 +73,13 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
         engine::TweenHandle shake;
     };
 
-    bool canMove = false;
-    engine::Vec2 boxOriginalPosition;
+    bool canMove_ = false;
+    engine::Vec2 boxOriginalPosition_;
     engine::Vec2 boxOriginalAnchored_;
-    engine::Touch touch;
-    engine::Vec2 pressOffset;
+    engine::Touch touch_;
+    engine::Vec2 pressOffset_;
     engine::Vec2 dragStart_;
-    bool pressed = false;
+    bool pressed_ = false;
     std::vector<ButtonHome> homes_;
 };
 

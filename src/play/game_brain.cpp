@@ -43,31 +43,31 @@ void GameBrain::SaveLevel() {
 
 void GameBrain::InitGameBrain() {
     ResetGameStats();
-    if (GridGeneratorTemplate) {
-        engine::SceneObject& board = engine().Instantiate(*GridGeneratorTemplate);
+    if (gridGeneratorTemplate) {
+        engine::SceneObject& board = engine().Instantiate(*gridGeneratorTemplate);
         gridGenerator_ = board.GetComponentInChildren<GridGenerator>(true);
     }
     if (!gridGenerator_) {
         engine::Log::Error("GameBrain: the board template carries no GridGenerator");
         return;
     }
-    gridGenerator_->transitionBetweenLevels = LevelTransitionTime;
+    gridGenerator_->transitionBetweenLevels = levelTransitionTime;
     skyboxMaterialChanger = GetComponent<MaterialColorLerp>();
 
-    int count = Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
-    int world = CurrentWorld ? CurrentWorld->value : 0;
-    if (world < 0 || world >= count || !Worlds->At<LevelsList>(world)) {
+    int count = worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
+    int world = currentWorld ? currentWorld->value : 0;
+    if (world < 0 || world >= count || !worlds->At<LevelsList>(world)) {
         // Nothing left to play (or no worlds at all): the game is over.
         engine::Log::Error("GameBrain: world index " + std::to_string(world) +
                            " is not one of the " + std::to_string(count) + " worlds");
-        if (CurrentWorld) CurrentWorld->value = count;
+        if (currentWorld) currentWorld->value = count;
         NextWorldEnd();
         return;
     }
-    Levels = Worlds->At<LevelsList>(world);
+    levels_ = worlds->At<LevelsList>(world);
     if (bonusWorld && bonusWorld->value) {
-        if (Levels->bonusLevels)
-            Levels = Levels->bonusLevels;
+        if (levels_->bonusLevels)
+            levels_ = levels_->bonusLevels;
         else
             bonusWorld->value = false;
     }
@@ -77,22 +77,22 @@ void GameBrain::InitGameBrain() {
 }
 
 bool GameBrain::ClearAndLoadLevel(int i) {
-    if (!Levels || !Levels->CheckLevelExists(i)) {
+    if (!levels_ || !levels_->CheckLevelExists(i)) {
         NextWorld();
         return false;
     }
     // The set is drawn before the old board leaves, so the leaving cells already use it.
-    if (LevelAnimationSet && AnimationSets && !AnimationSets->AssetsList.empty())
-        LevelAnimationSet->held = AnimationSets->GetRandom();
+    if (levelAnimationSet && animationSets && !animationSets->assetsList.empty())
+        levelAnimationSet->held = animationSets->GetRandom();
     if (GridGenerator* board = gridGenerator_.get())
-        if (const LevelImage* image = Levels->GetLevel(i)) board->ClearAndLoadLevel(*image);
+        if (const LevelImage* image = levels_->GetLevel(i)) board->ClearAndLoadLevel(*image);
     return true;
 }
 
 void GameBrain::CheckWinState() {
-    if (!redGoal || !blueGoal || win) return;
+    if (!redGoal_ || !blueGoal_ || win_) return;
     WinLevel();
-    if (PlayerBusy) PlayerBusy->Raise();
+    if (playerBusy) playerBusy->Raise();
 }
 
 void GameBrain::CheckWinStateSoon() {
@@ -114,15 +114,15 @@ void GameBrain::ShowGuideCellsSoon() {
 engine::Routine GameBrain::GuideCellsNextFrame() {
     co_await engine::Wait::NextFrame();
     guideRoutine_ = 0;
-    if (win) co_return;
+    if (win_) co_return;
     if (GridGenerator* board = gridGenerator_.get()) board->ShowGuideCells();
 }
 
 void GameBrain::WinLevel() {
-    win = true;
-    if (WinEvent) WinEvent->Raise();
-    int optimum = Levels ? Levels->GetOptimumNumberOfSteps(LevelNumber() - 1) : 0;
-    const engine::Ref<GameEvent>& sound = Steps() > optimum ? SFX_WinEvent : SFX_WinEventPerfect;
+    win_ = true;
+    if (winEvent) winEvent->Raise();
+    int optimum = levels_ ? levels_->GetOptimumNumberOfSteps(LevelNumber() - 1) : 0;
+    const engine::Ref<GameEvent>& sound = Steps() > optimum ? sfxWinEvent : sfxWinEventPerfect;
     if (sound) sound->Raise();
     // The won level and the palettes it earns reach the save file together, or not at all.
     engine::StoreTransaction together(GameStore(engine()));
@@ -133,10 +133,10 @@ void GameBrain::WinLevel() {
         // A level won again after a restart in the pause waits out one pause only.
         if (self->gloryRoutine_) self->StopRoutine(self->gloryRoutine_);
         self->gloryRoutine_ =
-            self->StartRoutine(self->GloryRoundBeforeClearing(self->LevelTransitionTime));
+            self->StartRoutine(self->GloryRoundBeforeClearing(self->levelTransitionTime));
     };
-    if (user && Levels)
-        user->CheckAndGiveRewards(*Levels, LevelNumber(), pause);
+    if (user && levels_)
+        user->CheckAndGiveRewards(*levels_, LevelNumber(), pause);
     else
         pause();
 }
@@ -156,20 +156,20 @@ void GameBrain::FinishedGloryRound() {
 
 void GameBrain::NextWorld() {
     if (currentLevelNumber) currentLevelNumber->value = 1;
-    if (Levels && Levels->bonusLevels && user && user->AccessToBonus(*Levels)) {
+    if (levels_ && levels_->bonusLevels && user && user->AccessToBonus(*levels_)) {
         if (bonusWorld) bonusWorld->value = true;
-        Levels = Levels->bonusLevels;
+        levels_ = levels_->bonusLevels;
         ClearAndLoadLevel(0);
         // A bonus world keeps the music of its world.
         ChangeSkybox();
         return;
     }
     if (bonusWorld) bonusWorld->value = false;
-    if (CurrentWorld) ++CurrentWorld->value;
-    int world = CurrentWorld ? CurrentWorld->value : 0;
-    LevelsList* next = Worlds ? Worlds->At<LevelsList>(world) : nullptr;
+    if (currentWorld) ++currentWorld->value;
+    int world = currentWorld ? currentWorld->value : 0;
+    LevelsList* next = worlds ? worlds->At<LevelsList>(world) : nullptr;
     if (next) {
-        Levels = next;
+        levels_ = next;
         ClearAndLoadLevel(0);
     } else {
         NextWorldEnd();
@@ -182,7 +182,7 @@ void GameBrain::NextWorldEnd() {
     // The last world is finished: the old board stays behind the closing message.
     const Language* language =
         user && user->selectedLanguage ? user->selectedLanguage->As<Language>() : nullptr;
-    std::string text = language ? language->ThanksForPlaying : "";
+    std::string text = language ? language->thanksForPlaying : "";
     engine::Ref<GameBrain> self(this);
     auto toMenu = [self] {
         if (self) self->GoToMenu();
@@ -201,21 +201,21 @@ void GameBrain::GoToMenu() const {
 }
 
 void GameBrain::ChangeSkybox() {
-    if (!Levels || !Levels->worldSkybox || !skyboxMaterialChanger) return;
-    skyboxMaterialChanger->ChangeMaterial(*Levels->worldSkybox);
+    if (!levels_ || !levels_->worldSkybox || !skyboxMaterialChanger) return;
+    skyboxMaterialChanger->ChangeMaterial(*levels_->worldSkybox);
 }
 
 void GameBrain::ChangeMusic() {
-    if (!Levels || !Levels->worldSoundtrack) return;
-    if (auto* sound = dynamic_cast<Sound*>(Levels->worldSoundtrack.get()))
+    if (!levels_ || !levels_->worldSoundtrack) return;
+    if (auto* sound = dynamic_cast<Sound*>(levels_->worldSoundtrack.get()))
         AudioManager::Instance(engine()).PlayMusic(sound);
 }
 
 void GameBrain::ResetGameStats() {
-    if (PlayerBusy) PlayerBusy->Raise();
-    win = false;
-    redGoal = false;
-    blueGoal = false;
+    if (playerBusy) playerBusy->Raise();
+    win_ = false;
+    redGoal_ = false;
+    blueGoal_ = false;
     if (numberOfSteps) numberOfSteps->value = 0;
 }
 

@@ -31,21 +31,21 @@ class UserSettings;
 // victory pause, once started, still ends by advancing to the next level.
 class GameBrain : public engine::Component {
   public:
-    engine::Ref<engine::Template> GridGeneratorTemplate;
+    engine::Ref<engine::Template> gridGeneratorTemplate;
     // Length of the victory pause and of the board's pause between two levels.
-    float LevelTransitionTime = 1;
-    engine::Ref<GameEvent> WinEvent;
-    engine::Ref<GameEvent> PlayerBusy;
-    engine::Ref<GameEvent> SFX_WinEvent;
-    engine::Ref<GameEvent> SFX_WinEventPerfect;
-    engine::Ref<DataAssetsList> AnimationSets;
-    engine::Ref<AssetHolder> LevelAnimationSet;
+    float levelTransitionTime = 1;
+    engine::Ref<GameEvent> winEvent;
+    engine::Ref<GameEvent> playerBusy;
+    engine::Ref<GameEvent> sfxWinEvent;
+    engine::Ref<GameEvent> sfxWinEventPerfect;
+    engine::Ref<DataAssetsList> animationSets;
+    engine::Ref<AssetHolder> levelAnimationSet;
     engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
     engine::Ref<UserSettings> user;
     engine::Ref<IntValue> currentLevelNumber;
     engine::Ref<IntValue> numberOfSteps;
-    engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<IntValue> CurrentWorld;
+    engine::Ref<DataAssetsList> worlds;
+    engine::Ref<IntValue> currentWorld;
     engine::Ref<BoolValue> bonusWorld;
     // The scene the closing message returns to.
     int menuSceneIndex = 0;
@@ -55,8 +55,8 @@ class GameBrain : public engine::Component {
     void InitGameBrain();
     // Loads level index `i` of the world in play; past its last level moves on (false).
     bool ClearAndLoadLevel(int i);
-    void RedOnRed(bool landed) { redGoal = landed; }
-    void BlueOnBlue(bool landed) { blueGoal = landed; }
+    void RedOnRed(bool landed) { redGoal_ = landed; }
+    void BlueOnBlue(bool landed) { blueGoal_ = landed; }
     void CheckWinState();
     // The same check on the next frame, once every report of this frame is in.
     void CheckWinStateSoon();
@@ -75,11 +75,11 @@ class GameBrain : public engine::Component {
     // Leaves the play scene for the menu scene, behind the scene transition when there is one.
     void GoToMenu() const;
 
-    LevelsList* levels() const { return Levels.get(); }
+    LevelsList* levels() const { return levels_.get(); }
     GridGenerator* generator() const { return gridGenerator_.get(); }
-    bool won() const { return win; }
-    bool redOnGoal() const { return redGoal; }
-    bool blueOnGoal() const { return blueGoal; }
+    bool won() const { return win_; }
+    bool redOnGoal() const { return redGoal_; }
+    bool blueOnGoal() const { return blueGoal_; }
     bool victoryPause() const { return gloryRoutine_ != 0; }
 
   protected:
@@ -94,10 +94,10 @@ class GameBrain : public engine::Component {
     int LevelNumber() const;
     void SaveLevel();
 
-    engine::Ref<LevelsList> Levels;
-    bool redGoal = false;
-    bool blueGoal = false;
-    bool win = false;
+    engine::Ref<LevelsList> levels_;
+    bool redGoal_ = false;
+    bool blueGoal_ = false;
+    bool win_ = false;
     engine::Ref<GridGenerator> gridGenerator_;
     engine::RoutineId gloryRoutine_ = 0;
     engine::RoutineId winCheckRoutine_ = 0;

@@ -31,22 +31,22 @@ void PlayerObject::Update() {
 // ---- Pair start -----------------------------------------------------------------------------
 
 void PlayerObject::CubeReady() {
-    ++cubesReady;
-    if (cubesReady > 1) InitPlayerObject();
+    ++cubesReady_;
+    if (cubesReady_ > 1) InitPlayerObject();
 }
 
 void PlayerObject::InitPlayerObject() {
-    red = Held(redRealTime);
-    blue = Held(blueRealTime);
+    red_ = Held(redRealTime);
+    blue_ = Held(blueRealTime);
     if (engine::LineRenderer* bond = line.get()) bond->SetPositionCount(2);
-    cubesReady = 0;
+    cubesReady_ = 0;
     Manager();
-    if (!red || !blue) {
+    if (!red_ || !blue_) {
         engine::Log::Warning(gameObject().name + ": both pawns are needed to start the pair");
         return;
     }
-    engine::Transform& r = red->transform();
-    engine::Transform& b = blue->transform();
+    engine::Transform& r = red_->transform();
+    engine::Transform& b = blue_->transform();
     const engine::Vec3 redFrom = r.eulerAngles();
     const engine::Vec3 blueFrom = b.eulerAngles();
     UpdateModelLook();
@@ -55,8 +55,8 @@ void PlayerObject::InitPlayerObject() {
     r.SetEulerAngles(redFrom);
     b.SetEulerAngles(blueFrom);
 
-    if (startRotationSequence.IsPlaying()) startRotationSequence.Kill();
-    startRotationSequence.reset();
+    if (startRotationSequence_.IsPlaying()) startRotationSequence_.Kill();
+    startRotationSequence_.reset();
 
     engine::Ref<PlayerObject> self(this);
     auto sequence = engine().Get<engine::TweenManager>().CreateSequence();
@@ -69,18 +69,18 @@ void PlayerObject::InitPlayerObject() {
         self->EnableColliders();
         RaiseIfSet(self->playerReady);
     });
-    startRotationSequence = sequence;
+    startRotationSequence_ = sequence;
 }
 
 // ---- Moves ----------------------------------------------------------------------------------
 
 void PlayerObject::MoveRed(bool forward) {
-    Move(forward, GridManager::kRed, GridManager::kBlue, red, redRealTime);
+    Move(forward, GridManager::kRed, GridManager::kBlue, red_, redRealTime);
 }
 
 void PlayerObject::MoveBlue(bool forward) {
     // Blue turns around red with the direction flag inverted.
-    Move(!forward, GridManager::kBlue, GridManager::kRed, blue, blueRealTime);
+    Move(!forward, GridManager::kBlue, GridManager::kRed, blue_, blueRealTime);
 }
 
 void PlayerObject::Move(bool forward, int colorID, int anchorID,
@@ -105,7 +105,7 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
                     noMoveRandomness);
         return;
     }
-    RaiseIfSet(ClearPredictions);
+    RaiseIfSet(clearPredictions);
     GridGenerator* board = Board();
     if (!board) {
         engine::Log::Warning(gameObject().name + ": no board to place the pawn on");
@@ -170,24 +170,24 @@ void PlayerObject::OnMoveAnimationComplete() {
 
 void PlayerObject::UpdateModelLook() {
     UpdateLineLook();
-    if (!red || !blue) return;
-    engine::Vec3 r = red->transform().position();
-    engine::Vec3 b = blue->transform().position();
+    if (!red_ || !blue_) return;
+    engine::Vec3 r = red_->transform().position();
+    engine::Vec3 b = blue_->transform().position();
     r.y = 1;
     b.y = 1;
     const engine::Vec3 direction = (r - b).Normalized();
     if (direction == engine::Vec3{}) return;  // on top of each other: no direction to face
     const engine::Quat look = engine::Quat::FromToRotation(engine::Vec3::Right(), direction);
-    red->transform().SetRotation(look);
-    blue->transform().SetRotation(look);
+    red_->transform().SetRotation(look);
+    blue_->transform().SetRotation(look);
 }
 
 void PlayerObject::UpdateLineLook() {
     engine::LineRenderer* bond = line.get();
-    if (!bond || bond->positionCount() != 2 || !red || !blue) return;
-    const engine::Vec3 up{0, YOffset, 0};
-    bond->SetPosition(0, red->transform().position() + up);
-    bond->SetPosition(1, blue->transform().position() + up);
+    if (!bond || bond->positionCount() != 2 || !red_ || !blue_) return;
+    const engine::Vec3 up{0, yOffset, 0};
+    bond->SetPosition(0, red_->transform().position() + up);
+    bond->SetPosition(1, blue_->transform().position() + up);
 }
 
 void PlayerObject::HideLine() {
@@ -197,13 +197,13 @@ void PlayerObject::HideLine() {
 // ---- Colliders and reset --------------------------------------------------------------------
 
 void PlayerObject::EnableColliders() {
-    SetCollider(red ? red.get() : Held(redRealTime), true);
-    SetCollider(blue ? blue.get() : Held(blueRealTime), true);
+    SetCollider(red_ ? red_.get() : Held(redRealTime), true);
+    SetCollider(blue_ ? blue_.get() : Held(blueRealTime), true);
 }
 
 void PlayerObject::DisableColliders() {
-    SetCollider(red ? red.get() : Held(redRealTime), false);
-    SetCollider(blue ? blue.get() : Held(blueRealTime), false);
+    SetCollider(red_ ? red_.get() : Held(redRealTime), false);
+    SetCollider(blue_ ? blue_.get() : Held(blueRealTime), false);
 }
 
 void PlayerObject::SetCollider(engine::SceneObject* pawn, bool on) {
@@ -212,10 +212,10 @@ void PlayerObject::SetCollider(engine::SceneObject* pawn, bool on) {
 }
 
 void PlayerObject::ResetPlayer() {
-    cubesReady = 0;
+    cubesReady_ = 0;
     HideLine();
-    if (startRotationSequence.IsPlaying()) startRotationSequence.Kill();
-    startRotationSequence.reset();
+    if (startRotationSequence_.IsPlaying()) startRotationSequence_.Kill();
+    startRotationSequence_.reset();
     // A move or shake left running would go on moving a pooled pawn, perhaps already placed on
     // the next board, and announce a step there.
     moveTween_.Kill();
@@ -225,10 +225,10 @@ void PlayerObject::ResetPlayer() {
 // ---- Board ----------------------------------------------------------------------------------
 
 GridManager* PlayerObject::Manager() {
-    if (!gManager)
+    if (!cachedGridManager_)
         if (engine::SceneObject* holder = Held(gridManager))
-            gManager = holder->GetComponentInChildren<GridManager>();
-    return gManager.get();
+            cachedGridManager_ = holder->GetComponentInChildren<GridManager>();
+    return cachedGridManager_.get();
 }
 
 GridGenerator* PlayerObject::Board() {

@@ -43,7 +43,7 @@ class PlayerObject : public engine::Component {
     engine::Ref<ObjectHolder> redRealTime;
     engine::Ref<ObjectHolder> blueRealTime;
     // Height added to both ends of the bond above the pawns.
-    float YOffset = 0.5f;
+    float yOffset = 0.5f;
     float moveDuration = 0.7f;
     engine::Ease moveEasing = engine::Ease::InBack;
     // The shake of a refused move.
@@ -56,7 +56,7 @@ class PlayerObject : public engine::Component {
     engine::Ref<GameEvent> playerReady;
     engine::Ref<GameEvent> playerBusy;
     engine::Ref<GameEvent> playerCantMove;
-    engine::Ref<GameEvent> ClearPredictions;
+    engine::Ref<GameEvent> clearPredictions;
     // The turn-in of a level start.
     engine::Ease initRotationEase = engine::Ease::Linear;
     float initRotationTime = 0.4f;
@@ -88,9 +88,9 @@ class PlayerObject : public engine::Component {
     // or shake still running stopped.
     void ResetPlayer();
 
-    int cubesReadyCount() const { return cubesReady; }
-    engine::SceneObject* redPawn() const { return red.get(); }
-    engine::SceneObject* bluePawn() const { return blue.get(); }
+    int cubesReadyCount() const { return cubesReady_; }
+    engine::SceneObject* redPawn() const { return red_.get(); }
+    engine::SceneObject* bluePawn() const { return blue_.get(); }
 
   protected:
     void Update() override;
@@ -103,11 +103,11 @@ class PlayerObject : public engine::Component {
               const engine::Ref<ObjectHolder>& holder);
     static void SetCollider(engine::SceneObject* pawn, bool on);
 
-    engine::Ref<engine::SceneObject> red;
-    engine::Ref<engine::SceneObject> blue;
-    int cubesReady = 0;
-    engine::Ref<GridManager> gManager;
-    engine::SequenceHandle startRotationSequence;
+    engine::Ref<engine::SceneObject> red_;
+    engine::Ref<engine::SceneObject> blue_;
+    int cubesReady_ = 0;
+    engine::Ref<GridManager> cachedGridManager_;
+    engine::SequenceHandle startRotationSequence_;
     engine::TweenHandle moveTween_;
     engine::TweenHandle shakeTween_;
 };

@@ -16,28 +16,28 @@ namespace tandem {
 
 void SwipeInput::Start() {
     MeasureScreen();
-    pressStarted = false;
+    pressStarted_ = false;
     SetupHintTimer(*this, timer, timeBeforeHint);
 }
 
 void SwipeInput::MeasureScreen() {
     const engine::Input& input = engine().Get<engine::Input>();
-    screenWidth = static_cast<float>(input.screenWidth());
-    screenHight = input.screenHeight();
-    middleOfScreen = screenWidth * 0.5f;
+    screenWidth_ = static_cast<float>(input.screenWidth());
+    screenHeight_ = input.screenHeight();
+    middleOfScreen_ = screenWidth_ * 0.5f;
     // Halves round to even.
-    verticalThresholdinPixels =
-        static_cast<int>(std::nearbyint(VerticalThreshold * static_cast<float>(screenHight) / 100));
+    verticalThresholdInPixels_ = static_cast<int>(
+        std::nearbyint(verticalThreshold * static_cast<float>(screenHeight_) / 100));
 }
 
 void SwipeInput::Update() {
     // The window may have been resized since the last frame.
     MeasureScreen();
-    if (!canMove) return;
+    if (!canMove_) return;
     const engine::Input& input = engine().Get<engine::Input>();
     if (input.touchCount() != 1) {
         // A second finger joining voids the gesture.
-        if (input.touchCount() > 1 && pressStarted) CancelPress();
+        if (input.touchCount() > 1 && pressStarted_) CancelPress();
         return;
     }
     engine::Touch touch = input.GetTouch(0);
@@ -60,87 +60,87 @@ void SwipeInput::Update() {
 }
 
 void SwipeInput::PlayerReady(bool ready) {
-    canMove = ready;
+    canMove_ = ready;
     if (timer) timer->StartTimer(timeBeforeHint);
 }
 
 void SwipeInput::PressStart(engine::Vec2 position) {
     // Whatever an earlier touch left behind is forgotten.
-    if (showingSide) AnimateSide(false);
-    showingSide = false;
-    touchBegin = position;
-    pressStarted = true;
+    if (showingSide_) AnimateSide(false);
+    showingSide_ = false;
+    touchBegin_ = position;
+    pressStarted_ = true;
 }
 
 void SwipeInput::PressDown(engine::Vec2 position) {
-    if (!pressStarted || showingSide) return;
-    if (std::abs(position.y - touchBegin.y) <= static_cast<float>(verticalThresholdinPixels))
+    if (!pressStarted_ || showingSide_) return;
+    if (std::abs(position.y - touchBegin_.y) <= static_cast<float>(verticalThresholdInPixels_))
         return;
-    showingSide = true;
+    showingSide_ = true;
     AnimateSide(true);
 }
 
 void SwipeInput::PressRelease(engine::Vec2 position) {
-    if (!pressStarted) return;
-    touchEnd = position;
+    if (!pressStarted_) return;
+    touchEnd_ = position;
     AnimateSide(false);
-    if (showingSide) CalculateSwipe();
-    showingSide = false;
-    pressStarted = false;
+    if (showingSide_) CalculateSwipe();
+    showingSide_ = false;
+    pressStarted_ = false;
 }
 
 void SwipeInput::CancelPress() {
-    if (!pressStarted) return;
+    if (!pressStarted_) return;
     AnimateSide(false);
-    showingSide = false;
-    pressStarted = false;
+    showingSide_ = false;
+    pressStarted_ = false;
 }
 
 void SwipeInput::AnimateSide(bool doMove) {
-    if (!showingSide && !doMove) return;
-    engine::CanvasGroup* side = touchBegin.x >= middleOfScreen ? RightSide.get() : LeftSide.get();
+    if (!showingSide_ && !doMove) return;
+    engine::CanvasGroup* side = touchBegin_.x >= middleOfScreen_ ? rightSide.get() : leftSide.get();
     if (side) AnimateClick(doMove, *side);
 }
 
 void SwipeInput::CalculateSwipe() {
-    bool up = touchEnd.y - touchBegin.y > 0;
-    bool right = touchBegin.x >= middleOfScreen;
+    bool up = touchEnd_.y - touchBegin_.y > 0;
+    bool right = touchBegin_.x >= middleOfScreen_;
     const engine::Ref<GameEvent>& event =
         right ? (up ? redForward : redBackward) : (up ? blueForward : blueBackward);
     if (event) event->Raise();
 }
 
 void SwipeInput::AnimateClick(bool begin, engine::CanvasGroup& side) {
-    if (touchSequence) {
-        touchSequence.Kill();
-        if (storedAlpha) storedAlpha->alpha = 0;
+    if (touchSequence_) {
+        touchSequence_.Kill();
+        if (storedAlpha_) storedAlpha_->alpha = 0;
     }
     if (hintCreated_) KillHintSequence();
-    storedAlpha = side;
+    storedAlpha_ = side;
     side.alpha = begin ? 0 : alphaOfIndicator;
-    touchSequence =
-        FadeGroup(side, begin ? alphaOfIndicator : 0, IndicatorAppearTime).SetEase(IndicatorEasing);
+    touchSequence_ =
+        FadeGroup(side, begin ? alphaOfIndicator : 0, indicatorAppearTime).SetEase(indicatorEasing);
 }
 
 void SwipeInput::ShowControlHint() {
     if (hintCreated_) KillHintSequence();
     hintCreated_ = true;
     float h = hintFlashTime;
-    hintSequence = engine().Get<engine::TweenManager>().CreateSequence();
-    if (RightSide) {
-        hintSequence.Insert(0, FadeGroup(*RightSide, 1, h));
-        hintSequence.Insert(h, FadeGroup(*RightSide, 0, h));
+    hintSequence_ = engine().Get<engine::TweenManager>().CreateSequence();
+    if (rightSide) {
+        hintSequence_.Insert(0, FadeGroup(*rightSide, 1, h));
+        hintSequence_.Insert(h, FadeGroup(*rightSide, 0, h));
     }
-    if (LeftSide) {
-        hintSequence.Insert(h, FadeGroup(*LeftSide, 1, h));
-        hintSequence.Insert(2 * h, FadeGroup(*LeftSide, 0, h));
+    if (leftSide) {
+        hintSequence_.Insert(h, FadeGroup(*leftSide, 1, h));
+        hintSequence_.Insert(2 * h, FadeGroup(*leftSide, 0, h));
     }
-    hintSequence.SetLoops(-1);
+    hintSequence_.SetLoops(-1);
 }
 
 void SwipeInput::KillHintSequence() {
-    hintSequence.Kill();
-    for (engine::CanvasGroup* side : {RightSide.get(), LeftSide.get()})
+    hintSequence_.Kill();
+    for (engine::CanvasGroup* side : {rightSide.get(), leftSide.get()})
         if (side) side->alpha = 0;
     if (timer) timer->ResetTimer();
 }

@@ -25,16 +25,16 @@ class Timer;
 class SwipeInput : public engine::Component, public IPlayerInput {
   public:
     // Per cent of the screen height a touch must travel vertically to count as a swipe.
-    float VerticalThreshold = 2;
+    float verticalThreshold = 2;
     engine::Ref<GameEvent> redForward;
     engine::Ref<GameEvent> redBackward;
     engine::Ref<GameEvent> blueForward;
     engine::Ref<GameEvent> blueBackward;
-    engine::Ref<engine::CanvasGroup> RightSide;
-    engine::Ref<engine::CanvasGroup> LeftSide;
+    engine::Ref<engine::CanvasGroup> rightSide;
+    engine::Ref<engine::CanvasGroup> leftSide;
     float alphaOfIndicator = 0.8f;
-    float IndicatorAppearTime = 0.8f;
-    engine::Ease IndicatorEasing = engine::Ease::InExpo;
+    float indicatorAppearTime = 0.8f;
+    engine::Ease indicatorEasing = engine::Ease::InExpo;
     engine::Ref<Timer> timer;
     float timeBeforeHint = 10;
     float hintFlashTime = 0.7f;
@@ -50,11 +50,11 @@ class SwipeInput : public engine::Component, public IPlayerInput {
     void ShowControlHint();
     void KillHintSequence();
 
-    bool canMoveNow() const { return canMove; }
-    int thresholdInPixels() const { return verticalThresholdinPixels; }
-    float middle() const { return middleOfScreen; }
-    bool tracking() const { return pressStarted; }
-    bool hintShowing() const { return hintSequence.IsActive(); }
+    bool canMoveNow() const { return canMove_; }
+    int thresholdInPixels() const { return verticalThresholdInPixels_; }
+    float middle() const { return middleOfScreen_; }
+    bool tracking() const { return pressStarted_; }
+    bool hintShowing() const { return hintSequence_.IsActive(); }
 
   protected:
     void Start() override;
@@ -66,18 +66,18 @@ class SwipeInput : public engine::Component, public IPlayerInput {
     // Ends the followed touch without a move.
     void CancelPress();
 
-    int screenHight = 0;
-    int verticalThresholdinPixels = 0;
-    bool canMove = false;
-    engine::Vec2 touchBegin;
-    engine::Vec2 touchEnd;
-    float screenWidth = 0;
-    float middleOfScreen = 0;
-    bool pressStarted = false;
-    bool showingSide = false;
-    engine::TweenHandle touchSequence;
-    engine::Ref<engine::CanvasGroup> storedAlpha;
-    engine::SequenceHandle hintSequence;
+    int screenHeight_ = 0;
+    int verticalThresholdInPixels_ = 0;
+    bool canMove_ = false;
+    engine::Vec2 touchBegin_;
+    engine::Vec2 touchEnd_;
+    float screenWidth_ = 0;
+    float middleOfScreen_ = 0;
+    bool pressStarted_ = false;
+    bool showingSide_ = false;
+    engine::TweenHandle touchSequence_;
+    engine::Ref<engine::CanvasGroup> storedAlpha_;
+    engine::SequenceHandle hintSequence_;
     bool hintCreated_ = false;
 };
 

@@ -22,7 +22,7 @@ int DateTimeChecker::DayOfYear::GetYear() const {
 }
 
 std::string DateTimeChecker::DayOfYear::ToString() const {
-    return "day of year: " + std::to_string(day_of_year) + ", Year: " + std::to_string(GetYear());
+    return "day of year: " + std::to_string(dayOfYear) + ", Year: " + std::to_string(GetYear());
 }
 
 void DateTimeChecker::SetServiceAddress(std::string address) {
@@ -74,7 +74,7 @@ bool DateTimeChecker::UnpackingDayOfYear(std::string_view jsonReturned,
         engine::Log::Error("the date service's reply cannot be read: " + problem);
         return false;
     }
-    if (callBackWithDayNumber) callBackWithDayNumber(parsed->day_of_year, parsed->GetYear());
+    if (callBackWithDayNumber) callBackWithDayNumber(parsed->dayOfYear, parsed->GetYear());
     return true;
 }
 

@@ -17,7 +17,7 @@ class DateTimeChecker {
   public:
     // The parsed reply.
     struct DayOfYear {
-        int day_of_year = 0;
+        int dayOfYear = 0;
         std::string datetime;
 
         // The year: the four digits before the first "-" of `datetime`.

@@ -21,19 +21,19 @@ std::string LevelsList::WorldTitle(const Language& lang) const {
 }
 
 const LevelImage* LevelsList::GetLevel(int i) const {
-    if (!CheckLevelExists(i) || !Levels[static_cast<size_t>(i)]) {
+    if (!CheckLevelExists(i) || !levels_[static_cast<size_t>(i)]) {
         engine::Log::Error(kLevelOutOfRange);
         return nullptr;
     }
-    return &Levels[static_cast<size_t>(i)]->levelMap;
+    return &levels_[static_cast<size_t>(i)]->levelMap;
 }
 
 int LevelsList::GetOptimumNumberOfSteps(int i) const {
-    if (!CheckLevelExists(i) || !Levels[static_cast<size_t>(i)]) {
+    if (!CheckLevelExists(i) || !levels_[static_cast<size_t>(i)]) {
         engine::Log::Error(kOptimumOutOfRange);
         return 0;
     }
-    return Levels[static_cast<size_t>(i)]->optimumNumOfSteps;
+    return levels_[static_cast<size_t>(i)]->optimumNumOfSteps;
 }
 
 engine::KeyValueStore* LevelsList::Store() const {

@@ -40,13 +40,13 @@ class LevelsList : public engine::Asset, public WorldSkybox {
     engine::Ref<ColorPalette> perfectScoreColorReward;
 
     std::string FallbackWorldTitle() const;
-    int WorldNumber() const { return worldNumber; }
-    void SetWorldNumber(int number) { worldNumber = number; }
+    int WorldNumber() const { return worldNumber_; }
+    void SetWorldNumber(int number) { worldNumber_ = number; }
     std::string WorldTitle(const Language& lang) const;
 
-    void AddLevel(Level& level) { Levels.push_back(&level); }
+    void AddLevel(Level& level) { levels_.push_back(&level); }
     bool CheckLevelExists(int i) const { return i >= 0 && i < GetNumberOfLevels(); }
-    int GetNumberOfLevels() const { return static_cast<int>(Levels.size()); }
+    int GetNumberOfLevels() const { return static_cast<int>(levels_.size()); }
     // The image of level index i (from 0); null with an error when out of range.
     const LevelImage* GetLevel(int i) const;
     int GetOptimumNumberOfSteps(int i) const;
@@ -63,8 +63,8 @@ class LevelsList : public engine::Asset, public WorldSkybox {
     int StepsOf(const engine::KeyValueStore& store, int n) const;
     engine::KeyValueStore* Store() const;
 
-    int worldNumber = 0;
-    std::vector<engine::Ref<Level>> Levels;
+    int worldNumber_ = 0;
+    std::vector<engine::Ref<Level>> levels_;
 };
 
 }  // namespace tandem

@@ -25,19 +25,19 @@ void ProgressKit::Wire(SaveLoadManager& m) const {
     m.allColors = allColors;
     m.inputType = inputType;
     m.fourButtonBoxPosition = fourButtonBoxPosition;
-    m.MusicOn = MusicOn;
-    m.SFXOn = SFXOn;
+    m.musicOn = musicOn;
+    m.sfxOn = sfxOn;
     m.currentLanguage = currentLanguage;
-    m.FurthestWorldReached = FurthestWorldReached;
-    m.FurthestLevelInThisWorld = FurthestLevelInThisWorld;
-    m.CurrentWorld = CurrentWorld;
+    m.furthestWorldReached = furthestWorldReached;
+    m.furthestLevelInThisWorld = furthestLevelInThisWorld;
+    m.currentWorld = currentWorld;
     m.currentLevel = currentLevel;
     m.bonusWorld = bonusWorld;
-    m.LevelStepsCount = LevelStepsCount;
-    m.Worlds = Worlds;
-    m.Languages = Languages;
-    m.SettingsUpdated = SettingsUpdated;
-    m.GameDataUpdated = GameDataUpdated;
+    m.levelStepsCount = levelStepsCount;
+    m.worlds = worlds;
+    m.languages = languages;
+    m.settingsUpdated = settingsUpdated;
+    m.gameDataUpdated = gameDataUpdated;
     m.localizeLanguage = localizeLanguage;
 }
 
@@ -54,18 +54,18 @@ ProgressKit& CreateProgressKit(engine::Engine& engine, LanguageList* languages,
         return engine::Ref<IntValue>(&v);
     };
     kit.inputType = integer("Input", 2);
-    kit.MusicOn = integer("Music", 1);
-    kit.SFXOn = integer("SFX", 1);
+    kit.musicOn = integer("Music", 1);
+    kit.sfxOn = integer("SFX", 1);
     kit.fourButtonBoxPosition = &a.Create<Vector2Value>("BoxPosition");
-    kit.FurthestWorldReached = integer("FurthestWorldReached", 0);
-    kit.FurthestLevelInThisWorld = integer("FurthestLevelInThisWorld", 1);
-    kit.CurrentWorld = integer("CurrentWorld", 0);
+    kit.furthestWorldReached = integer("FurthestWorldReached", 0);
+    kit.furthestLevelInThisWorld = integer("FurthestLevelInThisWorld", 1);
+    kit.currentWorld = integer("CurrentWorld", 0);
     kit.currentLevel = integer("currentLevel", 1);
     kit.bonusWorld = &a.Create<BoolValue>("bonusWorld");
-    kit.LevelStepsCount =
+    kit.levelStepsCount =
         stepCount ? engine::Ref<IntValue>(stepCount) : integer("LevelStepsCount", 0);
-    kit.Worlds = &a.Create<DataAssetsList>("Worlds");
-    kit.Languages = languages ? languages : &a.Create<LanguageList>("LanguageList");
+    kit.worlds = &a.Create<DataAssetsList>("Worlds");
+    kit.languages = languages ? languages : &a.Create<LanguageList>("LanguageList");
     kit.currentLanguage =
         currentLanguage ? currentLanguage : &a.Create<AssetHolder>("CurrentLanguage");
     kit.equippedPalette = &a.Create<AssetHolder>("EquippedPalette");
@@ -73,11 +73,11 @@ ProgressKit& CreateProgressKit(engine::Engine& engine, LanguageList* languages,
     auto& settings = a.Create<UserSettings>("UserSettings");
     settings.selectedLanguage = kit.currentLanguage;
     settings.selectedPalette = kit.equippedPalette;
-    settings.allWorlds = kit.Worlds;
+    settings.allWorlds = kit.worlds;
     settings.allColors = kit.allColors;
     kit.userSettings = &settings;
-    kit.SettingsUpdated = &a.Create<GameEvent>("SettingsUpdated");
-    kit.GameDataUpdated = &a.Create<GameEvent>("GameDataUpdated");
+    kit.settingsUpdated = &a.Create<GameEvent>("SettingsUpdated");
+    kit.gameDataUpdated = &a.Create<GameEvent>("GameDataUpdated");
     kit.localizeLanguage =
         localizeLanguage ? localizeLanguage : &a.Create<GameEvent>("localizeLanguage");
     return kit;

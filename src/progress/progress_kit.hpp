@@ -28,20 +28,20 @@ class SaveLoadManager;
 // The shared assets through which progress, options and palettes meet the level flow, the
 // screens and the audio: created once per run (CreateProgressKit) and found by their names.
 struct ProgressKit : engine::Asset {
-    engine::Ref<IntValue> inputType, MusicOn, SFXOn;
+    engine::Ref<IntValue> inputType, musicOn, sfxOn;
     engine::Ref<Vector2Value> fourButtonBoxPosition;
-    engine::Ref<IntValue> FurthestWorldReached, FurthestLevelInThisWorld, CurrentWorld,
+    engine::Ref<IntValue> furthestWorldReached, furthestLevelInThisWorld, currentWorld,
         currentLevel;
     engine::Ref<BoolValue> bonusWorld;
-    engine::Ref<IntValue> LevelStepsCount;
-    engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<LanguageList> Languages;
+    engine::Ref<IntValue> levelStepsCount;
+    engine::Ref<DataAssetsList> worlds;
+    engine::Ref<LanguageList> languages;
     engine::Ref<AssetHolder> currentLanguage;
     // Holds the equipped ColorPalette.
     engine::Ref<AssetHolder> equippedPalette;
     engine::Ref<UserSettings> userSettings;
     engine::Ref<PalettesList> allColors;
-    engine::Ref<GameEvent> SettingsUpdated, GameDataUpdated, localizeLanguage;
+    engine::Ref<GameEvent> settingsUpdated, gameDataUpdated, localizeLanguage;
     // Every colour label by name.
     std::map<std::string, engine::Ref<ColorLabel>, std::less<>> labels;
 

@@ -100,8 +100,8 @@ engine::KeyValueStore& SaveLoadManager::store() const {
 }
 
 LevelsList* SaveLoadManager::WorldInPlay() const {
-    if (!Worlds || !CurrentWorld) return nullptr;
-    auto* world = Worlds->At<LevelsList>(CurrentWorld->value);
+    if (!worlds || !currentWorld) return nullptr;
+    auto* world = worlds->At<LevelsList>(currentWorld->value);
     if (world && bonusWorld && bonusWorld->value && world->bonusLevels)
         return world->bonusLevels.get();
     return world;
@@ -117,8 +117,8 @@ void SaveLoadManager::StartSaveLoadManager() {
 void SaveLoadManager::LoadOptions() {
     const engine::KeyValueStore& s = store();
     if (inputType) inputType->value = StoredInt(s, "Input", 2);
-    if (MusicOn) MusicOn->value = StoredInt(s, "Music", 1);
-    if (SFXOn) SFXOn->value = StoredInt(s, "SFX", 1);
+    if (musicOn) musicOn->value = StoredInt(s, "Music", 1);
+    if (sfxOn) sfxOn->value = StoredInt(s, "SFX", 1);
     if (fourButtonBoxPosition) {
         engine::Vec2 box{0, 0};
         if (s.HasKey("BoxPosition")) {
@@ -131,20 +131,20 @@ void SaveLoadManager::LoadOptions() {
         }
         fourButtonBoxPosition->value = box;
     }
-    RaiseIfSet(SettingsUpdated);
+    RaiseIfSet(settingsUpdated);
 }
 
 void SaveLoadManager::LoadWorldLevelsData() {
     const engine::KeyValueStore& s = store();
-    const int worlds = Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
-    if (FurthestWorldReached)
-        FurthestWorldReached->value = StoredIndex(s, "FarthestWorld", worlds, 0);
-    if (CurrentWorld) CurrentWorld->value = StoredIndex(s, "RecentWorld", worlds, 0);
+    const int worldCount = worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
+    if (furthestWorldReached)
+        furthestWorldReached->value = StoredIndex(s, "FarthestWorld", worldCount, 0);
+    if (currentWorld) currentWorld->value = StoredIndex(s, "RecentWorld", worldCount, 0);
     if (bonusWorld) bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
     LevelsList* world = WorldInPlay();
     if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) {
         engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
-                             std::to_string(CurrentWorld ? CurrentWorld->value : 0) +
+                             std::to_string(currentWorld ? currentWorld->value : 0) +
                              " does not have; using its main world");
         bonusWorld->value = false;
     }
@@ -152,36 +152,36 @@ void SaveLoadManager::LoadWorldLevelsData() {
         std::string k = world->FallbackWorldTitle();
         int levels = world->GetNumberOfLevels();
         if (currentLevel) currentLevel->value = StoredLevelNumber(s, k + "Current", levels);
-        if (FurthestLevelInThisWorld)
-            FurthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
+        if (furthestLevelInThisWorld)
+            furthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
     } else {
         if (currentLevel) currentLevel->value = 1;
-        if (FurthestLevelInThisWorld) FurthestLevelInThisWorld->value = 1;
+        if (furthestLevelInThisWorld) furthestLevelInThisWorld->value = 1;
     }
-    RaiseIfSet(GameDataUpdated);
+    RaiseIfSet(gameDataUpdated);
 }
 
 void SaveLoadManager::SaveLevel() {
     engine::KeyValueStore& s = store();
     LevelsList* world = WorldInPlay();
-    if (!CurrentWorld || !currentLevel || !world) {
+    if (!currentWorld || !currentLevel || !world) {
         engine::Log::Warning("SaveLevel: the manager has no world or level to save");
         return;
     }
     engine::StoreTransaction together(s);
     // The furthest world never moves back, whatever the variable loaded at start says.
     int furthest = std::max(StoredInt(s, "FarthestWorld", 0),
-                            FurthestWorldReached ? FurthestWorldReached->value : 0);
-    if (CurrentWorld->value > furthest || !s.HasKey("FarthestWorld"))
-        s.SetInt("FarthestWorld", std::max(CurrentWorld->value, furthest));
-    s.SetInt("RecentWorld", CurrentWorld->value);
+                            furthestWorldReached ? furthestWorldReached->value : 0);
+    if (currentWorld->value > furthest || !s.HasKey("FarthestWorld"))
+        s.SetInt("FarthestWorld", std::max(currentWorld->value, furthest));
+    s.SetInt("RecentWorld", currentWorld->value);
     const std::string k = world->FallbackWorldTitle();
     const int level = currentLevel->value;
     if (!s.HasKey(k) || level > StoredInt(s, k, 0)) s.SetInt(k, level);
     s.SetInt(k + "Current", level);
     s.SetInt("bonusWorld", bonusWorld && bonusWorld->value ? 1 : 0);
     const std::string stepKey = k + std::to_string(level);
-    const int steps = LevelStepsCount ? LevelStepsCount->value : 0;
+    const int steps = levelStepsCount ? levelStepsCount->value : 0;
     const int stored = StoredInt(s, stepKey, 0);
     if (!s.GetInt(stepKey) || stored == 0 || (stored > steps && steps != 0))
         s.SetInt(stepKey, steps);
@@ -191,22 +191,22 @@ void SaveLoadManager::SaveOptions() {
     engine::KeyValueStore& s = store();
     engine::StoreTransaction together(s);
     if (inputType) s.SetInt("Input", inputType->value);
-    if (MusicOn) s.SetInt("Music", MusicOn->value);
-    if (SFXOn) s.SetInt("SFX", SFXOn->value);
+    if (musicOn) s.SetInt("Music", musicOn->value);
+    if (sfxOn) s.SetInt("SFX", sfxOn->value);
     if (fourButtonBoxPosition) s.SetString("BoxPosition", VectorJson(fourButtonBoxPosition->value));
 }
 
 void SaveLoadManager::LoadLanguage() {
     const engine::KeyValueStore& s = store();
     Language* language = nullptr;
-    if (Languages) {
-        const int count = static_cast<int>(Languages->Items.size());
+    if (languages) {
+        const int count = static_cast<int>(languages->items.size());
         if (s.HasKey("Lang")) {
             int index = StoredIndex(s, "Lang", count, -1);
-            if (index >= 0) language = Languages->Items[static_cast<size_t>(index)].get();
+            if (index >= 0) language = languages->items[static_cast<size_t>(index)].get();
         }
-        if (!language) language = Languages->FindLanguageByEnum(SystemLanguage::Current());
-        if (!language && count > 0) language = Languages->Items.front().get();
+        if (!language) language = languages->FindLanguageByEnum(SystemLanguage::Current());
+        if (!language && count > 0) language = languages->items.front().get();
     }
     if (currentLanguage) currentLanguage->held = language;
     RaiseIfSet(localizeLanguage);
@@ -214,7 +214,7 @@ void SaveLoadManager::LoadLanguage() {
 
 void SaveLoadManager::SaveLanguage() {
     Language* language = currentLanguage ? currentLanguage->As<Language>() : nullptr;
-    int index = Languages ? Languages->GetIndex(language) : -1;
+    int index = languages ? languages->GetIndex(language) : -1;
     if (index < 0) {
         engine::Log::Warning(kBadLanguage);
         return;
@@ -281,8 +281,8 @@ int SaveLoadManager::LevelsPassed(const std::string& worldname) {
 }
 
 LevelsList* SaveLoadManager::WorldNamed(const std::string& keyName) const {
-    if (!Worlds) return nullptr;
-    for (const auto& asset : Worlds->AssetsList) {
+    if (!worlds) return nullptr;
+    for (const auto& asset : worlds->assetsList) {
         auto* world = dynamic_cast<LevelsList*>(asset.get());
         if (!world) continue;
         if (world->FallbackWorldTitle() == keyName) return world;
@@ -319,9 +319,9 @@ bool SaveLoadManager::CheckPlayedPreviously() {
 void SaveLoadManager::ClearSave() {
     engine::Log::Info(kReset);
     store().DeleteAll();
-    if (FurthestWorldReached) FurthestWorldReached->value = 0;
-    if (FurthestLevelInThisWorld) FurthestLevelInThisWorld->value = 1;
-    if (CurrentWorld) CurrentWorld->value = 0;
+    if (furthestWorldReached) furthestWorldReached->value = 0;
+    if (furthestLevelInThisWorld) furthestLevelInThisWorld->value = 1;
+    if (currentWorld) currentWorld->value = 0;
     if (currentLevel) currentLevel->value = 1;
     if (bonusWorld) bonusWorld->value = false;
 }

@@ -45,19 +45,19 @@ class SaveLoadManager : public engine::Component {
     engine::Ref<PalettesList> allColors;
     engine::Ref<IntValue> inputType;
     engine::Ref<Vector2Value> fourButtonBoxPosition;
-    engine::Ref<IntValue> MusicOn;
-    engine::Ref<IntValue> SFXOn;
+    engine::Ref<IntValue> musicOn;
+    engine::Ref<IntValue> sfxOn;
     engine::Ref<AssetHolder> currentLanguage;
-    engine::Ref<IntValue> FurthestWorldReached;
-    engine::Ref<IntValue> FurthestLevelInThisWorld;
-    engine::Ref<IntValue> CurrentWorld;
+    engine::Ref<IntValue> furthestWorldReached;
+    engine::Ref<IntValue> furthestLevelInThisWorld;
+    engine::Ref<IntValue> currentWorld;
     engine::Ref<IntValue> currentLevel;
     engine::Ref<BoolValue> bonusWorld;
-    engine::Ref<IntValue> LevelStepsCount;
-    engine::Ref<DataAssetsList> Worlds;
-    engine::Ref<LanguageList> Languages;
-    engine::Ref<GameEvent> SettingsUpdated;
-    engine::Ref<GameEvent> GameDataUpdated;
+    engine::Ref<IntValue> levelStepsCount;
+    engine::Ref<DataAssetsList> worlds;
+    engine::Ref<LanguageList> languages;
+    engine::Ref<GameEvent> settingsUpdated;
+    engine::Ref<GameEvent> gameDataUpdated;
     engine::Ref<GameEvent> localizeLanguage;
 
     // The live manager; created (with a warning, and none of its references) when there is none.

@@ -136,7 +136,7 @@ std::vector<std::string> UserSettings::GetWorldPastRewards() const {
         allColors ? allColors->GetStartingPalettes() : std::vector<std::string>{};
     if (!allWorlds || !engine()) return result;
     const engine::KeyValueStore& store = GameStore(*engine());
-    for (const auto& asset : allWorlds->AssetsList) {
+    for (const auto& asset : allWorlds->assetsList) {
         auto* world = dynamic_cast<LevelsList*>(asset.get());
         if (!world) continue;
         int reached = StoredInt(store, world->FallbackWorldTitle(), 0);

@@ -114,8 +114,8 @@ AudioManager& BuildAudioManager(Engine& e) {
     object.SetActive(false);
     auto& manager = object.AddComponent<AudioManager>();
     manager.mixer = &FindOrCreate<engine::AudioMixerGroup>(e, kMasterMixer);
-    manager.MusicOn = &Option(e, kMusicOnName);
-    manager.SFXOn = &Option(e, kSFXOnName);
+    manager.musicOn = &Option(e, kMusicOnName);
+    manager.sfxOn = &Option(e, kSFXOnName);
     AudioManager::SetInstance(&manager);
     auto& upkeep = object.AddComponent<AudioUpkeep>();
     upkeep.manager = &manager;
@@ -144,8 +144,8 @@ void WireLevelAudio(Engine& e, BoardKit& kit) {
     host.AddComponent<FallbackMusic>().music = FindSound(e.assets(), kFallbackMusic);
     Listen(host, kit.playerStartedMoving, Effect(e, "move"));
     Listen(host, kit.playerCantMove, Effect(e, "refused"));
-    Listen(host, kit.SFX_WinEvent, Effect(e, "win"));
-    Listen(host, kit.SFX_WinEventPerfect, Effect(e, "win_perfect"));
+    Listen(host, kit.sfxWinEvent, Effect(e, "win"));
+    Listen(host, kit.sfxWinEventPerfect, Effect(e, "win_perfect"));
     // A pawn stepping off its goal sounds; a board taken down under the pawns does not.
     auto moving = std::make_shared<bool>(false);
     Listen(host, kit.playerStartedMoving, [moving] { *moving = true; });

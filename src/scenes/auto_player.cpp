@@ -49,7 +49,7 @@ void AutoPlayer::Awake() {
     Listen(ears, kit->levelReady, [self] {
         if (self) self->BeginLevel();
     });
-    Listen(ears, kit->WinEvent, [self] {
+    Listen(ears, kit->winEvent, [self] {
         if (self) self->EndLevel(true);
     });
 }
@@ -61,7 +61,7 @@ void AutoPlayer::BeginLevel() {
     if (!world || !progress || !catalogue) return;
     int number = progress->currentLevel->value;
     char name[32];
-    std::snprintf(name, sizeof name, "%d%s-%d", progress->CurrentWorld->value + 1,
+    std::snprintf(name, sizeof name, "%d%s-%d", progress->currentWorld->value + 1,
                   progress->bonusWorld->value ? "B" : "", number);
     LevelRun run;
     run.name = name;
@@ -101,8 +101,8 @@ bool AutoPlayer::PressMessage() {
     DialogueBox* box = ShownMessage();
     if (!box) return false;
     int worlds =
-        progress && progress->Worlds ? static_cast<int>(progress->Worlds->AssetsList.size()) : 0;
-    if (progress && progress->CurrentWorld->value >= worlds) {
+        progress && progress->worlds ? static_cast<int>(progress->worlds->assetsList.size()) : 0;
+    if (progress && progress->currentWorld->value >= worlds) {
         // The closing message: the game is over.
         if (onPass) onPass(pass_);
         if (pass_ < passes) {
@@ -120,7 +120,7 @@ bool AutoPlayer::PressMessage() {
 }
 
 void AutoPlayer::StartOver() {
-    progress->CurrentWorld->value = 0;
+    progress->currentWorld->value = 0;
     progress->currentLevel->value = 1;
     progress->bonusWorld->value = false;
     level_.reset();

@@ -43,7 +43,7 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
     content.progress->Wire(manager);
     manager.StartSaveLoadManager();
     if (fromFirstLevel) {
-        content.progress->CurrentWorld->value = 0;
+        content.progress->currentWorld->value = 0;
         content.progress->currentLevel->value = 1;
         content.progress->bonusWorld->value = false;
     }

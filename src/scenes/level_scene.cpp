@@ -29,13 +29,13 @@ void BuildLevelScene(engine::Engine& engine, BoardKit& kit, LanguageList& langua
     level.optimumNumOfSteps = options.optimum;
     LevelsList& world = FindOrCreate<LevelsList>(engine, "SingleLevelWorld");
     if (world.GetNumberOfLevels() == 0) world.AddLevel(level);
-    progress->Worlds->AssetsList = {engine::Ref<engine::Asset>(&world)};
-    progress->CurrentWorld->value = 0;
+    progress->worlds->assetsList = {engine::Ref<engine::Asset>(&world)};
+    progress->currentWorld->value = 0;
     progress->currentLevel->value = 1;
     progress->bonusWorld->value = false;
 
     PlaySceneOptions play;
-    play.LevelTransitionTime = options.transitionBetweenLevels;
+    play.levelTransitionTime = options.transitionBetweenLevels;
     play.keyboard = options.keyboard;
     play.saveProgress = false;
     play.looks = options.looks;

@@ -178,14 +178,14 @@ HomeUI& BuildHome(Builder& b, engine::RectTransform& screen) {
     Engine& e = b.e;
     engine::Transform& t = screen.transform();
     auto& home = screen.gameObject().AddComponent<HomeUI>();
-    home.WorldsPageOffset = {-1, 0};
-    home.OptionsPageOffset = {1, 0};
-    home.StorePageOffset = {0, -1};
-    home.MenuTransitionTime = 0.7f;
+    home.worldsPageOffset = {-1, 0};
+    home.optionsPageOffset = {1, 0};
+    home.storePageOffset = {0, -1};
+    home.menuTransitionTime = 0.7f;
     home.transitionEase = engine::Ease::InOutCubic;
-    home.allWorlds = b.kit.Worlds;
-    home.currentWorldIndex = b.kit.CurrentWorld;
-    home.MoreGamesURL = b.a.moreGamesUrl;
+    home.allWorlds = b.kit.worlds;
+    home.currentWorldIndex = b.kit.currentWorld;
+    home.moreGamesUrl = b.a.moreGamesUrl;
     home.twitter = b.a.makerUrl;
     home.instagram = b.a.artistUrl;
 
@@ -291,20 +291,20 @@ WorldEntity& WorldCard(Builder& b, engine::Transform& parent, int index) {
         b.style.Button(card.transform(), "Bonus", {560, 120}, {0, -480}, 50, true);
     b.Label(LabelOf(bonus), "menu_bonus_world");
 
-    entity.worlds = b.kit.Worlds;
-    entity.LevelsPassed = b.kit.FurthestLevelInThisWorld;
-    entity.loadedWorld = b.kit.CurrentWorld;
+    entity.worlds = b.kit.worlds;
+    entity.levelsPassed = b.kit.furthestLevelInThisWorld;
+    entity.loadedWorld = b.kit.currentWorld;
     entity.bonusWorld = b.kit.bonusWorld;
     entity.user = b.kit.userSettings;
-    entity.WorldImage = image;
-    entity.WorldTitle = title;
-    entity.WorldButton = button;
-    entity.BonusWorldButton = bonus;
-    entity.BonusWorldButtonBGObject = bonus.gameObject();
+    entity.worldImage = image;
+    entity.worldTitle = title;
+    entity.worldButton = button;
+    entity.bonusWorldButton = bonus;
+    entity.bonusWorldButtonBgObject = bonus.gameObject();
     entity.canvasGroup = card.GetComponent<engine::CanvasGroup>();
     entity.rectTransform = card.GetComponent<engine::RectTransform>();
-    entity.FadingTime = 0.35f;
-    entity.ShakingStrength = 14;
+    entity.fadingTime = 0.35f;
+    entity.shakingStrength = 14;
     Ref<WorldEntity> self(&entity);
     OnPress(button, [self] {
         if (self) self->SetCurrentWorld();
@@ -334,8 +334,8 @@ LevelButton& LevelSlot(Builder& b, engine::Transform& grid, Vec2 position) {
     lock.raycastTarget = false;
     slot.currentLevel = b.kit.currentLevel;
     slot.levelButton = button;
-    slot.LevelNumberText = number;
-    slot.LevelScoreText = score;
+    slot.levelNumberText = number;
+    slot.levelScoreText = score;
     slot.lockImage = lock;
     Ref<LevelButton> self(&slot);
     OnPress(button, [self] {
@@ -373,7 +373,7 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
         page_sound();
     });
     b.Label(b.Title(worlds.transform()), &Language::worldsButton);
-    screen.WorldEntities = {&WorldCard(b, worlds.transform(), 0),
+    screen.worldEntities = {&WorldCard(b, worlds.transform(), 0),
                             &WorldCard(b, worlds.transform(), 1)};
     engine::Button& previous = b.Arrow(worlds.transform(), "PreviousWorld", false, {-478, 20});
     engine::Button& next = b.Arrow(worlds.transform(), "NextWorld", true, {478, 20});
@@ -389,17 +389,17 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
         s->CheckNavButtons();
         page_sound();
     });
-    screen.PreviousButton = previous;
-    screen.NextButton = next;
-    screen.PreviousIndicator = LabelOf(previous).gameObject();
-    screen.NextIndicator = LabelOf(next).gameObject();
+    screen.previousButton = previous;
+    screen.nextButton = next;
+    screen.previousIndicator = LabelOf(previous).gameObject();
+    screen.nextIndicator = LabelOf(next).gameObject();
     screen.levelSelectScreen = levelScreen;
-    screen.Worlds = b.kit.Worlds;
+    screen.worlds = b.kit.worlds;
     screen.isBonusWorld = b.kit.bonusWorld;
-    screen.recentlyVisistedWorld = b.kit.CurrentWorld;
-    screen.maxVisistedWorld = b.kit.FurthestWorldReached;
-    screen.WorldSelectPosition = {-1080, 0};
-    screen.LevelSelectPositon = {0, kPage.y};
+    screen.recentlyVisistedWorld = b.kit.currentWorld;
+    screen.maxVisistedWorld = b.kit.furthestWorldReached;
+    screen.worldSelectPosition = {-1080, 0};
+    screen.levelSelectPosition = {0, kPage.y};
     screen.transitionTime = 0.7f;
     screen.worldsTransitionTime = 0.45f;
     screen.transitionEase = engine::Ease::InOutCubic;
@@ -419,9 +419,9 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
     engine::Text& progress =
         b.style.SkyText(levels.transform(), "Progress", {500, 100}, {0, 375}, 70, "sky_horizon");
     levelScreen.user = b.kit.userSettings;
-    levelScreen.WorldTitle = worldTitle;
-    levelScreen.WorldProgress = progress;
-    levelScreen.WorldImage = picture;
+    levelScreen.worldTitle = worldTitle;
+    levelScreen.worldProgress = progress;
+    levelScreen.worldImage = picture;
     levelScreen.transitionTime = 0.45f;
     levelScreen.transitionEase = engine::Ease::InOutCubic;
     // The pages slide along x inside a holder that sets their height on the screen.
@@ -433,8 +433,8 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
         auto& grid = gridRect.gameObject().AddComponent<LevelsGrid>();
         grid.rectTransform = gridRect;
         grid.canvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
-        grid.FadingTime = 0.35f;
-        grid.furthestLevelReached = b.kit.FurthestLevelInThisWorld;
+        grid.fadingTime = 0.35f;
+        grid.furthestLevelReached = b.kit.furthestLevelInThisWorld;
         for (Vec2 at : {Vec2{-220, 220}, Vec2{220, 220}, Vec2{-220, -220}, Vec2{220, -220}})
             grid.buttons.push_back(&LevelSlot(b, gridRect.transform(), at));
         levelScreen.levelPages.push_back(&grid);
@@ -455,8 +455,8 @@ void BuildWorldsPage(Builder& b, engine::RectTransform& page, HomeUI& home, Menu
         l->CheckButtons();
         page_sound();
     });
-    levelScreen.PreviousButton = previousPage;
-    levelScreen.NextButton = nextPage;
+    levelScreen.previousButton = previousPage;
+    levelScreen.nextButton = nextPage;
 
     out.back->worlds = screen;
 }
@@ -726,7 +726,7 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
     Ref<OptionsPage> self(&page);
     float y = height / 2 - 80;
 
-    page.ControlsText = text("Controls", y, 52);
+    page.controlsText = text("Controls", y, 52);
     y -= 125;
     std::array<engine::Button*, 3> schemes{};
     for (int i = 0; i < 3; ++i) {
@@ -738,15 +738,15 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
             if (self) self->ChangeInput(i);
         });
     }
-    page.ButtonInput = schemes[0];
-    page.SwipeInput = schemes[1];
-    page.FourKeyInput = schemes[2];
-    page.ButtonInputText = LabelOf(*schemes[0]);
-    page.SwipeInputText = LabelOf(*schemes[1]);
-    page.FourKeyInputText = LabelOf(*schemes[2]);
+    page.buttonInput = schemes[0];
+    page.swipeInput = schemes[1];
+    page.fourKeyInput = schemes[2];
+    page.buttonInputText = LabelOf(*schemes[0]);
+    page.swipeInputText = LabelOf(*schemes[1]);
+    page.fourKeyInputText = LabelOf(*schemes[2]);
 
     y -= 130;
-    page.SoundText = text("Sound", y, 52);
+    page.soundText = text("Sound", y, 52);
     std::array<engine::Toggle*, 2> toggles{};
     const char* names[] = {"menu_music", "menu_sound_effects"};
     for (int i = 0; i < 2; ++i) {
@@ -780,17 +780,17 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
         look.offKnob = offImage;
         toggles[size_t(i)] = &toggle;
     }
-    page.MusicToggle = toggles[0];
-    page.SFXToggle = toggles[1];
+    page.musicToggle = toggles[0];
+    page.sfxToggle = toggles[1];
     toggles[0]->onValueChanged.authored.Add([self](bool on) {
         if (self) self->ChangeMusic(on);
     });
     toggles[1]->onValueChanged.authored.Add([self](bool on) {
         if (self) self->ChangeSFX(on);
     });
-    page.InputType = kit.inputType;
-    page.MusicOn = kit.MusicOn;
-    page.SFXOn = kit.SFXOn;
+    page.inputType = kit.inputType;
+    page.musicOn = kit.musicOn;
+    page.sfxOn = kit.sfxOn;
 
     if (!inGameOptions) {
         y -= 120;
@@ -805,7 +805,7 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
         placer.spacing = {20, 20};
         auto& selector = grid.gameObject().AddComponent<LanguageSelector>();
         selector.currentLanguage = kit.currentLanguage;
-        selector.allLanguages = kit.Languages;
+        selector.allLanguages = kit.languages;
         selector.languageButton = LanguageButtonTemplate(e, kit);
         selector.localizeEvent = kit.localizeLanguage;
         Ref<GridPlacer> p(&placer);
@@ -850,12 +850,12 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
     GameEvent& saveEvent = FindOrCreate<GameEvent>(e, "SaveGameOptions");
     GameEvent& loadOptions = FindOrCreate<GameEvent>(e, "LoadGameOptions");
     GameEvent& loadData = FindOrCreate<GameEvent>(e, "LoadGameData");
-    page.SaveGameOptions = saveEvent;
-    page.LoadGameOptions = loadOptions;
-    page.LoadGameData = loadData;
-    Listen(card, page.SaveGameOptions, [&e] { SaveLoadManager::Instance(e).SaveOptions(); });
-    Listen(card, page.LoadGameOptions, [&e] { SaveLoadManager::Instance(e).LoadOptions(); });
-    Listen(card, page.LoadGameData, [&e] { SaveLoadManager::Instance(e).LoadWorldLevelsData(); });
+    page.saveGameOptions = saveEvent;
+    page.loadGameOptions = loadOptions;
+    page.loadGameData = loadData;
+    Listen(card, page.saveGameOptions, [&e] { SaveLoadManager::Instance(e).SaveOptions(); });
+    Listen(card, page.loadGameOptions, [&e] { SaveLoadManager::Instance(e).LoadOptions(); });
+    Listen(card, page.loadGameData, [&e] { SaveLoadManager::Instance(e).LoadWorldLevelsData(); });
     return page;
 }
 
@@ -891,7 +891,7 @@ void MenuBack::Back() {
     if (!h) return;
     PageOffset at = h->pageInView();
     if (at.x == 0 && at.y == 0) return;
-    if (WorldSelectScreen* w = worlds.get(); w && at.x == h->WorldsPageOffset.x && at.y == 0) {
+    if (WorldSelectScreen* w = worlds.get(); w && at.x == h->worldsPageOffset.x && at.y == 0) {
         auto* rect = w->GetComponent<engine::RectTransform>();
         Vec2 from = rect ? rect->anchoredPosition() : Vec2{};
         Vec2 d = from - w->originalPosition();
@@ -980,10 +980,10 @@ MenuPages BuildMenuPages(Engine& e, const MenuSceneAssets& a, MenuStyle& style,
                if (worlds) {
                    worlds->RefreshLanguage();
                    // Next comes from the side reading goes to.
-                   worlds->WorldSelectPosition = {rtl ? 1080.0f : -1080.0f, 0};
+                   worlds->worldSelectPosition = {rtl ? 1080.0f : -1080.0f, 0};
                }
-               if (levels) levels->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
-               if (p) p->LevelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
+               if (levels) levels->levelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
+               if (p) p->levelPageDirection = {rtl ? -1920.0f : 1920.0f, 0};
                SaveLoadManager::Instance(e).SaveLanguage();
            });
     return out;

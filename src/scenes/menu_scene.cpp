@@ -174,8 +174,8 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     auto& colors = host.AddComponent<ColorMaster>();
     colors.colorPaletteHolder = kit.equippedPalette;
     colors.skyboxMaterialChanger = style.skyLerp;
-    colors.worlds = kit.Worlds;
-    colors.currentWorldIndex = kit.CurrentWorld;
+    colors.worlds = kit.worlds;
+    colors.currentWorldIndex = kit.currentWorld;
 
     SceneObject& canvasObject = e.CreateObject("MenuCanvas");
     canvasObject.AddComponent<engine::RectTransform>();
@@ -184,7 +184,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     engine::RectTransform& pages = ui_kit::MakeRect(e, "Pages", canvas, kScreen);
 
     MenuPages built = BuildMenuPages(e, a, style, pages);
-    built.home->ParentCanvas = pages;
+    built.home->parentCanvas = pages;
     built.home->skyboxMaterialChanger = style.skyLerp;
     built.home->useHomeMaterial = false;
 

@@ -108,7 +108,7 @@ SceneObject& BuildSwipeScheme(Engine& e, engine::Transform& canvas, const BoardK
         auto& group = side.gameObject().AddComponent<engine::CanvasGroup>();
         group.alpha = 0;
         group.blocksRaycasts = false;
-        (right ? swipe.RightSide : swipe.LeftSide) = group;
+        (right ? swipe.rightSide : swipe.leftSide) = group;
     }
     return root.gameObject();
 }
@@ -119,7 +119,7 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
     auto& keys = root.gameObject().AddComponent<FourKeyInput>();
     WireMoves(keys, kit);
     keys.savedPosition = progress.fourButtonBoxPosition;
-    keys.SaveOptions = FindOrCreate<GameEvent>(e, kSaveOptionsName);
+    keys.saveOptions = FindOrCreate<GameEvent>(e, kSaveOptionsName);
     engine::RectTransform& box =
         ui_kit::MakeRect(e, "Box", root.transform(), {440, 440}, {0.5f, 0}, {0, 220});
     keys.boxTransform = box;
@@ -150,7 +150,7 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
     reset.onClick.authored.Add([scheme] {
         if (scheme) scheme->ResetBoxPosition();
     });
-    keys.ResetPositionButton = reset;
+    keys.resetPositionButton = reset;
     return root.gameObject();
 }
 
@@ -166,9 +166,9 @@ ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit
     SceneObject& o = e.CreateObject("Controls");
     auto& setter = o.AddComponent<ControlsSetter>();
     setter.inputType = progress.inputType;
-    setter.ButtonInput = tap;
-    setter.SwipeInput = swipe;
-    setter.FourKeysInput = fourKeys;
+    setter.buttonInput = tap;
+    setter.swipeInput = swipe;
+    setter.fourKeysInput = fourKeys;
     if (keyboard) {
         auto& pc = e.CreateObject("Keyboard").AddComponent<PCInput>();
         WireMoves(pc, kit);
@@ -181,11 +181,11 @@ ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit
         Call(o, busy, s, [](ControlsSetter& x) { x.ActivateControls(false); });
     for (const Ref<GameEvent>& ready : {kit.playerReady, kit.playerStep})
         Call(o, ready, s, [](ControlsSetter& x) { x.ActivateControls(true); });
-    Call(o, kit.WinEvent, s, [](ControlsSetter& x) { x.WinLevel(); });
+    Call(o, kit.winEvent, s, [](ControlsSetter& x) { x.WinLevel(); });
     // A new board is the start of the next level: the win lock goes before its first ready.
     Call(o, kit.levelReady, s, [](ControlsSetter& x) { x.PlayerReady(); });
     // The options were loaded or changed (the input type among them).
-    Call(o, progress.SettingsUpdated, s, [](ControlsSetter& x) { x.ControlsUpdated(); });
+    Call(o, progress.settingsUpdated, s, [](ControlsSetter& x) { x.ControlsUpdated(); });
     return setter;
 }
 

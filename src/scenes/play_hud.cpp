@@ -143,8 +143,8 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
     manager.stepTextPunchVibrato = 6;
     manager.stepTextPunchElasticity = 0.6f;
     manager.currentLevel = progress.currentLevel;
-    manager.currentWorld = progress.CurrentWorld;
-    manager.worlds = progress.Worlds;
+    manager.currentWorld = progress.currentWorld;
+    manager.worlds = progress.worlds;
     manager.bonusWorld = progress.bonusWorld;
     return hud;
 }

@@ -102,7 +102,7 @@ engine::Template& BoardTemplate(Engine& e, BoardKit& kit) {
         auto& generator = o.AddComponent<GridGenerator>();
         generator.gridManager = &manager;
         manager.gridGen = &generator;
-        generator.Cells = k->cells;
+        generator.cells = k->cells;
         generator.levelReady = k->levelReady;
         generator.playerStuck = k->playerStuck;
         WireStuckNotice(o, k->playerStuck, k->currentLanguage, k->restartIcon);
@@ -118,7 +118,7 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     line.startWidth = line.endWidth = 0.17f;
     auto& player = o.AddComponent<PlayerObject>();
     // The bond joins the middles of the two blocks, which hang below their objects' origins.
-    player.YOffset = -0.4f;
+    player.yOffset = -0.4f;
     player.line = &line;
     player.gridManager = kit.gridObject;
     player.redRealTime = kit.redPawn;
@@ -128,7 +128,7 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     player.playerReady = kit.playerReady;
     player.playerBusy = kit.playerBusy;
     player.playerCantMove = kit.playerCantMove;
-    player.ClearPredictions = kit.ClearPredictions;
+    player.clearPredictions = kit.clearPredictions;
 
     Ref<PlayerObject> p(&player);
     // Each move request turns one pawn around the other.
@@ -147,19 +147,19 @@ GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
                           const PlaySceneOptions& options) {
     SceneObject& o = e.CreateObject("GameBrain");
     auto& brain = o.AddComponent<GameBrain>();
-    brain.GridGeneratorTemplate = BoardTemplate(e, kit);
-    brain.LevelTransitionTime = options.LevelTransitionTime;
-    brain.WinEvent = kit.WinEvent;
-    brain.PlayerBusy = kit.flowBusy;
-    brain.SFX_WinEvent = kit.SFX_WinEvent;
-    brain.SFX_WinEventPerfect = kit.SFX_WinEventPerfect;
-    brain.AnimationSets = kit.animationSets;
-    brain.LevelAnimationSet = kit.animationSet;
+    brain.gridGeneratorTemplate = BoardTemplate(e, kit);
+    brain.levelTransitionTime = options.levelTransitionTime;
+    brain.winEvent = kit.winEvent;
+    brain.playerBusy = kit.flowBusy;
+    brain.sfxWinEvent = kit.sfxWinEvent;
+    brain.sfxWinEventPerfect = kit.sfxWinEventPerfect;
+    brain.animationSets = kit.animationSets;
+    brain.levelAnimationSet = kit.animationSet;
     brain.user = progress.userSettings;
     brain.currentLevelNumber = progress.currentLevel;
     brain.numberOfSteps = kit.numberOfSteps;
-    brain.Worlds = progress.Worlds;
-    brain.CurrentWorld = progress.CurrentWorld;
+    brain.worlds = progress.worlds;
+    brain.currentWorld = progress.currentWorld;
     brain.bonusWorld = progress.bonusWorld;
     brain.menuSceneIndex = options.menuSceneIndex;
     brain.saveProgress = options.saveProgress;
@@ -208,7 +208,7 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
 
 Language* ChooseLanguage(const LanguageList& languages) {
     if (Language* device = languages.FindLanguageByEnum(SystemLanguage::Current())) return device;
-    return languages.Items.empty() ? nullptr : languages.Items.front().get();
+    return languages.items.empty() ? nullptr : languages.items.front().get();
 }
 
 // The saved-data manager lives across scenes; the first scene that needs it makes it.
@@ -231,8 +231,8 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
 
     SceneObject& localization = engine.CreateObject("Localization");
     localization.AddComponent<LocalizationManager>().currentLanguage = kit.currentLanguage;
-    if (!kit.currentLanguage->held && progress.Languages)
-        kit.currentLanguage->held = ChooseLanguage(*progress.Languages);
+    if (!kit.currentLanguage->held && progress.languages)
+        kit.currentLanguage->held = ChooseLanguage(*progress.languages);
 
     SceneObject& canvasObject = engine.CreateObject("Canvas");
     canvasObject.AddComponent<engine::RectTransform>();

@@ -15,7 +15,7 @@ class MaterialsRecolorList;
 
 struct PlaySceneOptions {
     // Seconds of the victory pause, and between taking a board down and building the next.
-    float LevelTransitionTime = 1;
+    float levelTransitionTime = 1;
     // The keyboard scheme (E, D, Q, A) and the scene keys (R restarts, Escape goes back); off
     // for runs that raise the move requests themselves.
     bool keyboard = true;

@@ -19,8 +19,8 @@ namespace tandem {
 inline void Listen(engine::SceneObject& host, const engine::Ref<GameEvent>& event,
                    std::function<void()> call) {
     auto& listener = host.AddComponent<GameEventListener>();
-    listener.Event = event;
-    listener.Response.Add(std::move(call));
+    listener.event = event;
+    listener.response.Add(std::move(call));
 }
 
 // Runs `call` on `target` whenever `event` is raised, while the target lives.

@@ -15,9 +15,9 @@ namespace tandem {
 void WireStuckNotice(engine::SceneObject& host, const engine::Ref<GameEvent>& stuck,
                      engine::Ref<AssetHolder> language, engine::Ref<engine::Sprite> icon) {
     auto& listener = host.AddComponent<GameEventListener>();
-    listener.Event = stuck;
+    listener.event = stuck;
     const std::string name = host.name;
-    listener.Response.Add([language, icon, name] {
+    listener.response.Add([language, icon, name] {
         Language* current = language ? language->As<Language>() : nullptr;
         NonInteractiveMessage* notice = NonInteractiveMessage::Instance();
         if (!current || !notice) {
@@ -26,7 +26,7 @@ void WireStuckNotice(engine::SceneObject& host, const engine::Ref<GameEvent>& st
             return;
         }
         notice->SetupFont(*current);
-        notice->ShowMessage(current->YouSeemStuckRestart, current->rightToLeft, icon);
+        notice->ShowMessage(current->youSeemStuckRestart, current->rightToLeft, icon);
     });
 }
 

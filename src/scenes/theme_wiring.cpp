@@ -101,8 +101,8 @@ void BuildTheme(engine::Engine& e, const ProgressKit& progress, MaterialsRecolor
     auto& master = o.AddComponent<ColorMaster>();
     master.colorPaletteHolder = progress.equippedPalette;
     master.skyboxMaterialChanger = &blend;
-    master.worlds = progress.Worlds;
-    master.currentWorldIndex = progress.CurrentWorld;
+    master.worlds = progress.worlds;
+    master.currentWorldIndex = progress.currentWorld;
 }
 
 }  // namespace tandem

@@ -37,8 +37,8 @@ class EventCounter {
     EventCounter(engine::Engine& e, const engine::Ref<GameEvent>& event) {
         engine::Engine::ConstructionScope scope(e);
         auto& listener = e.CreateObject("replay counter").AddComponent<GameEventListener>();
-        listener.Event = event;
-        listener.Response.Add([this] { ++raised_; });
+        listener.event = event;
+        listener.response.Add([this] { ++raised_; });
     }
     int raised() const { return raised_; }
 
@@ -66,9 +66,9 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     {
         engine::Engine::ConstructionScope scope(e);
         auto& listener = e.CreateObject("replay win").AddComponent<GameEventListener>();
-        listener.Event = kit.WinEvent;
+        listener.event = kit.winEvent;
         engine::Ref<IntValue> steps = kit.numberOfSteps;
-        listener.Response.Add([solvedInSteps, steps] {
+        listener.response.Add([solvedInSteps, steps] {
             if (*solvedInSteps < 0 && steps) *solvedInSteps = steps->value;
         });
     }

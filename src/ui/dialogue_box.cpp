@@ -123,13 +123,13 @@ void DialogueBox::ShowWindow() {
     if (!group) return;
     group->alpha = 0;
     group->gameObject().SetActive(true);
-    if (tween.IsPlaying()) tween.Kill();
+    if (tween_.IsPlaying()) tween_.Kill();
     // A press during the fade-in disarmed the buttons and its hide was ignored: the window
     // leaves once it has fully appeared, instead of staying with no button to press.
     engine::Ref<DialogueBox> self(this);
-    tween = FadeTo(1).OnComplete([self] {
+    tween_ = FadeTo(1).OnComplete([self] {
         if (!self || !self->Disarmed()) return;
-        self->tween.reset();
+        self->tween_.reset();
         self->HideWindow();
     });
     group->interactable = true;
@@ -138,10 +138,10 @@ void DialogueBox::ShowWindow() {
 
 void DialogueBox::HideWindow() {
     engine::CanvasGroup* group = dialogueBox.get();
-    if (!group || tween.IsPlaying()) return;
+    if (!group || tween_.IsPlaying()) return;
     group->alpha = 1;
     engine::Ref<engine::CanvasGroup> window(group);
-    tween = FadeTo(0).OnComplete([window] {
+    tween_ = FadeTo(0).OnComplete([window] {
         if (window) window->gameObject().SetActive(false);
     });
     group->interactable = false;

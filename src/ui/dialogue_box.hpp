@@ -71,7 +71,7 @@ class DialogueBox : public engine::Component {
     // A fade of the window's opacity to `alpha` over fadeDuration.
     engine::TweenHandle FadeTo(float alpha);
 
-    engine::TweenHandle tween;
+    engine::TweenHandle tween_;
     static engine::Ref<DialogueBox> instance;
 };
 

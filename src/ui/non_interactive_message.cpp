@@ -29,7 +29,7 @@ void NonInteractiveMessage::Awake() {
     // starts the timer.
     if (Timer* onScreenTimer = timer.get()) {
         engine::Ref<NonInteractiveMessage> self(this);
-        onScreenTimer->maxTime = OnScreenTime;
+        onScreenTimer->maxTime = onScreenTime;
         onScreenTimer->whenTimerIsDone = [self] {
             if (self) self->AnimateOut();
         };
@@ -59,7 +59,7 @@ void NonInteractiveMessage::ShowMessage(const std::string& messageText, bool RTL
     if (engine::Button* button = messageButton.get()) {
         button->SetEnabled(true);
         button->onClick.RemoveAllListeners();
-        engine::Ref<GameEvent> event = ButtonClickEvent;
+        engine::Ref<GameEvent> event = buttonClickEvent;
         button->onClick.AddListener([event] {
             if (event) event->Raise();
         });
@@ -98,29 +98,29 @@ engine::SequenceHandle NonInteractiveMessage::Fade(float alpha) {
 }
 
 void NonInteractiveMessage::AnimateIn() {
-    animationSequence.Kill();
+    animationSequence_.Kill();
     engine::CanvasGroup* group = popupCanvasGroup.get();
     if (!group) return;
     group->alpha = 0;
     engine::Ref<NonInteractiveMessage> self(this);
-    animationSequence = Fade(1).OnComplete([self] {
-        if (self && self->timer) self->timer->StartTimer(self->OnScreenTime);
+    animationSequence_ = Fade(1).OnComplete([self] {
+        if (self && self->timer) self->timer->StartTimer(self->onScreenTime);
     });
     SetInteractive(*group, true);
 }
 
 void NonInteractiveMessage::AnimateOut() {
-    animationSequence.Kill();
+    animationSequence_.Kill();
     engine::CanvasGroup* group = popupCanvasGroup.get();
     if (!group) return;
     group->alpha = 1;
-    animationSequence = Fade(0);
+    animationSequence_ = Fade(0);
     SetInteractive(*group, false);
 }
 
 void NonInteractiveMessage::KillMessage() {
     if (timer) timer->running = false;
-    animationSequence.Kill();
+    animationSequence_.Kill();
     if (engine::CanvasGroup* group = popupCanvasGroup.get()) {
         group->alpha = 0;
         SetInteractive(*group, false);

@@ -34,9 +34,9 @@ class NonInteractiveMessage : public engine::Component {
     engine::Ref<engine::Image> messageIcon;
     engine::Ref<engine::Button> messageButton;
     float animationTime = 1;
-    float OnScreenTime = 5;
+    float onScreenTime = 5;
     engine::Ref<Timer> timer;
-    engine::Ref<GameEvent> ButtonClickEvent;
+    engine::Ref<GameEvent> buttonClickEvent;
 
     // The notice of the current scene, or null.
     static NonInteractiveMessage* Instance() { return instance.get(); }
@@ -66,7 +66,7 @@ class NonInteractiveMessage : public engine::Component {
     void AnimateIn();
     engine::SequenceHandle Fade(float alpha);
 
-    engine::SequenceHandle animationSequence;
+    engine::SequenceHandle animationSequence_;
     static engine::Ref<NonInteractiveMessage> instance;
 };
 

@@ -53,10 +53,10 @@ void SceneTransitions::SetScale(float scale) {
 
 engine::TweenHandle SceneTransitions::ScaleTo(float scale, engine::Ease ease) {
     // A cover still moving is stopped where it is, never completed, before the next one starts.
-    tween.Kill();
-    tween =
+    tween_.Kill();
+    tween_ =
         engine::TweenLocalScale(transitionImage->transform(), scale, transitionTime).SetEase(ease);
-    return tween;
+    return tween_;
 }
 
 void SceneTransitions::AnimateIn(int sceneIndex) {

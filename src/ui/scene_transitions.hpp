@@ -50,7 +50,7 @@ class SceneTransitions : public engine::Component {
     // A scene change has been asked for and the scene has not been replaced yet.
     bool changing() const { return changing_; }
     // The cover is growing or shrinking.
-    bool animating() const { return tween.IsPlaying(); }
+    bool animating() const { return tween_.IsPlaying(); }
 
   protected:
     void Awake() override;
@@ -63,7 +63,7 @@ class SceneTransitions : public engine::Component {
     void SetScale(float scale);
     engine::TweenHandle ScaleTo(float scale, engine::Ease ease);
 
-    engine::TweenHandle tween;
+    engine::TweenHandle tween_;
     bool changing_ = false;
     static engine::Ref<SceneTransitions> instance;
 };

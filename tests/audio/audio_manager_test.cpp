@@ -47,8 +47,8 @@ struct AudioManagerTest : ::testing::Test {
         object.SetActive(false);  // fields are authored before the manager wakes
         auto& m = object.AddComponent<AudioManager>();
         m.mixer = &mixer;
-        m.MusicOn = &musicOn;
-        m.SFXOn = &sfxOn;
+        m.musicOn = &musicOn;
+        m.sfxOn = &sfxOn;
         object.SetActive(true);
         return m;
     }
@@ -137,7 +137,7 @@ TEST_F(AudioManagerTest, AMissingManagerIsMadeWithAWarningAndTreatsItsOptionsAsO
     EXPECT_EQ(spawned.gameObject().name, AudioManager::kSpawnedName);
     EXPECT_EQ(&AudioManager::Instance(e), &spawned);
     EXPECT_EQ(log.Count(AudioManager::kSpawnedWarning), 1u);
-    EXPECT_FALSE(spawned.MusicOn || spawned.SFXOn || spawned.mixer);
+    EXPECT_FALSE(spawned.musicOn || spawned.sfxOn || spawned.mixer);
 
     Sound& theme = MakeSound("theme", 1);
     Sound& click = MakeSound("click", 1);

@@ -62,13 +62,13 @@ struct BoardFixture : ::testing::Test {
             a->animationVariance = &variance;
             a->easing = engine::Ease::Linear;
         }
-        slideOut.ReverseAnimation = true;
-        set.In = &slideIn;
-        set.Out = &slideOut;
+        slideOut.reverseAnimation = true;
+        set.in = &slideIn;
+        set.out = &slideOut;
         currentSet.held = &set;
-        cells.GroundTemplate = &CubeTemplate("ground");
+        cells.groundTemplate = &CubeTemplate("ground");
         generator.gridManager = &manager;
-        generator.Cells = &cells;
+        generator.cells = &cells;
         manager.gridGen = &generator;
     }
 
@@ -94,7 +94,7 @@ struct BoardFixture : ::testing::Test {
         type.cellObject = object;
         type.withGround = withGround;
         type.yLevel = yLevel;
-        cells.Cells->push_back(&type);
+        cells.cells->push_back(&type);
         return type;
     }
 
@@ -139,8 +139,8 @@ struct BoardFixture : ::testing::Test {
         engine::Engine::ConstructionScope scope(engine);  // the event is set before OnEnable
         auto& listener =
             engine.CreateObject("listener of " + event.name()).AddComponent<GameEventListener>();
-        listener.Event = &event;
-        listener.Response.Add(std::move(call));
+        listener.event = &event;
+        listener.response.Add(std::move(call));
     }
 };
 

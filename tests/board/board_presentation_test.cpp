@@ -77,7 +77,7 @@ TEST_F(PresentationTest, ElementThatIsItsOwnGroundIsReturnedOnce) {
     generator.ClearGrid();
     runner.AdvanceSeconds(0.5f);
     SceneObjectPool& tiles =
-        *generator.gridElements.get(0, 0)->GetComponent<AnimateGridCell>()->Pool;
+        *generator.gridElements.get(0, 0)->GetComponent<AnimateGridCell>()->pool;
     EXPECT_EQ(tiles.objects.size(), 1u);
     EXPECT_EQ(QueuedObjects(), 2);
 }
@@ -175,7 +175,7 @@ TEST_F(CameraTest, CameraSitsOverTheCentrePlusOffset) {
 }
 
 TEST_F(CameraTest, ZoomGrowsWithTheDistanceToTheLastCornerUpToItsLimit) {
-    generator.horizontalPadding = generator.VerticalPadding = 0;
+    generator.horizontalPadding = generator.verticalPadding = 0;
     struct Case {
         int columns;  // one row: the first cell to the last corner is columns - 1 units
         float zoom;

@@ -74,8 +74,8 @@ TEST_F(SpecialCellsTest, RelayCountsOnlyListedTagsAndEachContactOnce) {
         relay.tagToCheck = c.tags;
         relay.onEnterEvent = &entered;
         relay.onExitEvent = &left;
-        relay.EnterFunctions.Add([this] { seen.push_back("enter functions"); });
-        relay.ExitFunctions.Add([this] { seen.push_back("exit functions"); });
+        relay.enterFunctions.Add([this] { seen.push_back("enter functions"); });
+        relay.exitFunctions.Add([this] { seen.push_back("exit functions"); });
         auto& visitor = Visitor(c.visitor);
         seen.clear();
         visitor.transform().localPosition = cell.transform().localPosition + Vec3(0, 1, 0);
@@ -92,8 +92,8 @@ TEST_F(SpecialCellsTest, RelayWithoutEventsStillRunsItsFunctions) {
     AddCellTrigger(cell);
     auto& relay = cell.AddComponent<TriggerShootEvent>();
     relay.tagToCheck = {std::string(kRedPawnTag)};
-    relay.EnterFunctions.Add([this] { seen.push_back("in"); });
-    relay.ExitFunctions.Add([this] { seen.push_back("out"); });
+    relay.enterFunctions.Add([this] { seen.push_back("in"); });
+    relay.exitFunctions.Add([this] { seen.push_back("out"); });
     auto& visitor = Visitor(std::string(kRedPawnTag));
     visitor.transform().localPosition = {0, 1, 0};
     runner.AdvanceFrames(1);
@@ -192,7 +192,7 @@ TEST_F(GoalTest, APooledGoalComesBackFreeHiddenAndQuiet) {
 
 TEST_F(SpecialCellsTest, ASwitchOpensEveryDoorOnceAndGlowsNoMore) {
     Build(Picture({{D, S, W, S, D}, {W, W, D, W, W}}));
-    ASSERT_EQ(doors.Items.size(), 3u);
+    ASSERT_EQ(doors.items.size(), 3u);
     DoorSwitch* first = At<DoorSwitch>(0, 1);
     DoorSwitch* second = At<DoorSwitch>(0, 3);
     engine::SceneObject& part = *first->switchObject;
@@ -202,9 +202,9 @@ TEST_F(SpecialCellsTest, ASwitchOpensEveryDoorOnceAndGlowsNoMore) {
     StepOnto(pawn, 0, 1);
     EXPECT_TRUE(first->IsOn());
     EXPECT_EQ(manager.grid, Grid::FromRows({{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}}));
-    EXPECT_EQ(doors.Items.size(), 3u) << "doors stay listed while they leave";
+    EXPECT_EQ(doors.items.size(), 3u) << "doors stay listed while they leave";
     runner.AdvanceSeconds(0.5f);
-    EXPECT_TRUE(doors.Items.empty()) << "back in their pool";
+    EXPECT_TRUE(doors.items.empty()) << "back in their pool";
     EXPECT_NEAR(part.transform().position().y, 0.5f, 1e-5f);
     auto* renderer = part.GetComponent<engine::MeshRenderer>();
     EXPECT_FALSE(renderer->sharedMaterial->IsKeywordEnabled(engine::kEmissionKeyword));
@@ -273,9 +273,9 @@ TEST_F(SpecialCellsTest, DoorsWithoutABoardSayWhatIsMissing) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               (std::vector<std::string>{"lonely door: no board to find the door's cell on",
                                         "lonely door: no board to open the door on"}));
-    EXPECT_EQ(doors.Items.size(), 1u);
+    EXPECT_EQ(doors.items.size(), 1u);
     o.SetActive(false);
-    EXPECT_TRUE(doors.Items.empty());
+    EXPECT_TRUE(doors.items.empty());
 }
 
 // ---- Fragile ground -------------------------------------------------------------------------
@@ -293,13 +293,13 @@ TEST_F(SpecialCellsTest, FragileGroundBreaksWhenThePawnLeavesAndCannotBeEnteredA
     auto& pawn = Visitor(std::string(kRedPawnTag));
     seen.clear();
     StepOnto(pawn, 0, 1);
-    EXPECT_TRUE(fragile->CurrentlyOccupied);
+    EXPECT_TRUE(fragile->currentlyOccupied);
     EXPECT_EQ(seen, (std::vector<std::string>{"crack on"}));
     EXPECT_EQ(manager.grid.at(0, 1), 1) << "still ground while stood on";
 
     StepAway(pawn);
     EXPECT_EQ(manager.grid.at(0, 1), 0);
-    EXPECT_FALSE(fragile->CurrentlyOccupied);
+    EXPECT_FALSE(fragile->currentlyOccupied);
     EXPECT_EQ(seen, (std::vector<std::string>{"crack on", "crack off"}));
     runner.AdvanceSeconds(0.5f);
     EXPECT_FALSE(element.activeSelf()) << "left with its animation, back in its pool";
@@ -324,9 +324,9 @@ TEST_F(SpecialCellsTest, APooledFragileCellBreaksItsNewCell) {
     Build(Picture({{W, W}, {W, F}}));
     ASSERT_EQ(At<FragileGround>(1, 1), fragile);
     EXPECT_EQ(fragile->gridPosition, (CellIndex{1, 1}));
-    EXPECT_FALSE(fragile->CurrentlyOccupied);
+    EXPECT_FALSE(fragile->currentlyOccupied);
     StepOnto(pawn, 1, 1);
-    EXPECT_TRUE(fragile->CurrentlyOccupied) << "its trigger hears pawns again";
+    EXPECT_TRUE(fragile->currentlyOccupied) << "its trigger hears pawns again";
     StepAway(pawn);
     EXPECT_EQ(manager.grid, Grid::FromRows({{1, 1}, {1, 0}}));
 }
@@ -337,10 +337,10 @@ TEST_F(SpecialCellsTest, IndicationAloneLeavesTheOccupationAsItIs) {
     seen.clear();
     fragile->IndicateOccupation(true);
     fragile->IndicateOccupation(false);
-    EXPECT_FALSE(fragile->CurrentlyOccupied);
+    EXPECT_FALSE(fragile->currentlyOccupied);
     fragile->OccupyCell();
     fragile->IndicateOccupation(false);
-    EXPECT_TRUE(fragile->CurrentlyOccupied);
+    EXPECT_TRUE(fragile->currentlyOccupied);
     EXPECT_EQ(seen, (std::vector<std::string>{"crack on", "crack off", "crack on", "crack off"}));
 }
 

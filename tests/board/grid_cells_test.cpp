@@ -25,7 +25,7 @@ TEST(GridCellTypeTest, DefaultsAreWhiteWalkableGroundWithoutGround) {
     GridCellType t;
     EXPECT_EQ(t.cellColorID, Color::White());
     EXPECT_EQ(t.gridID, 1);
-    EXPECT_TRUE(t.Walkable);
+    EXPECT_TRUE(t.walkable);
     EXPECT_EQ(t.yLevel, 0);
     EXPECT_FALSE(t.withGround);
 }
@@ -59,51 +59,51 @@ struct GridCellsFillTest : ::testing::Test {
     GridCellType c = Type({0, 1, 0, 1}, 1), aOtherId = Type({1, 0, 0, 1}, 5);
     GridCells custom, defaults, target;
 
-    std::vector<GridCellType*> List() const { return *target.Cells; }
+    std::vector<GridCellType*> List() const { return *target.cells; }
 };
 
 TEST_F(GridCellsFillTest, EqualCountsTakeTheCustomListItself) {
-    custom.GroundTemplate = &customGround;
-    *custom.Cells = {&a};
-    defaults.GroundTemplate = &defaultGround;
-    *defaults.Cells = {&b};
+    custom.groundTemplate = &customGround;
+    *custom.cells = {&a};
+    defaults.groundTemplate = &defaultGround;
+    *defaults.cells = {&b};
     target.FillIn(custom, defaults);
-    EXPECT_EQ(target.Cells, custom.Cells);  // shared, not copied
-    EXPECT_EQ(target.GroundTemplate, &customGround);
+    EXPECT_EQ(target.cells, custom.cells);  // shared, not copied
+    EXPECT_EQ(target.groundTemplate, &customGround);
 }
 
 TEST_F(GridCellsFillTest, LongerDefaultListCompletesTheCustomOneWithoutDuplicates) {
-    *custom.Cells = {&a};
-    defaults.GroundTemplate = &defaultGround;
+    *custom.cells = {&a};
+    defaults.groundTemplate = &defaultGround;
     // `aOtherId` has a's colour but another id: not a duplicate, so it stays.
-    *defaults.Cells = {&b, &a, &c, &aOtherId};
+    *defaults.cells = {&b, &a, &c, &aOtherId};
     target.FillIn(custom, defaults);
     EXPECT_EQ(List(), (std::vector<GridCellType*>{&a, &b, &c, &aOtherId}));
-    EXPECT_EQ(target.GroundTemplate, &defaultGround);  // the custom set has none
-    EXPECT_NE(target.Cells, defaults.Cells);
+    EXPECT_EQ(target.groundTemplate, &defaultGround);  // the custom set has none
+    EXPECT_NE(target.cells, defaults.cells);
 }
 
 TEST_F(GridCellsFillTest, LongerCustomListWarnsAndKeepsTheListButTakesTheGround) {
-    *target.Cells = {&c};
-    auto before = target.Cells;
-    custom.GroundTemplate = &customGround;
-    *custom.Cells = {&a, &b};
-    *defaults.Cells = {&a};
+    *target.cells = {&c};
+    auto before = target.cells;
+    custom.groundTemplate = &customGround;
+    *custom.cells = {&a, &b};
+    *defaults.cells = {&a};
     engine::LogCapture log;
     target.FillIn(custom, defaults);
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               std::vector<std::string>{"The default cells is incomplete!"});
-    EXPECT_EQ(target.Cells, before);
+    EXPECT_EQ(target.cells, before);
     EXPECT_EQ(List(), std::vector<GridCellType*>{&c});
-    EXPECT_EQ(target.GroundTemplate, &customGround);
+    EXPECT_EQ(target.groundTemplate, &customGround);
 }
 
 TEST_F(GridCellsFillTest, SingleFormSharesTheDefaultList) {
-    defaults.GroundTemplate = &defaultGround;
-    *defaults.Cells = {&a, &b};
+    defaults.groundTemplate = &defaultGround;
+    *defaults.cells = {&a, &b};
     target.FillIn(defaults);
-    EXPECT_EQ(target.Cells, defaults.Cells);
-    EXPECT_EQ(target.GroundTemplate, &defaultGround);
+    EXPECT_EQ(target.cells, defaults.cells);
+    EXPECT_EQ(target.groundTemplate, &defaultGround);
 }
 
 }  // namespace

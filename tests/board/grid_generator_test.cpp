@@ -64,7 +64,7 @@ TEST_F(GeneratorTest, PlacementAndIndexAreInverse) {
 }
 
 TEST_F(GeneratorTest, IndexRoundsHalvesToEven) {
-    generator.horizontalPadding = generator.VerticalPadding = 0;
+    generator.horizontalPadding = generator.verticalPadding = 0;
     Build(Picture({{W}}));  // one cell: index = round(position + 0.5)
     struct Case {
         float position;
@@ -154,7 +154,7 @@ TEST_F(GeneratorTest, ClearedElementLeavesWithItsAnimationAndGoesBackToItsPool) 
     runner.AdvanceSeconds(0.5f);
     EXPECT_FALSE(element->activeSelf());
     EXPECT_EQ(
-        generator.SearchForPool(element->GetComponent<AnimateGridCell>()->Pool->template_.get())
+        generator.SearchForPool(element->GetComponent<AnimateGridCell>()->pool->template_.get())
             .objects.size(),
         1u);
 }
@@ -183,7 +183,7 @@ TEST_F(GeneratorTest, BoardIsReadyBeforeTheManagerHoldsIt) {
 }
 
 TEST_F(GeneratorTest, MissingCellSetIsReportedAndBuildsNothing) {
-    generator.Cells = nullptr;
+    generator.cells = nullptr;
     engine::LogCapture log;
     Grid grid = Build(Picture({{W, kRedStart}}));
     EXPECT_EQ(grid, Grid::FromRows({{0, 0}}));

@@ -31,8 +31,8 @@ struct GuideCellsTest : BoardFixture {
         generator.playerStuck = &stuck;
         auto& listener = engine.CreateObject("stuck counter").AddComponent<GameEventListener>();
         listener.SetEnabled(false);
-        listener.Event = &stuck;
-        listener.Response.Add([this] { ++stuckRaised; });
+        listener.event = &stuck;
+        listener.response.Add([this] { ++stuckRaised; });
         listener.SetEnabled(true);
         runner.AdvanceFrames(1);
     }
@@ -63,13 +63,13 @@ struct TintedBoardTest : GuideCellsTest {
     engine::Material& blue = assets.Create<engine::Material>("blue guide");
 
     TintedBoardTest() {
-        cells.GroundTemplate = &CubeTemplate("tinted ground", [this](engine::SceneObject& o) {
+        cells.groundTemplate = &CubeTemplate("tinted ground", [this](engine::SceneObject& o) {
             auto* renderer = o.GetComponent<engine::MeshRenderer>();
             renderer->sharedMaterial = &neutral;
             auto& recolorer = o.AddComponent<CellRecolorer>();
             recolorer.meshRenderer = renderer;
-            recolorer.RedPredicted = &red;
-            recolorer.BluePredicted = &blue;
+            recolorer.redPredicted = &red;
+            recolorer.bluePredicted = &blue;
         });
         CellType("goal", kGoalColor, 1,
                  &CubeTemplate("goal", [](engine::SceneObject& o) { o.AddComponent<GoalCell>(); }),

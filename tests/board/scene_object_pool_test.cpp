@@ -43,7 +43,7 @@ TEST_F(PoolTest, GetOnAnEmptyPoolMakesExactlyOneCloneAndReusesItOnceReturned) {
     EXPECT_TRUE(pool.objects.empty());
     EXPECT_EQ(first->transform().parent(), &pool.transform());
     EXPECT_EQ(first->transform().position(), Vec3(3, 0, 0));
-    EXPECT_EQ(first->GetComponent<AnimateGridCell>()->Pool.get(), &pool);
+    EXPECT_EQ(first->GetComponent<AnimateGridCell>()->pool.get(), &pool);
 
     pool.ReturnToPool(*first);
     EXPECT_FALSE(first->activeSelf());
@@ -101,7 +101,7 @@ TEST_F(PoolTest, CellGoesBackToItsRestingStateAndRunsItsReset) {
     engine::SceneObject* object = pool.Get();
     auto* cell = object->GetComponent<AnimateGridCell>();
     int resets = 0;
-    cell->ResetEvent.Add([&] { ++resets; });
+    cell->resetEvent.Add([&] { ++resets; });
     cell->overrideIn = nullptr;
     currentSet.held = nullptr;  // no animation: the object stays where it is placed
     cell->StartGridCell({1, 2, 3});
@@ -117,11 +117,11 @@ TEST_F(PoolTest, CellGoesBackToItsRestingStateAndRunsItsReset) {
 }
 
 TEST_F(PoolTest, PlacedHookRunsAfterPositioningAndBeforeTheAnimationMovesIt) {
-    slideIn.MovementDirection = Vec3(4, 0, 0);
+    slideIn.movementDirection = Vec3(4, 0, 0);
     engine::SceneObject* object = pool.Get();
     auto* cell = object->GetComponent<AnimateGridCell>();
     Vec3 seen;
-    cell->OnPlaced.Add([&] { seen = object->transform().position(); });
+    cell->onPlaced.Add([&] { seen = object->transform().position(); });
     cell->StartGridCell({1, 0, 1});
     EXPECT_EQ(seen, Vec3(1, 0, 1));
     EXPECT_EQ(object->transform().position(), Vec3(5, 0, 1));  // the slide starts away

@@ -28,8 +28,8 @@ struct AnimationTest : BoardFixture {
         engine.random().Seed(7);
         currentSet.held = nullptr;
         cell.StartGridCell(kRest);
-        cell.OnAnimattionInEnd.Add([this] { log.push_back("in end"); });
-        cell.OnAnimattionOutEnd.Add([this] { log.push_back("out end"); });
+        cell.onAnimationInEnd.Add([this] { log.push_back("in end"); });
+        cell.onAnimationOutEnd.Add([this] { log.push_back("out end"); });
     }
 
     void Play(ScriptableAnimation& animation, bool returnToPool) {
@@ -53,7 +53,7 @@ TEST_F(AnimationTest, DefaultVarianceDrawsDurationsFromAFifthToTwoFifthsOfASecon
     for (int run = 0; run < 40; ++run) {
         bool ended = false;
         auto& end = assets.Create<GameEvent>("end " + std::to_string(run));
-        move.OnAnimationEnd = &end;
+        move.onAnimationEnd = &end;
         Listen(end, [&] { ended = true; });
         double started = engine.time().time();
         Play(move, false);
@@ -69,7 +69,7 @@ TEST_F(AnimationTest, DefaultVarianceDrawsDurationsFromAFifthToTwoFifthsOfASecon
 }
 
 TEST_F(AnimationTest, MoveComesInFromTheOffsetAndLeavesToIt) {
-    slideIn.MovementDirection = Vec3(0, 5, 0);
+    slideIn.movementDirection = Vec3(0, 5, 0);
     Play(slideIn, false);
     EXPECT_EQ(t.position(), kRest + Vec3(0, 5, 0));  // at once
     runner.AdvanceSeconds(0.125f);
@@ -79,7 +79,7 @@ TEST_F(AnimationTest, MoveComesInFromTheOffsetAndLeavesToIt) {
     EXPECT_EQ(t.position(), kRest);
     EXPECT_EQ(log, std::vector<std::string>{"in end"});
 
-    slideOut.MovementDirection = Vec3(0, 5, 0);
+    slideOut.movementDirection = Vec3(0, 5, 0);
     Play(slideOut, true);
     runner.AdvanceFrames(15);  // the last frame before the end (0.25 s is 16 frames)
     EXPECT_GT(t.position().y, 4.5f);
@@ -104,7 +104,7 @@ TEST_F(AnimationTest, PopGrowsEveryAxisToTheRestingWidth) {
     EXPECT_EQ(t.localScale, Vec3(2, 2, 2));
     EXPECT_EQ(t.position(), kRest);
 
-    pop.ReverseAnimation = true;
+    pop.reverseAnimation = true;
     Play(pop, false);
     runner.AdvanceSeconds(0.5f);
     EXPECT_EQ(t.localScale, Vec3(0, 0, 0));
@@ -128,7 +128,7 @@ TEST_F(AnimationTest, RotateSpinsInFromTheDrawnAnglesAndBack) {
     EXPECT_TRUE(engine::Near(t.rotation(), Quat::Identity()));
     EXPECT_EQ(t.localScale, Vec3(1, 1, 1));
 
-    spin.ReverseAnimation = true;
+    spin.reverseAnimation = true;
     Play(spin, false);
     runner.AdvanceSeconds(0.5f);
     EXPECT_TRUE(engine::Near(t.rotation(), Quat::Euler(10, 10, 10)));
@@ -140,8 +140,8 @@ TEST_F(AnimationTest, EndRaisesTheSpecialEventOnlyWhenFlaggedThenResponseThenOwn
     auto& end = assets.Create<GameEvent>("end");
     Listen(special, [&] { log.push_back("special"); });
     Listen(end, [&] { log.push_back("animation end"); });
-    cell.OnAnimationEndSpecialIN = &special;
-    slideIn.OnAnimationEnd = &end;
+    cell.onAnimationEndSpecialIn = &special;
+    slideIn.onAnimationEnd = &end;
     struct Case {
         bool flag;
         std::vector<std::string> expected;
@@ -164,10 +164,10 @@ TEST_F(AnimationTest, LeavingRunsTheOutSideAndHandsBackLast) {
     Listen(special, [&] { log.push_back("special out"); });
     Listen(end, [&] { log.push_back(Queued() ? "end after return" : "animation end"); });
     cell.specialEventOut = true;
-    cell.OnAnimationEndSpecialOUT = &special;
-    cell.OnAnimationEndSpecialIN = &special;  // the IN side must not fire on leaving
-    cell.ResetEvent.Add([&] { log.push_back("reset"); });
-    slideOut.OnAnimationEnd = &end;
+    cell.onAnimationEndSpecialOut = &special;
+    cell.onAnimationEndSpecialIn = &special;  // the IN side must not fire on leaving
+    cell.resetEvent.Add([&] { log.push_back("reset"); });
+    slideOut.onAnimationEnd = &end;
     Play(slideOut, true);
     runner.AdvanceSeconds(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"special out", "out end", "animation end", "reset"}));

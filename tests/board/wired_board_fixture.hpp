@@ -52,7 +52,7 @@ struct SpecialBoardFixture : BoardFixture {
     SpecialBoardFixture() {
         boardHolder.held = &boardObject;
         glow.EnableKeyword(engine::kEmissionKeyword);
-        cells.GroundTemplate = &GuideGround();
+        cells.groundTemplate = &GuideGround();
         CellType("red start", kRedStart, GridManager::kRed, &Pawn("red pawn", kRedPawnTag), true,
                  1);
         CellType("blue start", kBlueStart, GridManager::kBlue, &Pawn("blue pawn", kBluePawnTag),
@@ -73,8 +73,8 @@ struct SpecialBoardFixture : BoardFixture {
         return CubeTemplate("guide ground", [this](engine::SceneObject& o) {
             o.GetComponent<engine::MeshRenderer>()->sharedMaterial = &neutral;
             auto& recolorer = o.AddComponent<CellRecolorer>();
-            recolorer.RedPredicted = &redTint;
-            recolorer.BluePredicted = &blueTint;
+            recolorer.redPredicted = &redTint;
+            recolorer.bluePredicted = &blueTint;
             WireGuideCell(recolorer, &clearPredictions);
         });
     }
@@ -101,8 +101,8 @@ struct SpecialBoardFixture : BoardFixture {
             goal.winBlinkFrequency = 6;
             TriggerShootEvent& relay = WireGoalCell(goal, std::string(tag), &winEvent);
             // What the level flow hears.
-            relay.EnterFunctions.Add([this, name] { seen.push_back(name + " reached"); });
-            relay.ExitFunctions.Add([this, name] { seen.push_back(name + " left"); });
+            relay.enterFunctions.Add([this, name] { seen.push_back(name + " reached"); });
+            relay.exitFunctions.Add([this, name] { seen.push_back(name + " left"); });
         });
     }
 
@@ -132,8 +132,8 @@ struct SpecialBoardFixture : BoardFixture {
         return CubeTemplate("fragile", [this](engine::SceneObject& o) {
             auto& fragile = o.AddComponent<FragileGround>();
             fragile.gridManagerObject = &boardHolder;
-            fragile.IndicatorStart.Add([this] { seen.push_back("crack on"); });
-            fragile.IndicatorEnd.Add([this] { seen.push_back("crack off"); });
+            fragile.indicatorStart.Add([this] { seen.push_back("crack on"); });
+            fragile.indicatorEnd.Add([this] { seen.push_back("crack off"); });
             WireFragileGround(fragile, BothPawns());
         });
     }

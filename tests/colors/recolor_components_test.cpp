@@ -110,7 +110,7 @@ TEST_F(Scene, ColorMasterAppliesTheHeldPaletteAtTheEndOfTheFirstFrameAndBlendsTh
     auto& world = engine.assets().Create<SkyWorld>("world");
     world.worldSkybox = &worldSky;
     auto& worlds = engine.assets().Create<DataAssetsList>("worlds");
-    worlds.AssetsList.push_back(engine::Ref<engine::Asset>(&world));
+    worlds.assetsList.push_back(engine::Ref<engine::Asset>(&world));
     auto& index = engine.assets().Create<IntValue>("CurrentWorld");
 
     std::optional<engine::Engine::ConstructionScope> scope(engine);

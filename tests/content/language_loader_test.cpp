@@ -58,11 +58,11 @@ struct LanguageLoaderTest : ::testing::Test {
 TEST_F(LanguageLoaderTest, ShippedLanguagesLoadWithEveryFieldFilled) {
     LanguagesLoad load = LoadLanguages(assets, kShipped);
     ASSERT_NE(load.list, nullptr) << load.error;
-    ASSERT_GE(load.list->Items.size(), 2u);
-    EXPECT_EQ(load.list->Items.front()->languageCode, "en") << "English is the default language";
+    ASSERT_GE(load.list->items.size(), 2u);
+    EXPECT_EQ(load.list->items.front()->languageCode, "en") << "English is the default language";
 
     bool anyRightToLeft = false;
-    for (const auto& item : load.list->Items) {
+    for (const auto& item : load.list->items) {
         const Language& language = *item;
         for (const LanguageStringField& field : LanguageStringFields())
             EXPECT_FALSE((language.*field.member).empty()) << language.name() << " " << field.name;
@@ -134,11 +134,11 @@ TEST_F(LanguageLoaderTest, ListOrderAndSharedFonts) {
     LanguagesLoad load = LoadLanguages(assets, dir.string(), "Langs");
     ASSERT_NE(load.list, nullptr) << load.error;
     EXPECT_EQ(load.list, assets.Find<LanguageList>("Langs"));
-    ASSERT_EQ(load.list->Items.size(), 2u);
-    EXPECT_EQ(load.list->Items[0]->name(), "he");
-    EXPECT_TRUE(load.list->Items[0]->rightToLeft);
-    EXPECT_EQ(load.list->Items[1]->name(), "en");
-    EXPECT_EQ(load.list->Items[0]->fontAsset, load.list->Items[1]->fontAsset.get());
+    ASSERT_EQ(load.list->items.size(), 2u);
+    EXPECT_EQ(load.list->items[0]->name(), "he");
+    EXPECT_TRUE(load.list->items[0]->rightToLeft);
+    EXPECT_EQ(load.list->items[1]->name(), "en");
+    EXPECT_EQ(load.list->items[0]->fontAsset, load.list->items[1]->fontAsset.get());
     EXPECT_EQ(assets.All<engine::Font>().size(), 1u);
 }
 
@@ -151,7 +151,7 @@ TEST_F(LanguageLoaderTest, AMissingFontFileWarnsAndLeavesTheLanguageWithoutFont)
     engine::LogCapture log;
     LanguagesLoad load = LoadLanguages(assets, dir.string());
     ASSERT_NE(load.list, nullptr) << load.error;
-    EXPECT_FALSE(load.list->Items[0]->fontAsset);
+    EXPECT_FALSE(load.list->items[0]->fontAsset);
     EXPECT_EQ(
         log.Texts(engine::LogLevel::Warning),
         std::vector<std::string>{path + ": field \"fontAsset\": no font file at "
@@ -226,10 +226,10 @@ TEST_F(LanguageLoaderTest, TheIconIsReadFromTheLanguageFileAndABadOneOnlyWarns) 
     engine::LogCapture log;
     LanguagesLoad load = LoadLanguages(assets, dir.string());
     ASSERT_NE(load.list, nullptr) << load.error;
-    ASSERT_TRUE(load.list->Items[0]->languageIcon);
-    EXPECT_TRUE(load.list->Items[0]->languageIcon->hasPixels());
-    EXPECT_FALSE(load.list->Items[1]->languageIcon);
-    EXPECT_FALSE(load.list->Items[2]->languageIcon);
+    ASSERT_TRUE(load.list->items[0]->languageIcon);
+    EXPECT_TRUE(load.list->items[0]->languageIcon->hasPixels());
+    EXPECT_FALSE(load.list->items[1]->languageIcon);
+    EXPECT_FALSE(load.list->items[2]->languageIcon);
     ASSERT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
     EXPECT_EQ(
         log.Texts(engine::LogLevel::Warning)[0].rfind(hebrewPath + ": field \"languageIcon\": ", 0),

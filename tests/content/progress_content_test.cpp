@@ -38,8 +38,8 @@ TEST(ProgressContent, ShippedContentLoadsEveryWorldPaletteAndLabel) {
     ProgressContentLoad load = Load(engine, kShipped);
     ASSERT_NE(load.kit, nullptr) << load.error;
     ProgressKit& kit = *load.kit;
-    ASSERT_FALSE(kit.Worlds->AssetsList.empty());
-    auto* first = kit.Worlds->At<LevelsList>(0);
+    ASSERT_FALSE(kit.worlds->assetsList.empty());
+    auto* first = kit.worlds->At<LevelsList>(0);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->FallbackWorldTitle().empty());
     for (int i = 0; i < first->GetNumberOfLevels(); ++i) {
@@ -69,8 +69,8 @@ TEST(ProgressContent, WorldPicturesAreDecodedWhenFirstShown) {
     engine::Engine engine;
     ProgressContentLoad load = Load(engine, dir.path.string());
     ASSERT_NE(load.kit, nullptr) << load.error;
-    auto* meadow = load.kit->Worlds->At<LevelsList>(0);
-    auto* castle = load.kit->Worlds->At<LevelsList>(1);
+    auto* meadow = load.kit->worlds->At<LevelsList>(0);
+    auto* castle = load.kit->worlds->At<LevelsList>(1);
     ASSERT_TRUE(meadow && meadow->worldImage && castle && castle->worldImage);
     EXPECT_TRUE(meadow->worldImage->pixels.empty());
     EXPECT_GT(castle->worldImage->width, 0);  // from the header, though the data is cut

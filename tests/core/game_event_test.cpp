@@ -24,8 +24,8 @@ struct GameEventTest : ::testing::Test {
     GameEventListener& Listen(const std::string& name, GameEvent* on = nullptr) {
         engine::Engine::ConstructionScope scope(engine);
         auto& l = engine.CreateObject(name).AddComponent<GameEventListener>();
-        l.Event = on ? on : &event;
-        l.Response.Add([this, name] { calls.push_back(name); });
+        l.event = on ? on : &event;
+        l.response.Add([this, name] { calls.push_back(name); });
         return l;
     }
     size_t Registered() const { return event.listeners.size(); }
@@ -89,7 +89,7 @@ TEST_F(GameEventTest, ListenerDisablingItselfDoesNotDisturbTheWalk) {
     GameEventListener& a = Listen("A");
     GameEventListener& b = Listen("B");
     GameEventListener& c = Listen("C");
-    b.Response.Add([&b] { b.gameObject().SetActive(false); });
+    b.response.Add([&b] { b.gameObject().SetActive(false); });
     event.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"C", "B", "A"}));
     ASSERT_EQ(Registered(), 2u);
@@ -102,7 +102,7 @@ TEST_F(GameEventTest, ListenerEnabledDuringARaiseWaitsForTheNextOne) {
     GameEventListener& b = Listen("B");
     GameEventListener& c = Listen("C");
     c.SetEnabled(false);
-    b.Response.Add([&c] { c.SetEnabled(true); });
+    b.response.Add([&c] { c.SetEnabled(true); });
     event.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "A"}));
     calls.clear();
@@ -114,7 +114,7 @@ TEST_F(GameEventTest, RemovingALowerListenerRepeatsTheOneJustNotified) {
     GameEventListener& a = Listen("A");
     Listen("B");
     GameEventListener& c = Listen("C");
-    c.Response.Add([&a] { a.SetEnabled(false); });
+    c.response.Add([&a] { a.SetEnabled(false); });
     engine::LogCapture log;
     event.Raise();
     // C removes A, so C slides into the next position and runs again; A is never reached.
@@ -127,7 +127,7 @@ TEST_F(GameEventTest, RemovalsPastTheWalkStopTheRaiseWithAnError) {
     GameEventListener& b = Listen("B");
     Listen("C");
     GameEventListener& d = Listen("D");
-    d.Response.Add([&] {
+    d.response.Add([&] {
         a.SetEnabled(false);
         b.SetEnabled(false);
     });
@@ -148,7 +148,7 @@ TEST_F(GameEventTest, NestedRaisesRunDepthFirst) {
     Listen("A");
     GameEventListener& b = Listen("B");
     Listen("X", &inner);
-    b.Response.Add([&inner] { inner.Raise(); });
+    b.response.Add([&inner] { inner.Raise(); });
     event.Raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "X", "A"}));
 }

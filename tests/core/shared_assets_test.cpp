@@ -35,8 +35,8 @@ TEST_F(SharedAssetsTest, NewAssetsHoldTheirDefaults) {
     EXPECT_EQ(assets.Create<ColorValue>("c").color, engine::Color(1, 0, 0, 1));
     EXPECT_FALSE(assets.Create<ObjectHolder>("o").held);
     EXPECT_FALSE(assets.Create<AssetHolder>("s").held);
-    EXPECT_TRUE(assets.Create<RuntimeList<int>>("l").Items.empty());
-    EXPECT_TRUE(assets.Create<DataAssetsList>("d").AssetsList.empty());
+    EXPECT_TRUE(assets.Create<RuntimeList<int>>("l").items.empty());
+    EXPECT_TRUE(assets.Create<DataAssetsList>("d").assetsList.empty());
 }
 
 TEST_F(SharedAssetsTest, RealtimeSObjectHandsOutTheExpectedKindOnly) {
@@ -91,12 +91,12 @@ TEST_F(SharedAssetsTest, RuntimeListKeepsOneOfEachElement) {
     list.Add(&a);
     list.Add(&b);
     list.Add(&a);
-    ASSERT_EQ(list.Items.size(), 2u);
+    ASSERT_EQ(list.items.size(), 2u);
     EXPECT_EQ(list.GetIndex(&b), 1);
 
     list.Remove(&a);
     list.Remove(&a);  // absent: nothing
-    ASSERT_EQ(list.Items.size(), 1u);
+    ASSERT_EQ(list.items.size(), 1u);
     EXPECT_EQ(list.GetIndex(&b), 0);
     EXPECT_EQ(list.GetIndex(&a), -1);
 }
@@ -112,7 +112,7 @@ TEST_F(SharedAssetsTest, RuntimeListAddCanBeOverridden) {
     RuntimeList<int>& list = engine.assets().Create<NonNegativeList>("nn");
     list.Add(-1);
     list.Add(3);
-    EXPECT_EQ(list.Items, std::vector<int>{3});
+    EXPECT_EQ(list.items, std::vector<int>{3});
 }
 
 struct DataAssetsListTest : SharedAssetsTest {
@@ -123,14 +123,14 @@ struct DataAssetsListTest : SharedAssetsTest {
         for (int i = 0; i < n; ++i) {
             items.push_back(
                 &engine.assets().Create<IntValue>("set" + std::to_string(items.size())));
-            list.AssetsList.emplace_back(items.back());
+            list.assetsList.emplace_back(items.back());
         }
     }
 };
 
 TEST_F(DataAssetsListTest, GetIndexFindsTheFirstOccurrence) {
     Fill(3);
-    list.AssetsList.emplace_back(items[1]);
+    list.assetsList.emplace_back(items[1]);
     EXPECT_EQ(list.GetIndex(items[1]), 1);
     EXPECT_EQ(list.GetIndex(&list), -1);
     EXPECT_EQ(list.GetIndex(nullptr), -1);

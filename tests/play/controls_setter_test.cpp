@@ -32,9 +32,9 @@ struct ControlsSetterTest : ::testing::Test, testing::InputScene {
         const char* names[] = {"Tap", "Swipe", "FourKeys"};
         for (int i = 0; i < 3; ++i)
             schemes[i] = &engine.CreateObject(names[i]).AddComponent<FakeScheme>();
-        setter->ButtonInput = schemes[0]->gameObject();
-        setter->SwipeInput = schemes[1]->gameObject();
-        setter->FourKeysInput = schemes[2]->gameObject();
+        setter->buttonInput = schemes[0]->gameObject();
+        setter->swipeInput = schemes[1]->gameObject();
+        setter->fourKeysInput = schemes[2]->gameObject();
         keyboard = &engine.CreateObject("Keyboard").AddComponent<PCInput>();
         keyboard->canMove = true;
         setter->keyboardInput = keyboard;

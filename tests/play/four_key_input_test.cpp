@@ -42,11 +42,11 @@ struct FourKeyInputTest : ::testing::Test, testing::InputScene {
         auto& reset = engine.CreateObject("Reset", &o.transform());
         reset.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -600});
         reset.AddComponent<engine::Image>();
-        keys->ResetPositionButton = reset.AddComponent<engine::Button>();
+        keys->resetPositionButton = reset.AddComponent<engine::Button>();
         keys->savedPosition = saved;
-        keys->SaveOptions = save;
+        keys->saveOptions = save;
     }
-    bool ResetShown() { return keys->ResetPositionButton->gameObject().activeSelf(); }
+    bool ResetShown() { return keys->resetPositionButton->gameObject().activeSelf(); }
 };
 
 TEST_F(FourKeyInputTest, TheResetButtonShowsOnlyBeyondTheThreshold) {

@@ -43,8 +43,8 @@ struct InputScene {
         GameEvent& event = engine.assets().Create<GameEvent>(name);
         engine::Engine::ConstructionScope scope(engine);
         auto& listener = engine.CreateObject(name + " listener").AddComponent<GameEventListener>();
-        listener.Event = event;
-        listener.Response.Add([this, name] { seen.push_back(name); });
+        listener.event = event;
+        listener.response.Add([this, name] { seen.push_back(name); });
         return event;
     }
     template <class T>

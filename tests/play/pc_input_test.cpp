@@ -39,8 +39,8 @@ struct PCInputTest : ::testing::Test {
             auto& event = engine.assets().Create<GameEvent>(name);
             input->*field = &event;
             auto& listener = o.AddComponent<GameEventListener>();
-            listener.Event = &event;
-            listener.Response.Add([this, name] { seen.push_back(name); });
+            listener.event = &event;
+            listener.response.Add([this, name] { seen.push_back(name); });
         }
     }
     Seen Frame() {

@@ -70,7 +70,7 @@ struct PlayTest : SpecialBoardFixture {
             player->playerReady = &playerReady;
             player->playerBusy = &playerBusy;
             player->playerCantMove = &playerCantMove;
-            player->ClearPredictions = &clearPredictions;
+            player->clearPredictions = &clearPredictions;
         }
         for (GameEvent* e : {&playerStep, &playerStartedMoving, &playerReady, &playerBusy,
                              &playerCantMove, &clearPredictions})
@@ -258,7 +258,7 @@ TEST_F(PlayTest, FragileGroundHoldsUnderTheStandingPawnAndBreaksWhenItsPawnLeave
     heard = Refused(true);  // red shakes on it: (0, 0) is a hole
     EXPECT_EQ(heard, (Seen{"playerBusy", "playerCantMove", "playerReady"}));
     EXPECT_EQ(manager.grid.at(0, 1), GridManager::kRed);
-    EXPECT_TRUE(At<FragileGround>(0, 1)->CurrentlyOccupied);
+    EXPECT_TRUE(At<FragileGround>(0, 1)->currentlyOccupied);
 
     MoveTo(false, {2, 2});
     heard = MoveTo(true, {0, 2});
@@ -307,7 +307,7 @@ TEST_F(PlayTest, AShakeIsHeardByNoCellItSwingsInto) {
         }
     }
     ASSERT_GT(furthest, 1.0f) << "the shakes did reach into other cells";
-    EXPECT_TRUE(fragile->CurrentlyOccupied);
+    EXPECT_TRUE(fragile->currentlyOccupied);
     EXPECT_EQ(manager.grid.at(0, 1), GridManager::kRed);
     for (DoorSwitch* s : switches) EXPECT_FALSE(s->IsOn()) << s->gameObject().name;
     EXPECT_EQ(Red().GetComponent<engine::BoxCollider>()->center, Vec3::Zero());
@@ -317,7 +317,7 @@ TEST_F(PlayTest, CellsArrivingAcrossAPawnDoNotHearIt) {
     // The switch beside red slides in from three cells to the left, across red's cell.
     auto& slide = assets.Create<MoveAnimation>("slide across");
     slide.animationVariance = &variance;
-    slide.MovementDirection = {0, 0, -3.6f};
+    slide.movementDirection = {0, 0, -3.6f};
     slide.easing = engine::Ease::Linear;
     switchArrival = &slide;
     Start({{W, W, R, S}, {W, W, W, W}, {D, W, U, W}});

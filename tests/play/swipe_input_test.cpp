@@ -27,8 +27,8 @@ struct SwipeInputTest : ::testing::Test, testing::InputScene {
         right = &engine.CreateObject("Right", &o.transform()).AddComponent<engine::CanvasGroup>();
         left = &engine.CreateObject("Left", &o.transform()).AddComponent<engine::CanvasGroup>();
         right->alpha = left->alpha = 0;
-        swipe->RightSide = right;
-        swipe->LeftSide = left;
+        swipe->rightSide = right;
+        swipe->leftSide = left;
     }
     void Ready() {
         Frames();

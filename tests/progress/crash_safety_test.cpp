@@ -53,7 +53,7 @@ struct SaveRig {
             level.optimumNumOfSteps = 6;
             world.AddLevel(level);
         }
-        kit.Worlds->AssetsList.push_back(engine::Ref<engine::Asset>(&world));
+        kit.worlds->assetsList.push_back(engine::Ref<engine::Asset>(&world));
         const char* names[] = {"Original", "Night"};
         for (int i = 0; i < 2; ++i) {
             palettes[i] = &engine.assets().Create<ColorPalette>(names[i]);
@@ -67,9 +67,9 @@ struct SaveRig {
     // time, a palette equipped.
     void Save(int i) {
         if (i % 2 == 0) {
-            kit.CurrentWorld->value = 0;
+            kit.currentWorld->value = 0;
             kit.currentLevel->value = 1 + (i / 2) % 20;
-            kit.LevelStepsCount->value = 1 + (i * 7) % 13;
+            kit.levelStepsCount->value = 1 + (i * 7) % 13;
             engine::StoreTransaction together(store);
             manager->SaveLevel();
             kit.userSettings->AddPaletteToOwned("Reward" + std::to_string((i / 2) % 7), false);

@@ -66,7 +66,7 @@ TEST(DateTimeChecker, ParseAcceptsOnlyAWellFormedReply) {
             }
             continue;
         }
-        EXPECT_EQ(parsed->day_of_year, c.day);
+        EXPECT_EQ(parsed->dayOfYear, c.day);
         EXPECT_EQ(parsed->GetYear(), c.year);
     }
     DateTimeChecker::DayOfYear day{45, "2022-02-14"};

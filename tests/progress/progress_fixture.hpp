@@ -51,9 +51,9 @@ struct ProgressScene {
         for (const char* abr : {"en", "he"}) {
             auto& l = engine.assets().Create<Language>(abr);
             l.languageCode = abr;
-            languages.Items.push_back(&l);
+            languages.items.push_back(&l);
         }
-        kit.currentLanguage->held = languages.Items[0].get();
+        kit.currentLanguage->held = languages.items[0].get();
         auto& won = engine.assets().Create<LocalizedTextObject>("won");
         won.fallbackText = "New palette:";
         kit.userSettings->localizedWonNewColor = &won;
@@ -71,7 +71,7 @@ struct ProgressScene {
         Reward(forest->perfectScoreColorReward, "Perfect", *forest);
         Reward(bonus->completionColorReward, "BonusDone", *bonus);
         Reward(desert->completionColorReward, "Sand", *desert);
-        kit.Worlds->AssetsList = {engine::Ref<engine::Asset>(forest),
+        kit.worlds->assetsList = {engine::Ref<engine::Asset>(forest),
                                   engine::Ref<engine::Asset>(desert)};
 
         engine::SceneObject& canvas = engine.CreateObject("Canvas");
@@ -114,13 +114,13 @@ struct ProgressScene {
     // Plays level `level` of the main world `worldIndex` (of its bonus world with `inBonus`) to
     // a win in `steps`, saves, then advances and saves again as the level flow does.
     void Win(int worldIndex, int level, int steps, bool inBonus = false) {
-        kit.CurrentWorld->value = worldIndex;
+        kit.currentWorld->value = worldIndex;
         kit.bonusWorld->value = inBonus;
         kit.currentLevel->value = level;
-        kit.LevelStepsCount->value = steps;
+        kit.levelStepsCount->value = steps;
         manager->SaveLevel();
         kit.currentLevel->value = level + 1;
-        kit.LevelStepsCount->value = 0;
+        kit.levelStepsCount->value = 0;
         if (level < manager->WorldInPlay()->GetNumberOfLevels()) manager->SaveLevel();
     }
     void WinAll(LevelsList& world, int worldIndex, int steps, bool inBonus = false) {

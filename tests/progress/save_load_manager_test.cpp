@@ -15,17 +15,17 @@ struct SaveLoadTest : ::testing::Test, testing::ProgressScene {};
 
 TEST_F(SaveLoadTest, FreshStoreLoadsTheDefaultsWritesNothingAndStartsNoDateCheck) {
     kit.inputType->value = 7;
-    kit.MusicOn->value = kit.SFXOn->value = 0;
-    kit.CurrentWorld->value = 1;
+    kit.musicOn->value = kit.sfxOn->value = 0;
+    kit.currentWorld->value = 1;
     manager->StartSaveLoadManager();
     EXPECT_EQ(kit.inputType->value, 2);
-    EXPECT_EQ(kit.MusicOn->value, 1);
-    EXPECT_EQ(kit.SFXOn->value, 1);
+    EXPECT_EQ(kit.musicOn->value, 1);
+    EXPECT_EQ(kit.sfxOn->value, 1);
     EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{0, 0}));
-    EXPECT_EQ(kit.CurrentWorld->value, 0);
-    EXPECT_EQ(kit.FurthestWorldReached->value, 0);
+    EXPECT_EQ(kit.currentWorld->value, 0);
+    EXPECT_EQ(kit.furthestWorldReached->value, 0);
     EXPECT_EQ(kit.currentLevel->value, 1);
-    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 1);
+    EXPECT_EQ(kit.furthestLevelInThisWorld->value, 1);
     EXPECT_FALSE(kit.bonusWorld->value);
     EXPECT_NE(kit.currentLanguage->held.get(), nullptr);
     EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
@@ -77,9 +77,9 @@ TEST_F(SaveLoadTest, StepRuleKeepsTheFewestAndNeverMovesProgressBack) {
     for (const Case& c : cases) {
         store.DeleteAll();
         if (c.stored) store.SetInt("Forest2", *c.stored);
-        kit.CurrentWorld->value = 0;
+        kit.currentWorld->value = 0;
         kit.currentLevel->value = 2;
-        kit.LevelStepsCount->value = c.steps;
+        kit.levelStepsCount->value = c.steps;
         manager->SaveLevel();
         EXPECT_EQ(store.GetInt("Forest2"), c.expected)
             << (c.stored ? *c.stored : -1) << " vs " << c.steps;
@@ -99,9 +99,9 @@ TEST_F(SaveLoadTest, StepRuleKeepsTheFewestAndNeverMovesProgressBack) {
 TEST_F(SaveLoadTest, OneSaveIsOneTransaction) {
     // A save that is still open writes nothing yet: the file only ever holds whole saves.
     engine::StoreTransaction open(store);
-    kit.CurrentWorld->value = 0;
+    kit.currentWorld->value = 0;
     kit.currentLevel->value = 2;
-    kit.LevelStepsCount->value = 4;
+    kit.levelStepsCount->value = 4;
     manager->SaveLevel();
     EXPECT_TRUE(FileRows().empty());
 }
@@ -112,7 +112,7 @@ TEST_F(SaveLoadTest, BonusWorldProgressIsReadBackAfterARestart) {
     manager->LoadWorldLevelsData();
     EXPECT_TRUE(kit.bonusWorld->value);
     EXPECT_EQ(kit.currentLevel->value, 3);
-    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 3);
+    EXPECT_EQ(kit.furthestLevelInThisWorld->value, 3);
     EXPECT_EQ(store.GetInt("ForestBonus2"), 3);
     EXPECT_FALSE(store.HasKey("Forest"));
 }
@@ -147,11 +147,11 @@ TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStay
         manager->LoadOptions();
         manager->LoadWorldLevelsData();
         std::map<std::string, int> read = {{"input", kit.inputType->value},
-                                           {"music", kit.MusicOn->value},
-                                           {"world", kit.CurrentWorld->value},
-                                           {"furthest world", kit.FurthestWorldReached->value},
+                                           {"music", kit.musicOn->value},
+                                           {"world", kit.currentWorld->value},
+                                           {"furthest world", kit.furthestWorldReached->value},
                                            {"level", kit.currentLevel->value},
-                                           {"furthest level", kit.FurthestLevelInThisWorld->value},
+                                           {"furthest level", kit.furthestLevelInThisWorld->value},
                                            {"bonus", kit.bonusWorld->value ? 1 : 0}};
         EXPECT_EQ(read[c.what], c.expected);
         auto warnings = log.Texts(engine::LogLevel::Warning);

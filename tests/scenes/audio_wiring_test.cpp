@@ -197,8 +197,8 @@ TEST_F(AudioWiringTest, WorldsPlayTheSoundTheirSoundtrackNames) {
     }
     EXPECT_GE(linked, 3);
     // The saved-data manager's options are the ones the audio follows.
-    EXPECT_EQ(BuildAudioManager(e).MusicOn.get(), progress.kit->MusicOn.get());
-    EXPECT_EQ(AudioManager::Instance(e).SFXOn.get(), progress.kit->SFXOn.get());
+    EXPECT_EQ(BuildAudioManager(e).musicOn.get(), progress.kit->musicOn.get());
+    EXPECT_EQ(AudioManager::Instance(e).sfxOn.get(), progress.kit->sfxOn.get());
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ struct AutoPlayerTest : ::testing::Test, PlayRun {
         player->passes = passes;
         player->onLine = [this](const std::string& line) { lines.push_back(line); };
     }
-    LevelsList& FirstWorld() { return *progress().Worlds->At<LevelsList>(0); }
+    LevelsList& FirstWorld() { return *progress().worlds->At<LevelsList>(0); }
     // Every level of every world and bonus world.
     size_t AllLevels() {
         size_t n = 0;
-        for (auto& asset : progress().Worlds->AssetsList) {
+        for (auto& asset : progress().worlds->assetsList) {
             auto* world = dynamic_cast<LevelsList*>(asset.get());
             n += world->GetNumberOfLevels();
             if (world->bonusLevels) n += world->bonusLevels->GetNumberOfLevels();

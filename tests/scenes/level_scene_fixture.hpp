@@ -54,8 +54,8 @@ struct LevelSceneFixture : ::testing::Test {
         e.scenes().Register(1, [this, options](engine::Engine& en) {
             BuildLevelScene(en, *content.kit, *content.languages, options);
             auto& listener = en.CreateObject("ready counter").AddComponent<GameEventListener>();
-            listener.Event = content.kit->playerReady;
-            listener.Response.Add([this] { ++ready; });
+            listener.event = content.kit->playerReady;
+            listener.response.Add([this] { ++ready; });
         });
         e.scenes().LoadImmediately(1);
     }

@@ -114,8 +114,8 @@ TEST_F(LevelSceneTest, AStuckBoardShowsTheNoticeInTheCurrentLanguage) {
     runner.AdvanceSeconds(1.5f);
     NonInteractiveMessage* notice = NonInteractiveMessage::Instance();
     ASSERT_NE(notice, nullptr);
-    Language* english = content.languages->Items.front().get();
-    EXPECT_EQ(notice->textMessage->text, english->YouSeemStuckRestart);
+    Language* english = content.languages->items.front().get();
+    EXPECT_EQ(notice->textMessage->text, english->youSeemStuckRestart);
     EXPECT_GT(notice->popupCanvasGroup->alpha, 0.5f);
 }
 

@@ -60,15 +60,15 @@ struct PlayRun {
         GameContentLoad load = LoadGameContent(e, std::string(TANDEM_SOURCE_DIR) + "/content");
         ASSERT_TRUE(load.content) << load.error;
         content = std::move(*load.content);
-        for (auto [event, name] : {std::pair{kit().WinEvent, "win"},
-                                   {kit().SFX_WinEvent, "sfx win"},
-                                   {kit().SFX_WinEventPerfect, "sfx perfect"},
+        for (auto [event, name] : {std::pair{kit().winEvent, "win"},
+                                   {kit().sfxWinEvent, "sfx win"},
+                                   {kit().sfxWinEventPerfect, "sfx perfect"},
                                    {kit().levelReady, "level ready"}})
             Record(event, name);
     }
     void Start(float transition = 0.5f) {
         PlaySceneOptions play;
-        play.LevelTransitionTime = transition;
+        play.levelTransitionTime = transition;
         StartGame(e, content, play, false, 1);
         e.scenes().Register(0, [this](engine::Engine&) { ++menuBuilds; });
     }
@@ -77,8 +77,8 @@ struct PlayRun {
         auto& o = e.CreateObject("recorder " + name);
         o.DontDestroyOnLoad();
         auto& listener = o.AddComponent<GameEventListener>();
-        listener.Event = event;
-        listener.Response.Add([this, name] { raised.push_back(name); });
+        listener.event = event;
+        listener.response.Add([this, name] { raised.push_back(name); });
     }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(raised.begin(), raised.end(), name));
@@ -93,7 +93,7 @@ struct PlayRun {
     bool WaitForInput(int frames = 60 * 20) {
         return runner.AdvanceUntil([&] { return InputOn(); }, frames);
     }
-    int World() { return progress().CurrentWorld->value; }
+    int World() { return progress().currentWorld->value; }
     int LevelNumber() { return progress().currentLevel->value; }
     bool Bonus() { return progress().bonusWorld->value; }
 

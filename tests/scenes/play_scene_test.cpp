@@ -207,7 +207,7 @@ TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
     std::string thanks = WaitForMessage(*this);
     const Language* language = kit().currentLanguage->As<Language>();
     ASSERT_NE(language, nullptr);
-    EXPECT_EQ(thanks, language->ThanksForPlaying);
+    EXPECT_EQ(thanks, language->thanksForPlaying);
     EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
     EXPECT_EQ(menuBuilds, 0);
     DialogueBox::Instance()->confirmButton->Press();

@@ -108,7 +108,7 @@ TEST_F(NoticeTest, KillDuringFadeInLeavesItHiddenAndTheTimerIdle) {
 
 TEST_F(NoticeTest, PressableFormRaisesTheEventThenRunsTheAction) {
     GameEvent& clicked = RecordedEvent("click");
-    notice.ButtonClickEvent = clicked;
+    notice.buttonClickEvent = clicked;
     notice.ShowMessage("tap me", false, restartIcon, Recorder("first action"));
     notice.ShowMessage("tap me", false, restartIcon, Recorder("action"));
     EXPECT_TRUE(notice.messageButton->enabled());

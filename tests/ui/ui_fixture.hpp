@@ -52,8 +52,8 @@ struct UiScene {
         GameEvent& event = engine.assets().Create<GameEvent>(name);
         engine::Engine::ConstructionScope scope(engine);
         auto& listener = engine.CreateObject(name + "Listener").AddComponent<GameEventListener>();
-        listener.Event = event;
-        listener.Response.Add([this, name] { calls.push_back(name); });
+        listener.event = event;
+        listener.response.Add([this, name] { calls.push_back(name); });
         return event;
     }
     std::function<void()> Recorder(const std::string& name) {

@@ -27,11 +27,11 @@ void HomeUI::ChangeSkybox() {
 }
 
 void HomeUI::MoveCanvasAxis(int axis, float to) {
-    engine::RectTransform* canvas = ParentCanvas.get();
+    engine::RectTransform* canvas = parentCanvas.get();
     if (!canvas) return;
     engine::TweenHandle& move = axis == 0 ? moveX_ : moveY_;
     move.Kill();
-    move = MoveAnchoredAxis(*canvas, axis, to, MenuTransitionTime).SetEase(transitionEase);
+    move = MoveAnchoredAxis(*canvas, axis, to, menuTransitionTime).SetEase(transitionEase);
 }
 
 void HomeUI::GoToPage(PageOffset pageDirection) {
@@ -58,7 +58,7 @@ void HomeUI::ContinueButton() {
 }
 
 void HomeUI::MoreGamesButton() {
-    engine::OpenURL(MoreGamesURL);
+    engine::OpenURL(moreGamesUrl);
 }
 
 void HomeUI::TwitterButton() {

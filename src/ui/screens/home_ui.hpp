@@ -32,20 +32,20 @@ struct PageOffset {
 // pages, which lie side by side on one large canvas (`ParentCanvas` slides by whole screens).
 class HomeUI : public engine::Component {
   public:
-    engine::Ref<engine::RectTransform> ParentCanvas;
+    engine::Ref<engine::RectTransform> parentCanvas;
     engine::Vec2 screenSize{1080, 1920};
-    float MenuTransitionTime = 1;
+    float menuTransitionTime = 1;
     engine::Ease transitionEase = engine::Ease::OutQuad;
-    PageOffset WorldsPageOffset{-1, 0};
-    PageOffset OptionsPageOffset{1, 0};
-    PageOffset StorePageOffset{0, -1};
+    PageOffset worldsPageOffset{-1, 0};
+    PageOffset optionsPageOffset{1, 0};
+    PageOffset storePageOffset{0, -1};
     engine::Ref<engine::Text> playButtonText;
     // The button that holds playButtonText.
     engine::Ref<engine::Button> playButton;
     engine::Ref<engine::Text> colorsButtonTXT;
     engine::Ref<engine::Button> colorsButton;
     engine::Ref<engine::Button> worldsButton;
-    std::string MoreGamesURL;
+    std::string moreGamesUrl;
     std::string twitter;
     std::string instagram;
     engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
@@ -60,9 +60,9 @@ class HomeUI : public engine::Component {
     engine::Ref<engine::Text> moreGamesButtonTXT;
 
     void ContinueButton();
-    void WorldsButton() { GoToPage(WorldsPageOffset); }
-    void OptionsButton() { GoToPage(OptionsPageOffset); }
-    void StoreButton() { GoToPage(StorePageOffset); }
+    void WorldsButton() { GoToPage(worldsPageOffset); }
+    void OptionsButton() { GoToPage(optionsPageOffset); }
+    void StoreButton() { GoToPage(storePageOffset); }
     void GoToPage(PageOffset pageDirection);
     void BackHomeButton();
     void MoreGamesButton();

@@ -8,7 +8,7 @@ namespace tandem {
 
 void LanguageButton::FillIn(Language& lang, LanguageSelector& selectr) {
     language = lang;
-    selector = selectr;
+    selector_ = selectr;
     // Each name in its own script and direction, whatever the current language is.
     lang.ChangeFonts({languageName.get()});
     if (languageName) languageName->text = lang.languageNativeName;
@@ -19,26 +19,26 @@ void LanguageButton::FillIn(Language& lang, LanguageSelector& selectr) {
 }
 
 void LanguageButton::SelectLanguage() {
-    if (selector && language) selector->ChangeLanguage(*language, button.get());
+    if (selector_ && language) selector_->ChangeLanguage(*language, button.get());
 }
 
 void LanguageSelector::InitLanguageSelector() {
     if (!allLanguages) return;
     const Language* current = currentLanguage ? currentLanguage->As<Language>() : nullptr;
-    for (size_t i = 0; i < allLanguages->Items.size(); ++i) {
-        Language* lang = allLanguages->Items[i].get();
+    for (size_t i = 0; i < allLanguages->items.size(); ++i) {
+        Language* lang = allLanguages->items[i].get();
         if (!lang) continue;
-        if (i < allButtons.size() && allButtons[i]) {
-            allButtons[i]->SetActive(true);
+        if (i < allButtons_.size() && allButtons_[i]) {
+            allButtons_[i]->SetActive(true);
         } else if (languageButton) {
             engine::SceneObject& clone = engine().Instantiate(*languageButton, &transform());
-            if (i < allButtons.size())
-                allButtons[i] = clone;
+            if (i < allButtons_.size())
+                allButtons_[i] = clone;
             else
-                allButtons.push_back(clone);
+                allButtons_.push_back(clone);
         }
         LanguageButton* entry =
-            allButtons[i] ? allButtons[i]->GetComponent<LanguageButton>() : nullptr;
+            allButtons_[i] ? allButtons_[i]->GetComponent<LanguageButton>() : nullptr;
         if (!entry) continue;
         entry->FillIn(*lang, *this);
         SetPressable(entry->button.get(), !current || !lang->Equals(*current));
@@ -48,7 +48,7 @@ void LanguageSelector::InitLanguageSelector() {
 void LanguageSelector::ChangeLanguage(Language& lang, engine::Button* selectedButton) {
     if (currentLanguage) currentLanguage->held = lang;
     if (localizeEvent) localizeEvent->Raise();
-    for (auto& object : allButtons) {
+    for (auto& object : allButtons_) {
         LanguageButton* entry = object ? object->GetComponent<LanguageButton>() : nullptr;
         if (entry) SetPressable(entry->button.get(), true);
     }

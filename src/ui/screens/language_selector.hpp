@@ -29,7 +29,7 @@ class LanguageButton : public engine::Component {
     void SelectLanguage();
 
   private:
-    engine::Ref<LanguageSelector> selector;
+    engine::Ref<LanguageSelector> selector_;
 };
 
 // Lists every language as a button; pressing one makes it the language of the whole game.
@@ -42,13 +42,13 @@ class LanguageSelector : public engine::Component {
 
     void InitLanguageSelector();
     void ChangeLanguage(Language& lang, engine::Button* selectedButton);
-    const std::vector<engine::Ref<engine::SceneObject>>& buttons() const { return allButtons; }
+    const std::vector<engine::Ref<engine::SceneObject>>& buttons() const { return allButtons_; }
 
   protected:
     void OnEnable() override { InitLanguageSelector(); }
 
   private:
-    std::vector<engine::Ref<engine::SceneObject>> allButtons;
+    std::vector<engine::Ref<engine::SceneObject>> allButtons_;
 };
 
 }  // namespace tandem

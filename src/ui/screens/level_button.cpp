@@ -16,23 +16,23 @@ void LevelButton::Disappear() {
 
 void LevelButton::FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps) {
     ShowChildren(true);
-    LevelNumber = number;
-    if (LevelNumberText) LevelNumberText->text = std::to_string(number);
+    levelNumber = number;
+    if (levelNumberText) levelNumberText->text = std::to_string(number);
     optNofSteps = optimumSteps;
-    if (LevelScoreText)
-        LevelScoreText->text = TwoDigits(playerSteps) + "/" + TwoDigits(optNofSteps);
+    if (levelScoreText)
+        levelScoreText->text = TwoDigits(playerSteps) + "/" + TwoDigits(optNofSteps);
     accessible_ = isAccessible;
     SetPressable(levelButton.get(), isAccessible);
     // The lock shows while the level is out of reach, and the texts fade: they keep the colour
     // that reads on the button in the palette of the moment.
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, !isAccessible);
     engine::Color tint = isAccessible ? engine::Color::White() : kClosedTint;
-    if (LevelNumberText) LevelNumberText->SetStateTint(tint);
-    if (LevelScoreText) LevelScoreText->SetStateTint(tint);
+    if (levelNumberText) levelNumberText->SetStateTint(tint);
+    if (levelScoreText) levelScoreText->SetStateTint(tint);
 }
 
 void LevelButton::ButtonPress() {
-    if (currentLevel) currentLevel->value = LevelNumber;
+    if (currentLevel) currentLevel->value = levelNumber;
 }
 
 }  // namespace tandem

@@ -17,13 +17,13 @@ class LevelButton : public engine::Component {
     static constexpr engine::Color kClosedTint{1, 1, 1, 0.4f};
 
     engine::Ref<IntValue> currentLevel;
-    int LevelNumber = 0;
+    int levelNumber = 0;
     int optNofSteps = 0;
     engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::Image> lockImage;
     engine::Ref<engine::Button> levelButton;
-    engine::Ref<engine::Text> LevelNumberText;
-    engine::Ref<engine::Text> LevelScoreText;
+    engine::Ref<engine::Text> levelNumberText;
+    engine::Ref<engine::Text> levelScoreText;
 
     void FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps);
     // Hides the slot: every child object is deactivated.

@@ -24,16 +24,16 @@ LevelsGrid* LevelSelectScreen::Page(int index) const {
 void LevelSelectScreen::SetWorld(LevelsList& world) {
     world_ = world;
     RefreshLanguage();
-    if (WorldImage) WorldImage->sprite = world.worldImage;
+    if (worldImage) worldImage->sprite = world.worldImage;
     StartingPage();
 }
 
 void LevelSelectScreen::RefreshLanguage() {
     LevelsList* world = world_.get();
     Language* language = CurrentLanguage(engine());
-    if (!world || !language || !WorldTitle) return;
-    language->ChangeFonts({WorldTitle.get()});
-    WorldTitle->text = world->WorldTitle(*language);
+    if (!world || !language || !worldTitle) return;
+    language->ChangeFonts({worldTitle.get()});
+    worldTitle->text = world->WorldTitle(*language);
 }
 
 void LevelSelectScreen::StartingPage() {
@@ -45,7 +45,7 @@ void LevelSelectScreen::StartingPage() {
     // progress stay within the world's levels.
     int current = SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
     firstLevelInPage_ = std::clamp(current, 1, std::max(count, 1));
-    if (WorldProgress) WorldProgress->text = TwoDigits(firstLevelInPage_) + "/" + TwoDigits(count);
+    if (worldProgress) worldProgress->text = TwoDigits(firstLevelInPage_) + "/" + TwoDigits(count);
     firstLevelInPage_ = GetSequenceAt(firstLevelInPage_);
     for (int i = 0; i < static_cast<int>(levelPages.size()); ++i)
         if (LevelsGrid* page = Page(i)) page->StopTweens();
@@ -56,7 +56,7 @@ void LevelSelectScreen::StartingPage() {
     }
     if (LevelsGrid* other = Page(static_cast<int>(levelPages.size()) - 1 - selectedPage_)) {
         if (other->rectTransform)
-            other->rectTransform->SetAnchoredPosition({LevelPageDirection.x, 0});
+            other->rectTransform->SetAnchoredPosition({levelPageDirection.x, 0});
         SetGroupNow(other->canvasGroup.get(), false);
     }
     CheckButtons();
@@ -64,14 +64,14 @@ void LevelSelectScreen::StartingPage() {
 
 void LevelSelectScreen::CheckButtons() {
     int count = world_ ? world_->GetNumberOfLevels() : 0;
-    SetPressable(NextButton.get(), firstLevelInPage_ + 3 <= count - 1);
-    SetPressable(PreviousButton.get(), firstLevelInPage_ >= 5);
+    SetPressable(nextButton.get(), firstLevelInPage_ + 3 <= count - 1);
+    SetPressable(previousButton.get(), firstLevelInPage_ >= 5);
 }
 
 void LevelSelectScreen::Turn(int step) {
     LevelsList* world = world_.get();
     if (!world || levelPages.size() < 2) return;
-    float away = LevelPageDirection.x * static_cast<float>(step);
+    float away = levelPageDirection.x * static_cast<float>(step);
     // Only this screen's pages stop where they are; every other tween of the game goes on.
     for (int i = 0; i < static_cast<int>(levelPages.size()); ++i)
         if (LevelsGrid* page = Page(i)) page->StopTweens();

@@ -23,13 +23,13 @@ class LevelSelectScreen : public engine::Component {
     static constexpr int kLevelsPerPage = 4;
 
     engine::Ref<UserSettings> user;
-    engine::Ref<engine::Text> WorldTitle;
-    engine::Ref<engine::Text> WorldProgress;
-    engine::Ref<engine::Image> WorldImage;
+    engine::Ref<engine::Text> worldTitle;
+    engine::Ref<engine::Text> worldProgress;
+    engine::Ref<engine::Image> worldImage;
     std::vector<engine::Ref<LevelsGrid>> levelPages;
-    engine::Ref<engine::Button> PreviousButton;
-    engine::Ref<engine::Button> NextButton;
-    engine::Vec2 LevelPageDirection{1920, 0};
+    engine::Ref<engine::Button> previousButton;
+    engine::Ref<engine::Button> nextButton;
+    engine::Vec2 levelPageDirection{1920, 0};
     float transitionTime = 0.5f;
     engine::Ease transitionEase = engine::Ease::OutQuad;
 

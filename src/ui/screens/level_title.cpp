@@ -53,12 +53,12 @@ void LevelTitle::FadeIn(int world, int level) {
     engine::CanvasGroup* group = canvasGroup.get();
     engine::RectTransform* rect = rectTransform.get();
     if (!group || !rect) return;
-    sequence.Kill();
+    sequence_.Kill();
     group->alpha = 0;
     rect->SetAnchoredPosition(startingPosition);
     engine::Ref<LevelTitle> self(this);
-    sequence = engine().Get<engine::TweenManager>().CreateSequence();
-    sequence.Append(FadeGroup(*group, 1, animationTime * 0.75f))
+    sequence_ = engine().Get<engine::TweenManager>().CreateSequence();
+    sequence_.Append(FadeGroup(*group, 1, animationTime * 0.75f))
         .Join(MoveAnchored(*rect, {0, 0}, animationTime).SetEase(moveEasing))
         .OnComplete([self] {
             if (self) self->FadeOut();
@@ -69,9 +69,9 @@ void LevelTitle::FadeOut() {
     engine::CanvasGroup* group = canvasGroup.get();
     engine::RectTransform* rect = rectTransform.get();
     if (!group || !rect) return;
-    sequence.Kill();
-    sequence = engine().Get<engine::TweenManager>().CreateSequence();
-    sequence.AppendInterval(timeOnScreen)
+    sequence_.Kill();
+    sequence_ = engine().Get<engine::TweenManager>().CreateSequence();
+    sequence_.AppendInterval(timeOnScreen)
         .Append(FadeGroup(*group, 0, animationTime * 0.75f))
         .Join(MoveAnchored(*rect, startingPosition, animationTime).SetEase(moveEasing));
 }

@@ -41,13 +41,13 @@ class LevelTitle : public engine::Component {
     void FadeIn(int world, int level);
     void FadeOut();
 
-    bool sliding() const { return sequence.IsActive(); }
+    bool sliding() const { return sequence_.IsActive(); }
 
   protected:
     void Start() override;
 
   private:
-    engine::SequenceHandle sequence;
+    engine::SequenceHandle sequence_;
 };
 
 }  // namespace tandem

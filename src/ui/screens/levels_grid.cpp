@@ -40,11 +40,11 @@ void LevelsGrid::FillLevels(int startingLevel, const LevelsList& world,
 }
 
 void LevelsGrid::FadeIn() {
-    FadeGroupShown(fade_, canvasGroup.get(), true, FadingTime);
+    FadeGroupShown(fade_, canvasGroup.get(), true, fadingTime);
 }
 
 void LevelsGrid::FadeOut() {
-    FadeGroupShown(fade_, canvasGroup.get(), false, FadingTime);
+    FadeGroupShown(fade_, canvasGroup.get(), false, fadingTime);
 }
 
 void LevelsGrid::StopTweens() {

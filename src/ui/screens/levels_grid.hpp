@@ -21,7 +21,7 @@ class LevelsGrid : public engine::Component {
     std::vector<engine::Ref<LevelButton>> buttons;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    float FadingTime = 1;
+    float fadingTime = 1;
     engine::Ref<IntValue> furthestLevelReached;
 
     void FillLevels(int startingLevel, const LevelsList& world, UserSettings* userSettings);

@@ -17,9 +17,9 @@ const char* ApplicationVersion() {
 }
 
 void OptionsPage::OnEnable() {
-    ShowInput(InputType ? InputType->value : 2);
-    if (MusicToggle) MusicToggle->SetIsOnWithoutNotify(MusicOn && MusicOn->value != 0);
-    if (SFXToggle) SFXToggle->SetIsOnWithoutNotify(SFXOn && SFXOn->value != 0);
+    ShowInput(inputType ? inputType->value : 2);
+    if (musicToggle) musicToggle->SetIsOnWithoutNotify(musicOn && musicOn->value != 0);
+    if (sfxToggle) sfxToggle->SetIsOnWithoutNotify(sfxOn && sfxOn->value != 0);
     SetCurrentVersionText();
     // A page opened later than the language event (the in-game panel) is labelled at once.
     LocalizeText();
@@ -27,25 +27,25 @@ void OptionsPage::OnEnable() {
 
 void OptionsPage::ShowInput(int inputIndex) {
     // The scheme in use is the one that cannot be pressed; anything but 0 or 1 is four-key.
-    SetPressable(ButtonInput.get(), inputIndex != 0);
-    SetPressable(SwipeInput.get(), inputIndex != 1);
-    SetPressable(FourKeyInput.get(), inputIndex == 0 || inputIndex == 1);
+    SetPressable(buttonInput.get(), inputIndex != 0);
+    SetPressable(swipeInput.get(), inputIndex != 1);
+    SetPressable(fourKeyInput.get(), inputIndex == 0 || inputIndex == 1);
 }
 
 void OptionsPage::ChangeInput(int inputIndex) {
     ShowInput(inputIndex);
-    if (InputType) InputType->value = inputIndex;
-    if (SaveGameOptions) SaveGameOptions->Raise();
+    if (inputType) inputType->value = inputIndex;
+    if (saveGameOptions) saveGameOptions->Raise();
 }
 
 void OptionsPage::ChangeMusic(bool valueChanged) {
-    if (MusicOn) MusicOn->value = valueChanged ? 1 : 0;
-    if (SaveGameOptions) SaveGameOptions->Raise();
+    if (musicOn) musicOn->value = valueChanged ? 1 : 0;
+    if (saveGameOptions) saveGameOptions->Raise();
 }
 
 void OptionsPage::ChangeSFX(bool valueChanged) {
-    if (SFXOn) SFXOn->value = valueChanged ? 1 : 0;
-    if (SaveGameOptions) SaveGameOptions->Raise();
+    if (sfxOn) sfxOn->value = valueChanged ? 1 : 0;
+    if (saveGameOptions) saveGameOptions->Raise();
 }
 
 void OptionsPage::ResetProgress() {
@@ -63,8 +63,8 @@ void OptionsPage::ResetProgress() {
 
 void OptionsPage::DeleteProgress() {
     SaveLoadManager::Instance(engine()).ClearSave();
-    if (LoadGameOptions) LoadGameOptions->Raise();
-    if (LoadGameData) LoadGameData->Raise();
+    if (loadGameOptions) loadGameOptions->Raise();
+    if (loadGameData) loadGameData->Raise();
     // Every screen read the old progress when it was built: build the menu again.
     if (SceneTransitions* transitions = SceneTransitions::Instance())
         transitions->AnimateIn(0);
@@ -83,14 +83,14 @@ void OptionsPage::GoToURL(const std::string& url) {
 void OptionsPage::LocalizeText() {
     Language* language = CurrentLanguage(engine());
     if (!language) return;
-    language->ChangeFonts({ControlsText.get(), SoundText.get(), designCreditsText.get(),
-                           fontsCreditsText.get(), soundCreditsText.get(), ButtonInputText.get(),
-                           SwipeInputText.get(), FourKeyInputText.get()});
-    if (ControlsText) ControlsText->text = language->controls;
-    if (SoundText) SoundText->text = language->audioAndSFX;
-    if (ButtonInputText) ButtonInputText->text = language->bigKeysInput;
-    if (SwipeInputText) SwipeInputText->text = language->swipeInput;
-    if (FourKeyInputText) FourKeyInputText->text = language->fourKeyInput;
+    language->ChangeFonts({controlsText.get(), soundText.get(), designCreditsText.get(),
+                           fontsCreditsText.get(), soundCreditsText.get(), buttonInputText.get(),
+                           swipeInputText.get(), fourKeyInputText.get()});
+    if (controlsText) controlsText->text = language->controls;
+    if (soundText) soundText->text = language->audioAndSFX;
+    if (buttonInputText) buttonInputText->text = language->bigKeysInput;
+    if (swipeInputText) swipeInputText->text = language->swipeInput;
+    if (fourKeyInputText) fourKeyInputText->text = language->fourKeyInput;
     if (inGameOptions) return;
     auto credit = [&](const engine::Ref<engine::Text>& text,
                       const engine::Ref<LocalizedTextObject>& object) {

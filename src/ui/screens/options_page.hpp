@@ -19,25 +19,25 @@ namespace tandem {
 class OptionsPage : public engine::Component {
   public:
     bool inGameOptions = false;
-    engine::Ref<engine::Button> ButtonInput;
-    engine::Ref<engine::Button> SwipeInput;
-    engine::Ref<engine::Button> FourKeyInput;
-    engine::Ref<engine::Toggle> MusicToggle;
-    engine::Ref<engine::Toggle> SFXToggle;
-    engine::Ref<IntValue> InputType;
-    engine::Ref<IntValue> MusicOn;
-    engine::Ref<IntValue> SFXOn;
-    engine::Ref<GameEvent> SaveGameOptions;
-    engine::Ref<GameEvent> LoadGameOptions;
-    engine::Ref<GameEvent> LoadGameData;
-    engine::Ref<engine::Text> ControlsText;
-    engine::Ref<engine::Text> SoundText;
+    engine::Ref<engine::Button> buttonInput;
+    engine::Ref<engine::Button> swipeInput;
+    engine::Ref<engine::Button> fourKeyInput;
+    engine::Ref<engine::Toggle> musicToggle;
+    engine::Ref<engine::Toggle> sfxToggle;
+    engine::Ref<IntValue> inputType;
+    engine::Ref<IntValue> musicOn;
+    engine::Ref<IntValue> sfxOn;
+    engine::Ref<GameEvent> saveGameOptions;
+    engine::Ref<GameEvent> loadGameOptions;
+    engine::Ref<GameEvent> loadGameData;
+    engine::Ref<engine::Text> controlsText;
+    engine::Ref<engine::Text> soundText;
     engine::Ref<engine::Text> designCreditsText, fontsCreditsText, soundCreditsText;
     engine::Ref<LocalizedTextObject> designCreditsTextObject, fontsCreditsTextObject,
         soundCreditsTextObject;
     engine::Ref<engine::Text> versionText;
     // The scheme buttons' labels, relabelled with the language (tap, swipe, four keys).
-    engine::Ref<engine::Text> ButtonInputText, SwipeInputText, FourKeyInputText;
+    engine::Ref<engine::Text> buttonInputText, swipeInputText, fourKeyInputText;
 
     void ChangeInput(int inputIndex);
     void ChangeMusic(bool valueChanged);

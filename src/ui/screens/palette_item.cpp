@@ -46,18 +46,18 @@ void PaletteItem::FillInItem(ColorPalette& palette, const Language& lang, bool o
                                : palette.name();
     if (descriptionText)
         descriptionText->text =
-            palette.Description ? palette.Description->GetCorrespondingText(lang.languageCode) : "";
+            palette.description ? palette.description->GetCorrespondingText(lang.languageCode) : "";
     if (RecolorMaterial* material = paletteMaterial.get()) {
         material->ManualRecolor(palette);
         if (itemImage) itemImage->material = material->targetMaterial;
     }
     for (auto& swatch : swatchMaterials)
         if (swatch) swatch->ManualRecolor(palette);
-    clickAction = owned ? std::move(onClicked) : Action();
+    clickAction_ = owned ? std::move(onClicked) : Action();
 }
 
 void PaletteItem::ClickOnItem() {
-    if (clickAction) clickAction();
+    if (clickAction_) clickAction_();
 }
 
 }  // namespace tandem

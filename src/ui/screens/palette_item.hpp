@@ -39,10 +39,10 @@ class PaletteItem : public engine::Component {
     void RefreshItem(bool owned, bool inUse);
     void SetInUse(bool inUse);
     void ClickOnItem();
-    bool hasClickAction() const { return static_cast<bool>(clickAction); }
+    bool hasClickAction() const { return static_cast<bool>(clickAction_); }
 
   private:
-    Action clickAction;
+    Action clickAction_;
 };
 
 }  // namespace tandem

@@ -37,8 +37,8 @@ void PaletteItemsHolder::FillInPage(UserSettings& userSettings,
                              !userSettings.PaletteIsOwned(palettes[i]->name())))
             palettes.erase(palettes.begin() + long(i));
     CheckItemsCount(static_cast<int>(palettes.size()));
-    lang = CurrentLanguage(engine());
-    Language* language = lang.get();
+    lang_ = CurrentLanguage(engine());
+    Language* language = lang_.get();
     if (!language) return;
     engine::Ref<PaletteItemsHolder> self(this);
     engine::Ref<UserSettings> settings(&userSettings);

@@ -33,7 +33,7 @@ class PaletteItemsHolder : public engine::Component {
     void Awake() override;
 
   private:
-    engine::Ref<Language> lang;
+    engine::Ref<Language> lang_;
 };
 
 }  // namespace tandem

@@ -70,7 +70,7 @@ void PalettesPage::CheckNavigation() {
 void PalettesPage::Turn(int step) {
     // Only this page's holders stop where they are; every other tween of the game goes on.
     StopPageTweens();
-    float away = LevelPageDirection.x * static_cast<float>(step);
+    float away = levelPageDirection.x * static_cast<float>(step);
     if (PaletteItemsHolder* leaving = paletteItemsHolders[size_t(selectedPage_)].get()) {
         if (leaving->rectTransform)
             MoveAnchoredAxis(*leaving->rectTransform, 0, -away, transitionTime)

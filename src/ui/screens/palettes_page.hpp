@@ -31,7 +31,7 @@ class PalettesPage : public engine::Component {
     engine::Ref<engine::SceneObject> previousIndicator;
     engine::Ref<engine::SceneObject> nextIndicator;
     engine::Ref<engine::Text> howToText;
-    engine::Vec2 LevelPageDirection{1920, 0};
+    engine::Vec2 levelPageDirection{1920, 0};
     float transitionTime = 0.5f;
     engine::Ease transitionEase = engine::Ease::OutQuad;
 

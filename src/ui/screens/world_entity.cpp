@@ -16,38 +16,38 @@ void WorldEntity::SetWorld(int worldIndexInList) {
     LevelsList* world = world_.get();
     if (!world) return;
     RefreshWorld();
-    if (WorldImage) WorldImage->sprite = world->worldImage;
+    if (worldImage) worldImage->sprite = world->worldImage;
     bool bonus = user && world->bonusLevels && user->AccessToBonus(*world);
-    SetShown(BonusWorldButton ? &BonusWorldButton->gameObject() : nullptr, bonus);
-    SetShown(BonusWorldButtonBGObject.get(), bonus);
+    SetShown(bonusWorldButton ? &bonusWorldButton->gameObject() : nullptr, bonus);
+    SetShown(bonusWorldButtonBgObject.get(), bonus);
     gameObject().name = world->name() + ", " + world->FallbackWorldTitle();
 }
 
 void WorldEntity::RefreshWorld() {
     LevelsList* world = world_.get();
     Language* language = world ? CurrentLanguage(engine()) : nullptr;
-    if (!language || !WorldTitle) return;
-    language->ChangeFonts({WorldTitle.get()});
-    WorldTitle->text = world->WorldTitle(*language);
+    if (!language || !worldTitle) return;
+    language->ChangeFonts({worldTitle.get()});
+    worldTitle->text = world->WorldTitle(*language);
 }
 
 void WorldEntity::Lock() {
     locked_ = true;
-    SetPressable(WorldButton.get(), false);
-    SetPressable(BonusWorldButton.get(), false);
+    SetPressable(worldButton.get(), false);
+    SetPressable(bonusWorldButton.get(), false);
     // The title fades rather than turning grey, so it keeps the colour that reads on the card
     // in every palette.
-    if (WorldTitle) WorldTitle->SetStateTint(engine::Color(1, 1, 1, 0.45f));
-    if (WorldImage) WorldImage->color = engine::Color(1, 1, 1, 0.5f);
+    if (worldTitle) worldTitle->SetStateTint(engine::Color(1, 1, 1, 0.45f));
+    if (worldImage) worldImage->color = engine::Color(1, 1, 1, 0.5f);
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, true);
 }
 
 void WorldEntity::Unlock() {
     locked_ = false;
-    SetPressable(WorldButton.get(), true);
-    SetPressable(BonusWorldButton.get(), true);
-    if (WorldTitle) WorldTitle->SetStateTint(engine::Color::White());
-    if (WorldImage) WorldImage->color = engine::Color::White();
+    SetPressable(worldButton.get(), true);
+    SetPressable(bonusWorldButton.get(), true);
+    if (worldTitle) worldTitle->SetStateTint(engine::Color::White());
+    if (worldImage) worldImage->color = engine::Color::White();
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, false);
 }
 
@@ -62,11 +62,11 @@ void WorldEntity::DisableNow() {
 }
 
 void WorldEntity::FadeIn() {
-    FadeGroupShown(fade_, canvasGroup.get(), true, FadingTime);
+    FadeGroupShown(fade_, canvasGroup.get(), true, fadingTime);
 }
 
 void WorldEntity::FadeOut() {
-    FadeGroupShown(fade_, canvasGroup.get(), false, FadingTime);
+    FadeGroupShown(fade_, canvasGroup.get(), false, fadingTime);
 }
 
 void WorldEntity::StopTweens() {
@@ -77,29 +77,29 @@ void WorldEntity::StopTweens() {
 
 void WorldEntity::Shake(engine::Button* button) {
     if (!button) return;
-    engine::ShakePosition(button->transform(), 0.5f, ShakingStrength, 10, 90, false, true);
+    engine::ShakePosition(button->transform(), 0.5f, shakingStrength, 10, 90, false, true);
 }
 
 void WorldEntity::SetCurrentWorld() {
     LevelsList* world = world_.get();
     if (!world) return;
     if (loadedWorld) loadedWorld->value = worldIndex_;
-    if (LevelsPassed)
-        LevelsPassed->value =
+    if (levelsPassed)
+        levelsPassed->value =
             SaveLoadManager::Instance(engine()).LevelsPassed(world->FallbackWorldTitle());
     if (bonusWorld) bonusWorld->value = false;
-    Shake(WorldButton.get());
+    Shake(worldButton.get());
 }
 
 void WorldEntity::SetCurrentBonusWorld() {
     LevelsList* world = world_.get();
     if (!world || !world->bonusLevels) return;
     if (loadedWorld) loadedWorld->value = worldIndex_;
-    if (LevelsPassed)
-        LevelsPassed->value = SaveLoadManager::Instance(engine()).LevelsPassed(
+    if (levelsPassed)
+        levelsPassed->value = SaveLoadManager::Instance(engine()).LevelsPassed(
             world->bonusLevels->FallbackWorldTitle());
     if (bonusWorld) bonusWorld->value = true;
-    Shake(BonusWorldButton.get());
+    Shake(bonusWorldButton.get());
 }
 
 }  // namespace tandem

@@ -23,21 +23,21 @@ class UserSettings;
 class WorldEntity : public engine::Component {
   public:
     engine::Ref<DataAssetsList> worlds;
-    engine::Ref<IntValue> LevelsPassed;
+    engine::Ref<IntValue> levelsPassed;
     engine::Ref<IntValue> loadedWorld;
     engine::Ref<BoolValue> bonusWorld;
     engine::Ref<UserSettings> user;
-    engine::Ref<engine::Image> WorldImage;
-    engine::Ref<engine::Text> WorldTitle;
-    engine::Ref<engine::Button> WorldButton;
-    engine::Ref<engine::Button> BonusWorldButton;
-    engine::Ref<engine::SceneObject> BonusWorldButtonBGObject;
+    engine::Ref<engine::Image> worldImage;
+    engine::Ref<engine::Text> worldTitle;
+    engine::Ref<engine::Button> worldButton;
+    engine::Ref<engine::Button> bonusWorldButton;
+    engine::Ref<engine::SceneObject> bonusWorldButtonBgObject;
     // Shown over the picture while the world is closed (optional).
     engine::Ref<engine::Image> lockImage;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
-    float FadingTime = 0.4f;
-    float ShakingStrength = 20;
+    float fadingTime = 0.4f;
+    float shakingStrength = 20;
 
     void SetWorld(int worldIndexInList);
     void RefreshWorld();

@@ -11,16 +11,16 @@
 namespace tandem {
 
 int WorldSelectScreen::WorldCount() const {
-    return Worlds ? static_cast<int>(Worlds->AssetsList.size()) : 0;
+    return worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
 }
 
 void WorldSelectScreen::Start() {
-    rectTransform = engine::RequireRectTransform(gameObject());
-    originalPosition_ = rectTransform->anchoredPosition();
+    rectTransform_ = engine::RequireRectTransform(gameObject());
+    originalPosition_ = rectTransform_->anchoredPosition();
     engine::Ref<WorldSelectScreen> self(this);
-    for (auto& card : WorldEntities) {
+    for (auto& card : worldEntities) {
         if (!card) continue;
-        for (engine::Button* button : {card->WorldButton.get(), card->BonusWorldButton.get()})
+        for (engine::Button* button : {card->worldButton.get(), card->bonusWorldButton.get()})
             if (button)
                 button->onClick.AddListener([self] {
                     if (self) self->GoToLevelSelect();
@@ -38,7 +38,7 @@ void WorldSelectScreen::Start() {
         LockCheck(*card);
     }
     if (WorldEntity* spare = SpareCard(); spare && spare->rectTransform)
-        spare->rectTransform->SetAnchoredPosition({0, -LevelSelectPositon.y});
+        spare->rectTransform->SetAnchoredPosition({0, -levelSelectPosition.y});
     CheckNavButtons();
 }
 
@@ -55,10 +55,10 @@ void WorldSelectScreen::CheckNavButtons() {
     selectedWorldUI_ = std::clamp(selectedWorldUI_, 0, std::max(count - 1, 0));
     bool previous = selectedWorldUI_ > 0;
     bool next = selectedWorldUI_ < count - 1;  // never with a single world
-    SetPressable(PreviousButton.get(), previous);
-    SetShown(PreviousIndicator.get(), previous);
-    SetPressable(NextButton.get(), next);
-    SetShown(NextIndicator.get(), next);
+    SetPressable(previousButton.get(), previous);
+    SetShown(previousIndicator.get(), previous);
+    SetPressable(nextButton.get(), next);
+    SetShown(nextIndicator.get(), next);
 }
 
 void WorldSelectScreen::Step(int direction) {
@@ -67,7 +67,7 @@ void WorldSelectScreen::Step(int direction) {
     WorldEntity* current = CurrentCard();
     WorldEntity* spare = SpareCard();
     if (!current || !spare) return;
-    engine::Vec2 side = WorldSelectPosition * static_cast<float>(direction);
+    engine::Vec2 side = worldSelectPosition * static_cast<float>(direction);
     current->StopTweens();
     spare->StopTweens();
     if (spare->rectTransform) spare->rectTransform->SetAnchoredPosition(-side);
@@ -91,20 +91,20 @@ void WorldSelectScreen::PreviousWorld() {
 }
 
 void WorldSelectScreen::MoveScreen(engine::Vec2 to) {
-    if (!rectTransform) return;
+    if (!rectTransform_) return;
     moveX_.Kill();
     moveY_.Kill();
-    moveX_ = MoveAnchoredAxis(*rectTransform, 0, to.x, transitionTime).SetEase(transitionEase);
-    moveY_ = MoveAnchoredAxis(*rectTransform, 1, to.y, transitionTime).SetEase(transitionEase);
+    moveX_ = MoveAnchoredAxis(*rectTransform_, 0, to.x, transitionTime).SetEase(transitionEase);
+    moveY_ = MoveAnchoredAxis(*rectTransform_, 1, to.y, transitionTime).SetEase(transitionEase);
 }
 
 void WorldSelectScreen::GoToLevelSelect() {
-    LevelsList* world = Worlds ? Worlds->At<LevelsList>(selectedWorldUI_) : nullptr;
+    LevelsList* world = worlds ? worlds->At<LevelsList>(selectedWorldUI_) : nullptr;
     if (!world) return;
     if (isBonusWorld && isBonusWorld->value && world->bonusLevels) world = world->bonusLevels.get();
     if (LevelSelectScreen* levels = levelSelectScreen.get()) levels->SetWorld(*world);
     SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
-    MoveScreen(LevelSelectPositon);
+    MoveScreen(levelSelectPosition);
 }
 
 void WorldSelectScreen::BackToWorldSelect() {
@@ -112,7 +112,7 @@ void WorldSelectScreen::BackToWorldSelect() {
 }
 
 void WorldSelectScreen::RefreshLanguage() {
-    for (auto& card : WorldEntities)
+    for (auto& card : worldEntities)
         if (card) card->RefreshWorld();
     if (levelSelectScreen) levelSelectScreen->RefreshLanguage();
 }

@@ -21,18 +21,18 @@ namespace tandem {
 // world (or its bonus world) fills the level select and slides the whole screen over to it.
 class WorldSelectScreen : public engine::Component {
   public:
-    engine::Ref<engine::Button> PreviousButton;
-    engine::Ref<engine::Button> NextButton;
+    engine::Ref<engine::Button> previousButton;
+    engine::Ref<engine::Button> nextButton;
     engine::Ref<LevelSelectScreen> levelSelectScreen;
-    engine::Ref<engine::SceneObject> PreviousIndicator;
-    engine::Ref<engine::SceneObject> NextIndicator;
-    engine::Ref<DataAssetsList> Worlds;
+    engine::Ref<engine::SceneObject> previousIndicator;
+    engine::Ref<engine::SceneObject> nextIndicator;
+    engine::Ref<DataAssetsList> worlds;
     engine::Ref<BoolValue> isBonusWorld;
-    std::array<engine::Ref<WorldEntity>, 2> WorldEntities;
+    std::array<engine::Ref<WorldEntity>, 2> worldEntities;
     engine::Ref<IntValue> recentlyVisistedWorld;
     engine::Ref<IntValue> maxVisistedWorld;
-    engine::Vec2 WorldSelectPosition{1080, 0};
-    engine::Vec2 LevelSelectPositon{0, 4160};
+    engine::Vec2 worldSelectPosition{1080, 0};
+    engine::Vec2 levelSelectPosition{0, 4160};
     float transitionTime = 1;
     float worldsTransitionTime = 0.6f;
     engine::Ease transitionEase = engine::Ease::OutQuad;
@@ -46,7 +46,7 @@ class WorldSelectScreen : public engine::Component {
     void RefreshLanguage();
 
     int selectedWorldUI() const { return selectedWorldUI_; }
-    WorldEntity* CurrentCard() const { return WorldEntities[size_t(selectedWorldUI_ % 2)].get(); }
+    WorldEntity* CurrentCard() const { return worldEntities[size_t(selectedWorldUI_ % 2)].get(); }
     engine::Vec2 originalPosition() const { return originalPosition_; }
 
   protected:
@@ -55,13 +55,13 @@ class WorldSelectScreen : public engine::Component {
   private:
     int WorldCount() const;
     WorldEntity* SpareCard() const {
-        return WorldEntities[size_t((selectedWorldUI_ + 1) % 2)].get();
+        return worldEntities[size_t((selectedWorldUI_ + 1) % 2)].get();
     }
     void LockCheck(WorldEntity& card);
     void Step(int direction);
     void MoveScreen(engine::Vec2 to);
 
-    engine::Ref<engine::RectTransform> rectTransform;
+    engine::Ref<engine::RectTransform> rectTransform_;
     engine::Vec2 originalPosition_;
     int selectedWorldUI_ = 0;
     engine::TweenHandle moveX_, moveY_;

@@ -49,8 +49,8 @@ struct Hud : testing::ProgressScene, ::testing::Test {
         hud->stepTextPunchVibrato = 5;
         hud->stepTextPunchElasticity = 0.5f;
         hud->currentLevel = kit.currentLevel;
-        hud->currentWorld = kit.CurrentWorld;
-        hud->worlds = kit.Worlds;
+        hud->currentWorld = kit.currentWorld;
+        hud->worlds = kit.worlds;
         hud->bonusWorld = kit.bonusWorld;
     }
     std::string Counter() { return hud->stepsCountText->text; }
@@ -102,7 +102,7 @@ TEST_F(Hud, QuickStepsJoltTheCounterButItComesBackToItsPlace) {
 
 TEST_F(Hud, TheTitleSlidesInRestsSlidesOutAndLeavesItsCopy) {
     runner.AdvanceFrames(1);
-    kit.CurrentWorld->value = 2;
+    kit.currentWorld->value = 2;
     kit.currentLevel->value = 5;
     kit.bonusWorld->value = true;
     hud->ShowLevelTitle();

@@ -21,9 +21,9 @@ struct Selector : testing::UiScene {
               std::tuple{"he", true, "עברית"}}) {
             Language& l = MakeLanguage(abr, rtl);
             l.languageNativeName = name;
-            list.Items.push_back(&l);
+            list.items.push_back(&l);
         }
-        Use(*list.Items[0]);
+        Use(*list.items[0]);
         button.SetFactory([](engine::Engine& e) -> engine::SceneObject& {
             engine::SceneObject& o = e.CreateObject("Language");
             o.AddComponent<engine::RectTransform>();
@@ -60,13 +60,13 @@ TEST(LanguageSelector, OnlyTheCurrentLanguageCannotBePressedAndEachNameIsInItsOw
     ASSERT_EQ(s.selector->buttons().size(), 3u);
     EXPECT_EQ(s.Pressable(), (std::vector<bool>{false, true, true}));
     for (int i = 0; i < 3; ++i) {
-        const Language& l = *s.list.Items[size_t(i)];
+        const Language& l = *s.list.items[size_t(i)];
         EXPECT_EQ(s.Entry(i).languageName->text, l.languageNativeName);
         EXPECT_EQ(s.Entry(i).languageName->rightToLeft, l.rightToLeft);
         EXPECT_EQ(s.Entry(i).languageName->font.get(), l.fontAsset.get());
     }
     s.Entry(2).button->Press();
-    EXPECT_EQ(s.currentLanguage.As<Language>(), s.list.Items[2].get());
+    EXPECT_EQ(s.currentLanguage.As<Language>(), s.list.items[2].get());
     EXPECT_EQ(s.calls, std::vector<std::string>{"localize"});
     EXPECT_EQ(s.Pressable(), (std::vector<bool>{true, true, false}));
 

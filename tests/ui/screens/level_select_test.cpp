@@ -20,13 +20,13 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
         engine::RectTransform& rect = ui_kit::MakeRect(engine, "LevelSelect", root, {1080, 1920});
         screen = &rect.gameObject().AddComponent<LevelSelectScreen>();
         screen->user = kit.userSettings;
-        screen->WorldTitle = ui_kit::AddText(
+        screen->worldTitle = ui_kit::AddText(
             ui_kit::MakeRect(engine, "Title", rect.transform(), {600, 100}), "", 40);
-        screen->WorldProgress = ui_kit::AddText(
+        screen->worldProgress = ui_kit::AddText(
             ui_kit::MakeRect(engine, "Progress", rect.transform(), {600, 100}), "", 40);
-        screen->PreviousButton =
+        screen->previousButton =
             ui_kit::MakeButton(engine, "Prev", rect.transform(), "<", engine::Color::White());
-        screen->NextButton =
+        screen->nextButton =
             ui_kit::MakeButton(engine, "Next", rect.transform(), ">", engine::Color::White());
         screen->transitionTime = 0.5f;
         for (int g = 0; g < 2; ++g) {
@@ -35,15 +35,15 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
             auto& grid = gridRect.gameObject().AddComponent<LevelsGrid>();
             grid.rectTransform = gridRect;
             grid.canvasGroup = gridRect.gameObject().AddComponent<engine::CanvasGroup>();
-            grid.FadingTime = 0.5f;
-            grid.furthestLevelReached = kit.FurthestLevelInThisWorld;
+            grid.fadingTime = 0.5f;
+            grid.furthestLevelReached = kit.furthestLevelInThisWorld;
             for (int i = 0; i < 4; ++i) {
                 engine::Button& b = ui_kit::MakeButton(engine, "Level", gridRect.transform(), "",
                                                        engine::Color::White());
                 auto& slot = b.gameObject().AddComponent<LevelButton>();
                 slot.levelButton = b;
                 slot.currentLevel = kit.currentLevel;
-                slot.LevelNumberText = ui_kit::LabelOf(b);
+                slot.levelNumberText = ui_kit::LabelOf(b);
                 // The slot's own response comes first, as the scene wires it.
                 engine::Ref<LevelButton> self(&slot);
                 b.onClick.authored.Add([self] {
@@ -52,7 +52,7 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
                 slot.lockImage =
                     ui_kit::AddImage(ui_kit::MakeRect(engine, "Lock", b.transform(), {60, 60}),
                                      engine::Color::White());
-                slot.LevelScoreText = ui_kit::AddText(
+                slot.levelScoreText = ui_kit::AddText(
                     ui_kit::MakeRect(engine, "Score", b.transform(), {200, 60}), "", 30);
                 grid.buttons.push_back(&slot);
             }
@@ -64,7 +64,7 @@ struct LevelSelect : testing::ProgressScene, ::testing::Test {
     std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (auto& b : Visible().buttons)
-            out.push_back(b->LevelNumberText->gameObject().activeSelf() ? b->LevelNumberText->text
+            out.push_back(b->levelNumberText->gameObject().activeSelf() ? b->levelNumberText->text
                                                                         : "");
         return out;
     }
@@ -100,28 +100,28 @@ TEST_F(LevelSelect, OpensOnThePageOfTheCurrentLevelWithinTheWorld) {
         SetCurrent(*c.world, c.current);
         screen->SetWorld(*c.world);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(screen->WorldProgress->text, c.progress);
-        EXPECT_EQ(screen->PreviousButton->interactable, c.previous);
-        EXPECT_EQ(screen->NextButton->interactable, c.next);
+        EXPECT_EQ(screen->worldProgress->text, c.progress);
+        EXPECT_EQ(screen->previousButton->interactable, c.previous);
+        EXPECT_EQ(screen->nextButton->interactable, c.next);
     }
 }
 
 TEST_F(LevelSelect, LocksAndScoresFollowTheSavedProgress) {
-    kit.FurthestLevelInThisWorld->value = 0;
+    kit.furthestLevelInThisWorld->value = 0;
     screen->SetWorld(*forest);
     LevelButton& first = *Visible().buttons[0];
     LevelButton& second = *Visible().buttons[1];
     EXPECT_TRUE(first.levelButton->interactable);  // level 1 is always open
     EXPECT_FALSE(second.levelButton->interactable);
-    EXPECT_EQ(first.LevelScoreText->text, "00/05");
-    EXPECT_EQ(second.LevelNumberText->stateTint(), LevelButton::kClosedTint);
+    EXPECT_EQ(first.levelScoreText->text, "00/05");
+    EXPECT_EQ(second.levelNumberText->stateTint(), LevelButton::kClosedTint);
     EXPECT_TRUE(second.lockImage->gameObject().activeSelf());
     EXPECT_FALSE(first.lockImage->gameObject().activeSelf());
 
     Win(0, 1, 7);
-    kit.FurthestLevelInThisWorld->value = 2;
+    kit.furthestLevelInThisWorld->value = 2;
     screen->SetWorld(*forest);
-    EXPECT_EQ(Visible().buttons[0]->LevelScoreText->text, "07/05");
+    EXPECT_EQ(Visible().buttons[0]->levelScoreText->text, "07/05");
     EXPECT_TRUE(Visible().buttons[1]->levelButton->interactable);
     EXPECT_FALSE(Visible().buttons[2]->levelButton->interactable);
 }
@@ -171,7 +171,7 @@ TEST_F(LevelSelect, PressingALevelSetsItAndStartsThePlaySceneOnce) {
     SceneTransitions& cover = BuildSceneTransitions(engine);
     runner.AdvanceSeconds(2);  // the cover has uncovered the scene
     engine.scenes().Register(1, [](engine::Engine&) {});
-    kit.FurthestLevelInThisWorld->value = 3;
+    kit.furthestLevelInThisWorld->value = 3;
     SetCurrent(*forest, 1);
     screen->SetWorld(*forest);
     runner.AdvanceFrames(1);

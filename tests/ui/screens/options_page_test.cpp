@@ -19,8 +19,8 @@ struct OptionsPageTest : testing::ProgressScene, ::testing::Test {
         GameEvent& event = engine.assets().Create<GameEvent>(name + std::to_string(builds));
         engine::Engine::ConstructionScope scope(engine);
         auto& listener = engine.CreateObject(name).AddComponent<GameEventListener>();
-        listener.Event = event;
-        listener.Response.Add([this, name] { raised.push_back(name); });
+        listener.event = event;
+        listener.response.Add([this, name] { raised.push_back(name); });
         return event;
     }
     void Build(bool inGame) {
@@ -41,23 +41,23 @@ struct OptionsPageTest : testing::ProgressScene, ::testing::Test {
             return &ui_kit::AddText(ui_kit::MakeRect(engine, name, rect.transform(), {400, 80}), "",
                                     30);
         };
-        page->ButtonInput = button("Tap");
-        page->SwipeInput = button("Swipe");
-        page->FourKeyInput = button("FourKeys");
-        page->MusicToggle = ui_kit::MakeRect(engine, "Music", rect.transform(), {100, 50})
+        page->buttonInput = button("Tap");
+        page->swipeInput = button("Swipe");
+        page->fourKeyInput = button("FourKeys");
+        page->musicToggle = ui_kit::MakeRect(engine, "Music", rect.transform(), {100, 50})
                                 .gameObject()
                                 .AddComponent<engine::Toggle>();
-        page->SFXToggle = ui_kit::MakeRect(engine, "SFX", rect.transform(), {100, 50})
+        page->sfxToggle = ui_kit::MakeRect(engine, "SFX", rect.transform(), {100, 50})
                               .gameObject()
                               .AddComponent<engine::Toggle>();
-        page->InputType = kit.inputType;
-        page->MusicOn = kit.MusicOn;
-        page->SFXOn = kit.SFXOn;
-        page->SaveGameOptions = save;
-        page->LoadGameOptions = loadOptions;
-        page->LoadGameData = loadData;
-        page->ControlsText = text("Controls");
-        page->SoundText = text("Sound");
+        page->inputType = kit.inputType;
+        page->musicOn = kit.musicOn;
+        page->sfxOn = kit.sfxOn;
+        page->saveGameOptions = save;
+        page->loadGameOptions = loadOptions;
+        page->loadGameData = loadData;
+        page->controlsText = text("Controls");
+        page->soundText = text("Sound");
         page->versionText = text("Version");
         page->designCreditsText = text("Credit");
         auto& credit =
@@ -80,24 +80,24 @@ TEST_F(OptionsPageTest, TheSchemeInUseCannotBePressedAndChangesAreSavedOnce) {
         kit.inputType->value = c.stored;
         Build(false);
         Open();
-        EXPECT_EQ(page->ButtonInput->interactable, c.tap);
-        EXPECT_EQ(page->SwipeInput->interactable, c.swipe);
-        EXPECT_EQ(page->FourKeyInput->interactable, c.fourKeys);
+        EXPECT_EQ(page->buttonInput->interactable, c.tap);
+        EXPECT_EQ(page->swipeInput->interactable, c.swipe);
+        EXPECT_EQ(page->fourKeyInput->interactable, c.fourKeys);
         engine.Destroy(page->gameObject());
         runner.AdvanceFrames(1);
     }
 }
 
 TEST_F(OptionsPageTest, MusicOffStoresZeroAndRaisesTheSaveOnce) {
-    kit.MusicOn->value = 1;
+    kit.musicOn->value = 1;
     Build(false);
     Open();
-    EXPECT_TRUE(page->MusicToggle->isOn());
+    EXPECT_TRUE(page->musicToggle->isOn());
     page->ChangeMusic(false);
-    EXPECT_EQ(kit.MusicOn->value, 0);
+    EXPECT_EQ(kit.musicOn->value, 0);
     EXPECT_EQ(raised, std::vector<std::string>{"save"});
     EXPECT_EQ(page->versionText->text, std::string("V") + ApplicationVersion());
-    EXPECT_EQ(page->ControlsText->text, "Controls");
+    EXPECT_EQ(page->controlsText->text, "Controls");
     EXPECT_EQ(page->designCreditsText->text, "Made by us");
 }
 
@@ -124,7 +124,7 @@ TEST_F(OptionsPageTest, TheInGamePanelShowsNoVersionNorCredits) {
     Open();
     EXPECT_EQ(page->versionText->text, "");
     EXPECT_EQ(page->designCreditsText->text, "");
-    EXPECT_EQ(page->ControlsText->text, "Controls");
+    EXPECT_EQ(page->controlsText->text, "Controls");
 }
 
 }  // namespace

@@ -21,49 +21,49 @@ struct WorldSelect : testing::ProgressScene, ::testing::Test {
                       .gameObject()
                       .AddComponent<LevelSelectScreen>();
         screen->levelSelectScreen = levels;
-        screen->Worlds = kit.Worlds;
+        screen->worlds = kit.worlds;
         screen->isBonusWorld = kit.bonusWorld;
-        screen->recentlyVisistedWorld = kit.CurrentWorld;
-        screen->maxVisistedWorld = kit.FurthestWorldReached;
-        screen->PreviousButton =
+        screen->recentlyVisistedWorld = kit.currentWorld;
+        screen->maxVisistedWorld = kit.furthestWorldReached;
+        screen->previousButton =
             ui_kit::MakeButton(engine, "Prev", rect.transform(), "<", engine::Color::White());
-        screen->NextButton =
+        screen->nextButton =
             ui_kit::MakeButton(engine, "Next", rect.transform(), ">", engine::Color::White());
-        screen->PreviousIndicator = engine.CreateObject("PrevArrow", &rect.transform());
-        screen->NextIndicator = engine.CreateObject("NextArrow", &rect.transform());
+        screen->previousIndicator = engine.CreateObject("PrevArrow", &rect.transform());
+        screen->nextIndicator = engine.CreateObject("NextArrow", &rect.transform());
         for (int i = 0; i < 2; ++i) {
             engine::RectTransform& cardRect =
                 ui_kit::MakeRect(engine, "Card", rect.transform(), {800, 1000});
             auto& card = cardRect.gameObject().AddComponent<WorldEntity>();
-            card.worlds = kit.Worlds;
-            card.LevelsPassed = kit.FurthestLevelInThisWorld;
-            card.loadedWorld = kit.CurrentWorld;
+            card.worlds = kit.worlds;
+            card.levelsPassed = kit.furthestLevelInThisWorld;
+            card.loadedWorld = kit.currentWorld;
             card.bonusWorld = kit.bonusWorld;
             card.user = kit.userSettings;
             card.rectTransform = cardRect;
             card.canvasGroup = cardRect.gameObject().AddComponent<engine::CanvasGroup>();
-            card.WorldTitle = ui_kit::AddText(
+            card.worldTitle = ui_kit::AddText(
                 ui_kit::MakeRect(engine, "Title", cardRect.transform(), {600, 100}), "", 40);
-            card.WorldTitle->color = engine::Color(0.1f, 0.2f, 0.3f, 1);
-            card.WorldImage = ui_kit::AddImage(
+            card.worldTitle->color = engine::Color(0.1f, 0.2f, 0.3f, 1);
+            card.worldImage = ui_kit::AddImage(
                 ui_kit::MakeRect(engine, "Picture", cardRect.transform(), {600, 600}),
                 engine::Color::White());
-            card.WorldButton = cardRect.gameObject().AddComponent<engine::Button>();
-            card.BonusWorldButton = ui_kit::MakeButton(engine, "Bonus", cardRect.transform(), "+",
+            card.worldButton = cardRect.gameObject().AddComponent<engine::Button>();
+            card.bonusWorldButton = ui_kit::MakeButton(engine, "Bonus", cardRect.transform(), "+",
                                                        engine::Color::White());
-            card.BonusWorldButtonBGObject = card.BonusWorldButton->gameObject();
+            card.bonusWorldButtonBgObject = card.bonusWorldButton->gameObject();
             engine::Ref<WorldEntity> self(&card);
-            card.WorldButton->onClick.authored.Add([self] { self->SetCurrentWorld(); });
-            card.BonusWorldButton->onClick.authored.Add([self] { self->SetCurrentBonusWorld(); });
-            screen->WorldEntities[size_t(i)] = &card;
+            card.worldButton->onClick.authored.Add([self] { self->SetCurrentWorld(); });
+            card.bonusWorldButton->onClick.authored.Add([self] { self->SetCurrentBonusWorld(); });
+            screen->worldEntities[size_t(i)] = &card;
         }
     }
-    std::string Title() { return screen->CurrentCard()->WorldTitle->text; }
+    std::string Title() { return screen->CurrentCard()->worldTitle->text; }
     bool Arrows(bool previous, bool next) {
-        return screen->PreviousButton->interactable == previous &&
-               screen->PreviousIndicator->activeSelf() == previous &&
-               screen->NextButton->interactable == next &&
-               screen->NextIndicator->activeSelf() == next;
+        return screen->previousButton->interactable == previous &&
+               screen->previousIndicator->activeSelf() == previous &&
+               screen->nextButton->interactable == next &&
+               screen->nextIndicator->activeSelf() == next;
     }
 };
 
@@ -81,16 +81,16 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_EQ(Title(), "Desert");
     EXPECT_TRUE(Arrows(true, false));
     EXPECT_TRUE(screen->CurrentCard()->locked());  // beyond the furthest world reached
-    EXPECT_FALSE(screen->CurrentCard()->WorldButton->interactable);
-    EXPECT_LT(screen->CurrentCard()->WorldTitle->stateTint().a, 1);
-    EXPECT_EQ(screen->CurrentCard()->WorldImage->color, engine::Color(1, 1, 1, 0.5f));
+    EXPECT_FALSE(screen->CurrentCard()->worldButton->interactable);
+    EXPECT_LT(screen->CurrentCard()->worldTitle->stateTint().a, 1);
+    EXPECT_EQ(screen->CurrentCard()->worldImage->color, engine::Color(1, 1, 1, 0.5f));
 
     screen->PreviousWorld();
     screen->CheckNavButtons();
     EXPECT_EQ(screen->CurrentCard(), first);
     EXPECT_EQ(Title(), "Forest");
     EXPECT_FALSE(screen->CurrentCard()->locked());
-    EXPECT_EQ(screen->CurrentCard()->WorldTitle->stateTint(), engine::Color::White());
+    EXPECT_EQ(screen->CurrentCard()->worldTitle->stateTint(), engine::Color::White());
 }
 
 TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock) {
@@ -108,9 +108,9 @@ TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.worlds) + " worlds, recent " + std::to_string(c.recent));
-        kit.Worlds->AssetsList.resize(size_t(c.worlds));
-        kit.CurrentWorld->value = c.recent;
-        kit.FurthestWorldReached->value = 1;
+        kit.worlds->assetsList.resize(size_t(c.worlds));
+        kit.currentWorld->value = c.recent;
+        kit.furthestWorldReached->value = 1;
         Build();
         runner.AdvanceFrames(1);
         EXPECT_EQ(Title(), c.title);
@@ -123,7 +123,7 @@ TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock
         }
         engine.Destroy(screen->gameObject());
         runner.AdvanceFrames(1);
-        kit.Worlds->AssetsList = {engine::Ref<engine::Asset>(forest),
+        kit.worlds->assetsList = {engine::Ref<engine::Asset>(forest),
                                   engine::Ref<engine::Asset>(desert)};
     }
 }
@@ -134,22 +134,22 @@ TEST_F(WorldSelect, ChoosingAWorldOrItsBonusFillsTheLevelSelectAndComesBackExact
     runner.AdvanceFrames(1);
     engine::Vec2 start = screen->originalPosition();
     WorldEntity& card = *screen->CurrentCard();
-    EXPECT_TRUE(card.BonusWorldButton->gameObject().activeSelf());
+    EXPECT_TRUE(card.bonusWorldButton->gameObject().activeSelf());
 
-    card.BonusWorldButton->Press();
+    card.bonusWorldButton->Press();
     EXPECT_TRUE(kit.bonusWorld->value);
     EXPECT_EQ(levels->world(), bonus);
     runner.AdvanceSeconds(1.2f);
     EXPECT_EQ(screen->GetComponent<engine::RectTransform>()->anchoredPosition(),
-              screen->LevelSelectPositon);
+              screen->levelSelectPosition);
     screen->BackToWorldSelect();
     runner.AdvanceSeconds(1.2f);
     EXPECT_EQ(screen->GetComponent<engine::RectTransform>()->anchoredPosition(), start);
 
-    card.WorldButton->Press();
+    card.worldButton->Press();
     EXPECT_FALSE(kit.bonusWorld->value);
     EXPECT_EQ(levels->world(), forest);
-    EXPECT_EQ(kit.FurthestLevelInThisWorld->value, 9);
+    EXPECT_EQ(kit.furthestLevelInThisWorld->value, 9);
     EXPECT_EQ(kit.currentLevel->value, 9);
 }
 
