@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# CPU time per frame of the game against the bare SDL2 + OpenGL loop (bench/bare_window
+# --frames N: clear and swap, nothing else), at 540 x 960 under one Xvfb with Mesa's software
+# OpenGL (llvmpipe: what a VM, a remote desktop or a machine without a GPU driver runs). Cases:
+#   bare     bare_window --frames N
+#   idle     one level, once its board is built and its title gone, nothing touched
+#   moving   the same level with a pawn moving back and forth all the time (a move takes 0.7 s;
+#            a key every 0.75 s, from a --script)
+#   menu     the home screen, once the splash is over, nothing touched
+# A case's figure is the process's CPU time (user + system, every thread: the software
+# rasteriser draws on several) between two runs of N1 and N2 frames, divided by N2 - N1, so
+# start-up and the first frames cancel out; the median of ROUNDS rounds, run in turns so that
+# load on the machine hits each case alike. Prints each figure, its ratio to the bare loop's,
+# and whether the goals hold (idle within 1.5 x the bare loop, moving within 6 x).
+# Usage: bench/frame_cost.sh [BUILD_DIR] [ROUNDS]; TANDEM=PROGRAM measures another game binary
+# (an earlier build, for a before and after in one run) against the same bare loop.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-bench}"
+rounds="${2:-3}"
+tandem="${TANDEM:-$build/src/app/tandem}"
+bare="$build/bench/bare_window"
+for program in "$tandem" "$bare"; do
+  [ -x "$program" ] || { echo "frame_cost.sh: $program is missing (build with -DTANDEM_BENCH=ON)" >&2; exit 2; }
+done
+command -v xvfb-run >/dev/null || { echo "frame_cost.sh: xvfb-run is missing (apt-get install xvfb xauth)" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "frame_cost.sh: /usr/bin/time is missing (apt-get install time)" >&2; exit 2; }
+
+if [ -z "${FRAME_COST_INSIDE_XVFB:-}" ]; then
+  exec env FRAME_COST_INSIDE_XVFB=1 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+level="$root/content/levels/meadow/01.png"
+# Blue's first move of the level's solution (A: blue backward) and back (Q), over and over.
+{
+  echo "wait seconds 4"
+  for _ in $(seq 200); do printf 'key A\nwait seconds 0.75\nkey Q\nwait seconds 0.75\n'; done
+} >"$work/moving.txt"
+
+names=(bare idle moving menu)
+# "N1 N2" of a case: both past its start, the larger well within what it shows.
+frames_of() {
+  case "$1" in
+    bare) echo "60 660" ;;
+    idle | moving) echo "300 600" ;;
+    menu) echo "600 900" ;;
+  esac
+}
+# Sets `command` to the case's program and arguments.
+command_of() {
+  local game=("$tandem" --save "$work/save.sqlite" --time-url=)
+  case "$1" in
+    bare) command=("$bare") ;;
+    idle) command=("${game[@]}" --level "$level") ;;
+    moving) command=("${game[@]}" --level "$level" --script "$work/moving.txt") ;;
+    menu) command=("${game[@]}") ;;
+  esac
+}
+
+# CPU seconds (user + system) of one run of the case for N frames.
+cpu() {
+  local out
+  command_of "$1"
+  out=$(/usr/bin/time -f "%U %S" "${command[@]}" --frames "$2" 2>&1 >/dev/null | tail -1)
+  case "$out" in
+    [0-9]*) awk -v t="$out" 'BEGIN { split(t, a, " "); printf "%.3f\n", a[1] + a[2] }' ;;
+    *) echo "frame_cost.sh: ${command[*]} --frames $2 failed: $out" >&2; exit 1 ;;
+  esac
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "renderer: $("$bare" --renderer --frames 1)"
+declare -A per_frame
+for ((i = 0; i < rounds; i++)); do
+  for n in "${names[@]}"; do
+    read -r n1 n2 < <(frames_of "$n")
+    a=$(cpu "$n" "$n1")
+    b=$(cpu "$n" "$n2")
+    per_frame[$n]+="$(awk -v a="$a" -v b="$b" -v f=$((n2 - n1)) 'BEGIN { printf "%.4f", (b - a) * 1000 / f }') "
+  done
+done
+
+printf '%-8s %14s %10s  %s\n' case "CPU ms/frame" ratio "rounds (ms/frame)"
+declare -A med
+for n in "${names[@]}"; do
+  med[$n]=$(printf '%s\n' ${per_frame[$n]} | median)
+  awk -v n="$n" -v m="${med[$n]}" -v b="${med[bare]}" -v all="${per_frame[$n]}" \
+    'BEGIN { printf "%-8s %14.2f %9.1fx  %s\n", n, m, m / b, all }'
+done
+awk -v i="${med[idle]}" -v m="${med[moving]}" -v b="${med[bare]}" 'BEGIN {
+  printf "goals: idle level within 1.5x the bare loop: %.1fx, %s; moving within 6x: %.1fx, %s\n",
+    i / b, i / b <= 1.5 ? "holds" : "missed", m / b, m / b <= 6 ? "holds" : "missed" }'
