@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <string>
 
+#include "backend/desktop/curl_http_client.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
-#include "engine/net/http_client.hpp"
 #include "progress/date_time_checker.hpp"
 
 namespace {
@@ -48,6 +48,7 @@ void Frames(benchmark::State& state, bool withRequest) {
     SilentService service;
     engine::Engine e;
     e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
+    e.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
     tandem::DateTimeChecker::SetServiceAddress(service.Url());
     if (withRequest) tandem::DateTimeChecker::GetDayOfYear(e, [](int, int) {});
     for (int i = 0; i < 10; ++i) e.Frame(1.0f / 60);  // connected, waiting for the answer
@@ -68,8 +69,12 @@ void Frames(benchmark::State& state, bool withRequest) {
     tandem::DateTimeChecker::SetServiceAddress("");
 }
 
-void BM_FrameWithDateRequestOutstanding(benchmark::State& state) { Frames(state, true); }
-void BM_FrameWithoutRequest(benchmark::State& state) { Frames(state, false); }
+void BM_FrameWithDateRequestOutstanding(benchmark::State& state) {
+    Frames(state, true);
+}
+void BM_FrameWithoutRequest(benchmark::State& state) {
+    Frames(state, false);
+}
 
 }  // namespace
 

@@ -30,7 +30,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
 #include "progress/levels_list.hpp"
@@ -54,7 +54,7 @@ struct Run {
         setenv("LC_ALL", "en_GB.UTF-8", 1);
         e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
         e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
-        e.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+        e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
         content = std::move(*tandem::LoadGameContent(e, kContent).content);
     }
     tandem::ProgressKit& progress() { return *content.progress; }

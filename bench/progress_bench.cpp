@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "colors/color_palette.hpp"
 #include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/palettes_list.hpp"
@@ -40,7 +40,7 @@ struct Game {
     explicit Game(const std::string& path) {
         engine::Log::SetQuietBelow(engine::LogLevel::Error);
         if (path.empty())
-            engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+            engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
         else
             engine.Install<engine::KeyValueStore>(std::make_unique<engine::SqliteStore>(path));
         kit = &CreateProgressKit(engine, nullptr, nullptr, nullptr, nullptr);

@@ -11,7 +11,7 @@
 #include "backend/headless/headless_text_shaper.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "scenes/game_start.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ struct Game {
     Game() {
         e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
         e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
-        e.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+        e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
         auto load = tandem::LoadGameContent(e, std::string(TANDEM_SOURCE_DIR) + "/content");
         content = std::move(*load.content);
         tandem::StartGame(e, content, tandem::PlaySceneOptions{});

@@ -1,26 +1,7 @@
 # The browser build: the same engine, game, content and scene libraries, the browser backend in
 # src/backend/web (with the desktop renderer's OpenGL code, which runs on WebGL2) and the page.
 
-# Sources with desktop-only libraries give way to their browser counterparts.
-function(tandem_web_swap module drop)
-  get_target_property(sources tandem_${module} SOURCES)
-  list(FILTER sources EXCLUDE REGEX "/${drop}$")
-  set_target_properties(tandem_${module} PROPERTIES SOURCES "${sources}")
-endfunction()
-tandem_web_swap(engine_storage sqlite_store.cpp)
-tandem_web_swap(engine_storage sqlite_store_table.cpp)
-tandem_web_swap(engine_net http_client.cpp)
-tandem_web_swap(engine_platform url_opener.cpp)
-target_sources(tandem_engine_storage PRIVATE ${CMAKE_SOURCE_DIR}/src/backend/web/local_storage_store.cpp)
-target_sources(tandem_engine_net PRIVATE ${CMAKE_SOURCE_DIR}/src/backend/web/fetch_http_client.cpp)
-# The client's fields for libcurl's transfers stay unused in the browser.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/backend/web/fetch_http_client.cpp
-  PROPERTIES COMPILE_OPTIONS -Wno-unused-private-field)
-target_sources(tandem_engine_platform PRIVATE
-  ${CMAKE_SOURCE_DIR}/src/backend/web/browser_url_opener.cpp)
-
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backend/web/*.cpp)
-list(FILTER web_sources EXCLUDE REGEX "/(local_storage_store|fetch_http_client|browser_url_opener)\\.cpp$")
 foreach(shared gl_renderer gl_program gl_texture_cache gl_multisample_target mixer)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/backend/sdl/${shared}.cpp)
 endforeach()

@@ -4,7 +4,7 @@
 #include "app/run_scenes.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/auto_player.hpp"
 #include "scenes/game_start.hpp"
@@ -20,7 +20,7 @@ int RunAutoplay(const Options& options) {
     if (options.save)
         InstallStore(e, options);
     else
-        e.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+        e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
     GameContentLoad load = LoadGameContent(e, ContentDir(options));
     if (!load.content) {
         std::fprintf(stderr, "tandem: %s\n", load.error.c_str());

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/commands.hpp"
+#include "backend/desktop/curl_http_client.hpp"
+#include "backend/desktop/xdg_url_opener.hpp"
 #include "backend/headless/headless_backend.hpp"
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
@@ -73,6 +75,9 @@ int RunDesktop(engine::Engine& e, const Options& options,
 int RunScenes(engine::Engine& e, const Options& options, std::function<void(engine::Engine&)> start,
               std::function<bool()> finished, std::function<int()> status) {
     auto result = [&] { return status ? status() : kExitOk; };
+    // Web requests and the browser, in a window and headless alike.
+    e.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
+    e.Install<engine::UrlOpener>(std::make_unique<engine::XdgUrlOpener>());
 #if TANDEM_HAVE_DESKTOP
     if (!options.headless) {
         int code = RunDesktop(e, options, start, finished, false);

@@ -2,17 +2,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 #include "engine/engine.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 
 namespace tandem {
 
 void InstallStore(engine::Engine& engine, const Options& options) {
-    std::unique_ptr<engine::SqliteStore> store;
+    std::unique_ptr<engine::MemoryStore> store;
     if (options.save)
         store = std::make_unique<engine::SqliteStore>(*options.save);
     else if (options.headless)
-        store = engine::SqliteStore::InMemory();
+        store = std::make_unique<engine::MemoryStore>();
     else
         store = std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
     engine.Install<engine::KeyValueStore>(std::move(store));

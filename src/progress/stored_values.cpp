@@ -3,14 +3,14 @@
 #include "core/list_wrapper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 
 namespace tandem {
 
 engine::KeyValueStore& GameStore(engine::Engine& engine) {
     if (auto* store = engine.Find<engine::KeyValueStore>()) return *store;
     engine::Log::Warning("no save store was set up; progress of this run is kept in memory only");
-    return engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+    return engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
 }
 
 int32_t StoredInt(const engine::KeyValueStore& store, std::string_view key, int32_t fallback) {

@@ -6,7 +6,7 @@
 #include "core/data_assets_list.hpp"
 #include "core/int_value.hpp"
 #include "engine/engine.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/play_scene.hpp"
@@ -17,7 +17,7 @@ namespace tandem {
 void BuildLevelScene(engine::Engine& engine, BoardKit& kit, LanguageList& languages,
                      const LevelSceneOptions& options) {
     if (!engine.Find<engine::KeyValueStore>())
-        engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+        engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
     ProgressKit* progress = options.progress;
     if (!progress) progress = engine.assets().Find<ProgressKit>("ProgressKit");
     if (!progress)

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "fuzz_check.hpp"
 #include "progress/stored_values.hpp"
 

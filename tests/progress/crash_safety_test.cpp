@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "colors/color_palette.hpp"
 #include "core/asset_holder.hpp"
 #include "core/bool_value.hpp"
@@ -18,7 +19,6 @@
 #include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/palettes_list.hpp"
@@ -82,7 +82,7 @@ struct SaveRig {
 
 // What the store holds after saves 0..n-1, worked out in memory.
 std::vector<Entries> ExpectedStates(int count) {
-    SaveRig rig(engine::SqliteStore::InMemory());
+    SaveRig rig(std::make_unique<engine::MemoryStore>());
     std::vector<Entries> states{rig.store.Entries()};
     for (int i = 0; i < count; ++i) {
         rig.Save(i);

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/net/http_client.hpp"
+#include "backend/desktop/curl_http_client.hpp"
 #include "progress/date_time_checker.hpp"
 #include "progress/progress_fixture.hpp"
 #include "support/loopback_http_server.hpp"
@@ -21,6 +21,7 @@ struct SpecialDateService : testing::ProgressScene, ::testing::Test {
     HttpReply reply{200, R"({"day_of_year":46,"datetime":"2022-02-15T09:30:00+00:00"})"};
 
     SpecialDateService() {
+        engine.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
         auto& day = Palette("Gift")->paletteData;
         day.specialDayNumber = 45;
         day.specialDayRange = 3;

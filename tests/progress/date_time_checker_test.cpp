@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "backend/desktop/curl_http_client.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -91,6 +92,7 @@ struct DateServiceRun {
     int frames = 0;
 
     explicit DateServiceRun(const std::string& address) {
+        engine.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
         DateTimeChecker::SetServiceAddress(address);
     }
     ~DateServiceRun() { DateTimeChecker::SetServiceAddress(""); }

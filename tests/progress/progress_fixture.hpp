@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "colors/color_palette.hpp"
 #include "core/asset_holder.hpp"
@@ -15,7 +16,6 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"

@@ -4,6 +4,7 @@
 
 #include "core/vector2_value.hpp"
 #include "engine/log.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "progress_fixture.hpp"
 
 namespace tandem {
@@ -239,7 +240,7 @@ TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
 
 TEST(SaveLoadInstance, MissingManagerIsSpawnedWithAWarningAndSecondCopiesGo) {
     engine::Engine engine;
-    engine.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+    engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
     engine::LogCapture log;
     SaveLoadManager& spawned = SaveLoadManager::Instance(engine);
     EXPECT_TRUE(log.Contains(SaveLoadManager::kSpawnedWarning));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
@@ -22,7 +23,6 @@
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
 #include "progress/levels_list.hpp"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/storage/sqlite_store.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 #include "progress/progress_fixture.hpp"
 #include "support/tool_run.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_settings.hpp"
-#include "engine/storage/sqlite_store.hpp"
+#include "engine/storage/memory_store.hpp"
 #include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/user_settings.hpp"
@@ -26,7 +26,7 @@ struct ThemeTest : LevelSceneFixture {
 
     void BuildThemed() {
         LoadContent();
-        e.Install<engine::KeyValueStore>(engine::SqliteStore::InMemory());
+        e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
         ProgressContentLoad load = LoadProgressContent(e, kContent, *content.languages,
                                                        content.kit->currentLanguage.get());
         ASSERT_NE(load.kit, nullptr) << load.error;

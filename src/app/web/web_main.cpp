@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 
+#include "backend/web/browser_url_opener.hpp"
+#include "backend/web/fetch_http_client.hpp"
+#include "backend/web/local_storage_store.hpp"
 #include "backend/web/web_runner.hpp"
 #include "engine/engine.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
 #include "tools/showcase_scene.hpp"
@@ -37,8 +39,9 @@ int main() {
     // The page calls back into these for as long as it is open.
     static engine::Engine engine;
     static std::optional<tandem::GameContent> content;
-    engine.Install<engine::KeyValueStore>(
-        std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath()));
+    engine.Install<engine::KeyValueStore>(std::make_unique<engine::LocalStorageStore>());
+    engine.Install<engine::HttpClient>(std::make_unique<engine::FetchHttpClient>());
+    engine.Install<engine::UrlOpener>(std::make_unique<engine::BrowserUrlOpener>());
     tandem::GameContentLoad load = tandem::LoadGameContent(engine, "/content");
     if (!load.content) {
         Fail(load.error);

@@ -1,15 +1,10 @@
-// The HTTP client of the browser build: the same class and rules as on the desktop, on the
-// page's fetch. A request's transfer lives in the page (by number); each frame's poll collects
-// the finished ones. The connection time-out cannot be told apart from the whole transfer's in
-// a browser, so the request is aborted after the total time-out; an answer larger than the cap
-// is refused (by its announced length when there is one, else by what arrives).
+#include "backend/web/fetch_http_client.hpp"
+
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-#include "engine/net/http_client.hpp"
 
 // clang-format off
 EM_JS(int, tandem_fetch_start, (const char* url, int timeoutMs, int maxBytes), {
@@ -72,11 +67,6 @@ EM_JS(void, tandem_fetch_release, (int id), {
 namespace engine {
 namespace {
 
-int IdOf(const HttpRequest& request, void* easy) {
-    (void)request;
-    return static_cast<int>(reinterpret_cast<intptr_t>(easy));
-}
-
 std::string Take(int pointer) {
     char* text = reinterpret_cast<char*>(static_cast<intptr_t>(pointer));
     std::string out = text ? text : "";
@@ -86,52 +76,57 @@ std::string Take(int pointer) {
 
 }  // namespace
 
-HttpClient::HttpClient(Engine& /*engine*/) {}
+// A request whose transfer is the page's fetch number `id`.
+class FetchRequest : public HttpRequest {
+  public:
+    FetchRequest(const std::string& url, const HttpLimits& limits) : HttpRequest(url, limits) {}
+    ~FetchRequest() override {
+        if (owner_) owner_->Detach(*this);
+    }
+    using HttpRequest::Finish;
 
-HttpClient::~HttpClient() {
-    for (HttpRequest* request : std::vector<HttpRequest*>(active_.begin(), active_.end())) {
+    FetchHttpClient* owner_ = nullptr;  // while the transfer is in the client's hands
+    int id_ = 0;                        // 0 once the page has let go of it
+};
+
+FetchHttpClient::~FetchHttpClient() {
+    for (FetchRequest* request : std::vector<FetchRequest*>(active_.begin(), active_.end())) {
         Detach(*request);
-        request->Finish("the HTTP client was shut down");
+        request->Finish(0, "", "the HTTP client was shut down");
     }
 }
 
-void HttpClient::Detach(HttpRequest& request) {
-    if (request.easy_) tandem_fetch_release(IdOf(request, request.easy_));
-    request.easy_ = nullptr;
+void FetchHttpClient::Detach(FetchRequest& request) {
+    if (request.id_) tandem_fetch_release(request.id_);
+    request.id_ = 0;
     request.owner_ = nullptr;
     active_.erase(&request);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpLimits limits) {
-    std::shared_ptr<HttpRequest> request(new HttpRequest());
-    request->url_ = url;
-    request->maxBody_ = limits.maxBodyBytes;
-    if (!IsHttpAddress(url)) {
-        request->Finish("refused address (only http and https are fetched): " + url);
-        return request;
-    }
-    int id = tandem_fetch_start(url.c_str(), int(limits.totalTimeoutMs),
-                                int(std::min<size_t>(limits.maxBodyBytes, 1 << 30)));
-    request->easy_ = reinterpret_cast<void*>(static_cast<intptr_t>(id));
+std::shared_ptr<HttpRequest> FetchHttpClient::Start(const std::string& url,
+                                                    const HttpLimits& limits) {
+    auto request = std::make_shared<FetchRequest>(url, limits);
+    request->id_ = tandem_fetch_start(url.c_str(), int(limits.totalTimeoutMs),
+                                      int(std::min<size_t>(limits.maxBodyBytes, 1 << 30)));
     request->owner_ = this;
     active_.insert(request.get());
     return request;
 }
 
-void HttpClient::Poll() {
-    for (HttpRequest* request : std::vector<HttpRequest*>(active_.begin(), active_.end())) {
+void FetchHttpClient::Poll() {
+    for (FetchRequest* request : std::vector<FetchRequest*>(active_.begin(), active_.end())) {
         int out[3] = {0, 0, 0};
-        if (!tandem_fetch_take(IdOf(*request, request->easy_), out)) continue;
-        request->status_ = out[0];
-        request->body_ = Take(out[1]);
+        if (!tandem_fetch_take(request->id_, out)) continue;
+        std::string body = Take(out[1]);
         std::string error = Take(out[2]);
-        request->easy_ = nullptr;
+        request->id_ = 0;
         Detach(*request);
-        request->Finish(error.empty() ? "" : error + " (" + request->url_ + ")");
+        request->Finish(out[0], std::move(body),
+                        error.empty() ? "" : error + " (" + request->url() + ")");
     }
 }
 
-void HttpClient::OnStage(Stage stage) {
+void FetchHttpClient::OnStage(Stage stage) {
     if (stage == Stage::Input) Poll();
 }
 

@@ -1,16 +1,11 @@
-// The store of the browser build: the same class and rules as on the desktop, with the page's
-// localStorage in place of the SQLite file. `path` is the prefix of the game's keys there; each
-// stored key becomes PREFIX + key, its value "i:" + the integer or "s:" + the string. The whole
-// map is read when first needed; writes reach localStorage at the same moments a desktop commit
-// does, all of one transaction in one go (rolled back when the storage refuses one of them). A
-// storage that is full or disabled gives one console warning and play goes on in memory.
+#include "backend/web/local_storage_store.hpp"
+
 #include <emscripten.h>
 
 #include <charconv>
 #include <cstdlib>
 
 #include "engine/log.hpp"
-#include "engine/storage/sqlite_store.hpp"
 
 // clang-format off
 EM_JS(int, tandem_store_count, (const char* prefix), {
@@ -96,55 +91,48 @@ std::optional<StoredValue> Decode(const std::string& raw) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
-SqliteStore::~SqliteStore() = default;
+LocalStorageStore::LocalStorageStore(std::string prefix) : prefix_(std::move(prefix)) {}
 
-std::string SqliteStore::DefaultPath() {
-    return "tandem/";
+LocalStorageStore::~LocalStorageStore() {
+    SaveOpenTransaction();
 }
 
-void SqliteStore::EnsureOpen(bool) const {
-    if (opened_) return;
-    opened_ = true;
-    int count = tandem_store_count(path_.c_str());
+void LocalStorageStore::Load(ValueMap& values) const {
+    int count = tandem_store_count(prefix_.c_str());
     if (count < 0) return WriteFailed("the page's storage cannot be read");
     for (int i = 0; i < count; ++i) {
-        std::string key = TakeString(tandem_store_item(path_.c_str(), i, 0));
-        std::string raw = TakeString(tandem_store_item(path_.c_str(), i, 1));
+        std::string key = TakeString(tandem_store_item(prefix_.c_str(), i, 0));
+        std::string raw = TakeString(tandem_store_item(prefix_.c_str(), i, 1));
         if (std::optional<StoredValue> value = Decode(raw))
-            values_.insert_or_assign(key, std::move(*value));
+            values.insert_or_assign(key, std::move(*value));
         else
             Log::Warning("the stored value of " + key + " is not one the game writes; left out");
     }
 }
 
-void SqliteStore::WriteFailed(const std::string& problem) const {
+void LocalStorageStore::WriteFailed(const std::string& problem) const {
     if (!writeFailed_)
         Log::Warning("cannot use the page's storage (" + problem +
                      "); progress is kept in memory for this visit");
     writeFailed_ = true;
 }
 
-void SqliteStore::Flush() {
-    if (inMemory_ || (pending_.empty() && !pendingClear_)) {
-        if (inMemory_) pending_.clear(), pendingClear_ = false;
-        return;
-    }
+bool LocalStorageStore::Save(const Changes& changes) {
     tandem_store_begin();
-    for (const std::string& key : pending_) {
-        auto it = values_.find(key);
-        std::string full = path_ + key;
-        if (it == values_.end()) {
+    for (const std::string& key : changes.keys) {
+        auto it = changes.values.find(key);
+        std::string full = prefix_ + key;
+        if (it == changes.values.end()) {
             tandem_store_put(full.c_str(), nullptr);
         } else {
             std::string raw = Encode(it->second);
             tandem_store_put(full.c_str(), raw.c_str());
         }
     }
-    std::string problem = TakeString(tandem_store_commit(path_.c_str(), pendingClear_));
-    if (!problem.empty()) return WriteFailed(problem);
-    pending_.clear();
-    pendingClear_ = false;
+    std::string problem = TakeString(tandem_store_commit(prefix_.c_str(), changes.cleared));
+    if (problem.empty()) return true;
+    WriteFailed(problem);
+    return false;
 }
 
 }  // namespace engine

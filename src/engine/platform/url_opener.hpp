@@ -2,25 +2,31 @@
 
 #include <string>
 
+#include "engine/subsystem.hpp"
+
 namespace engine {
 
-// Opens web addresses in the desktop's browser. Only http and https addresses are opened; any
-// other is refused with a warning naming it. The opener program gets the address as its one
-// argument (an argument vector, never a shell), so nothing in the address is interpreted.
-class UrlOpener {
-  public:
-    explicit UrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+class Engine;
 
-    // True when the opener was started (not whether a browser appeared).
+// Opens web addresses in the player's browser. Only http and https addresses without control
+// characters are opened; any other is refused with a warning naming it.
+//
+// The backend installs the opener that reaches the browser (`engine.Install<UrlOpener>(...)`).
+// A run without one (the headless tests) gets this class itself, which opens nothing and says so.
+class UrlOpener : public Subsystem {
+  public:
+    explicit UrlOpener(Engine& engine);
+    ~UrlOpener() override = default;
+    UrlOpener(const UrlOpener&) = delete;
+    UrlOpener& operator=(const UrlOpener&) = delete;
+
+    // True when the browser was asked to open `url` (not whether a page appeared).
     bool Open(const std::string& url);
 
-  private:
-    void ReapFinished();
-
-    std::string program_;
+  protected:
+    UrlOpener() = default;
+    // Hands a checked address to the browser; false, after a warning, when that failed.
+    virtual bool Launch(const std::string& url);
 };
-
-// The opener the game uses (xdg-open).
-bool OpenURL(const std::string& url);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "ui/screens/home_ui.hpp"
 
 #include "colors/material_color_lerp.hpp"
+#include "engine/engine.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene_object.hpp"
@@ -58,15 +59,15 @@ void HomeUI::ContinueButton() {
 }
 
 void HomeUI::MoreGamesButton() {
-    engine::OpenURL(moreGamesUrl);
+    engine().Get<engine::UrlOpener>().Open(moreGamesUrl);
 }
 
 void HomeUI::TwitterButton() {
-    engine::OpenURL(twitter);
+    engine().Get<engine::UrlOpener>().Open(twitter);
 }
 
 void HomeUI::InstagramButton() {
-    engine::OpenURL(instagram);
+    engine().Get<engine::UrlOpener>().Open(instagram);
 }
 
 void HomeUI::UpdateLanguage() {

@@ -1,5 +1,6 @@
 #include "ui/screens/options_page.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "progress/save_load_manager.hpp"
 #include "ui/dialogue_box.hpp"
@@ -77,7 +78,7 @@ void OptionsPage::GoHome() {
 }
 
 void OptionsPage::GoToURL(const std::string& url) {
-    engine::OpenURL(url);
+    engine().Get<engine::UrlOpener>().Open(url);
 }
 
 void OptionsPage::LocalizeText() {

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "backend/sdl/desktop_runner.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "png_file.hpp"
 #include "tools/showcase_scene.hpp"
 #include "xvfb_run.hpp"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/storage/sqlite_store.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 #include "png_file.hpp"
 #include "xvfb_run.hpp"
 

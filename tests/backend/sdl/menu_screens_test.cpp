@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/sqlite_store.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 #include "png_file.hpp"
 #include "xvfb_run.hpp"
 

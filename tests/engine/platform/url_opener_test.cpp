@@ -1,71 +1,42 @@
 #include "engine/platform/url_opener.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "support/temp_dir.hpp"
 
 namespace engine {
 namespace {
 
-// A stand-in opener that writes each of its arguments on its own line.
-struct RecordingOpener {
-    testing_support::TempDir dir{"opener"};
-    std::string script = dir.File("opener.sh");
-    std::string record = dir.File("args.txt");
+// An opener that records what it was asked to launch.
+class RecordingOpener : public UrlOpener {
+  public:
+    std::vector<std::string> launched;
 
-    RecordingOpener() {
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
-                              << record << ".part && mv " << record << ".part " << record << "\n";
-        chmod(script.c_str(), 0755);
-    }
-    std::string Arguments() const {
-        for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::ifstream in(record);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+  protected:
+    bool Launch(const std::string& url) override {
+        launched.push_back(url);
+        return true;
     }
 };
 
-TEST(UrlOpener, PassesTheAddressAsOneUninterpretedArgument) {
-    RecordingOpener recorder;
-    UrlOpener opener(recorder.script);
-    std::string url = "https://example.test/a b;touch $(echo pwned)`id`&x=1|y";
-    ASSERT_TRUE(opener.Open(url));
-    EXPECT_EQ(recorder.Arguments(), url + "\n");
-    EXPECT_FALSE(std::filesystem::exists("pwned"));
-}
-
-TEST(UrlOpener, RefusesEverythingButHttpAndHttpsWithAWarning) {
-    RecordingOpener recorder;
-    UrlOpener opener(recorder.script);
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "",
-                            "mailto:someone@example.test", "https://a\nb"}) {
-        SCOPED_TRACE(url);
-        LogCapture log;
-        EXPECT_FALSE(opener.Open(url));
-        ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
-        EXPECT_NE(log.Texts(LogLevel::Warning)[0].find(std::string("\"") + url + "\""),
-                  std::string::npos);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(std::filesystem::exists(recorder.record));
-}
-
-TEST(UrlOpener, AMissingOpenerIsAWarningNotACrash) {
-    UrlOpener opener("/nonexistent/opener");
+TEST(UrlOpener, HandsOnlyHttpAddressesToTheBackend) {
+    RecordingOpener opener;
     LogCapture log;
-    EXPECT_FALSE(opener.Open("https://example.test/"));
-    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(opener.Open("https://example.test/a b"));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "",
+                            "mailto:someone@example.test", "https://a\nb"})
+        EXPECT_FALSE(opener.Open(url)) << url;
+    EXPECT_EQ(opener.launched, std::vector<std::string>{"https://example.test/a b"});
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 6u);
+}
+
+TEST(UrlOpener, WithoutABackendOpenerNothingOpensAndItSaysSo) {
+    Engine engine;
+    LogCapture log;
+    EXPECT_FALSE(engine.Get<UrlOpener>().Open("https://example.test/"));
+    ASSERT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Texts(LogLevel::Warning)[0].find("https://example.test/"), std::string::npos);
 }
 
 }  // namespace

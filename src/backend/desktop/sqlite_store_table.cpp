@@ -1,4 +1,4 @@
-#include "engine/storage/sqlite_store_table.hpp"
+#include "backend/desktop/sqlite_store_table.hpp"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/storage/sqlite_store.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -254,15 +254,6 @@ TEST(SqliteStore, ReadFileChangesNothing) {
     EXPECT_EQ(contents.status, SqliteStore::ReadStatus::NotAStore);
     EXPECT_FALSE(contents.problem.empty());
     EXPECT_EQ(Listing(dir.path), std::vector<fs::path>{"junk"});
-}
-
-TEST(SqliteStore, InMemoryStoreTouchesNoFile) {
-    auto store = SqliteStore::InMemory();
-    store->SetInt("a", 1);
-    store->SetString("b", "x");
-    EXPECT_EQ(store->Entries(), (std::vector<StoredEntry>{{"a", 1}, {"b", "x"}}));
-    store->DeleteAll();
-    EXPECT_FALSE(store->HasKey("a"));
 }
 
 TEST(SqliteStore, DefaultPathFollowsXdgDataHome) {

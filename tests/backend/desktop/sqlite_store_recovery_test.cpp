@@ -14,9 +14,9 @@
 #include <functional>
 #include <random>
 
+#include "backend/desktop/sqlite_store.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
-#include "engine/storage/sqlite_store.hpp"
 #include "support/temp_dir.hpp"
 
 namespace engine {

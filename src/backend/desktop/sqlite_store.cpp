@@ -1,4 +1,4 @@
-#include "engine/storage/sqlite_store.hpp"
+#include "backend/desktop/sqlite_store.hpp"
 
 #include <sqlite3.h>
 
@@ -11,10 +11,10 @@
 #include <memory>
 #include <system_error>
 
+#include "backend/desktop/sqlite_store_table.hpp"
 #include "engine/file_reader.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
-#include "engine/storage/sqlite_store_table.hpp"
 
 namespace engine {
 namespace {
@@ -118,10 +118,7 @@ std::vector<StoredEntry> Sorted(const std::map<std::string, StoredValue, std::le
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
-    if (transactionDepth_ > 0) {
-        transactionDepth_ = 0;
-        Flush();
-    }
+    SaveOpenTransaction();
     CloseDatabase();
 }
 
@@ -142,7 +139,7 @@ void SqliteStore::CloseDatabase() const {
     db_ = nullptr;
 }
 
-bool SqliteStore::OpenDatabase(bool create) const {
+bool SqliteStore::OpenDatabase(bool create) {
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string problem = Problem(db_);
@@ -167,6 +164,7 @@ void SqliteStore::MoveAside(const std::string& problem) const {
     std::error_code ec;
     fs::rename(path_, aside, ec);
     if (ec) {
+        readOnly_ = true;  // never written into: it stays as it was found
         writeFailed_ = true;
         Log::Warning("the save file " + path_ + " is not a readable store (" + problem +
                      ") and cannot be moved aside (" + ec.message() +
@@ -181,35 +179,10 @@ void SqliteStore::MoveAside(const std::string& problem) const {
                  aside + ", starting a fresh store");
 }
 
-void SqliteStore::EnsureOpen(bool create) const {
-    if (inMemory_ || db_ || readOnly_) return;
-    if (opened_ && !create) return;
+void SqliteStore::Load(ValueMap& values) const {
     std::error_code ec;
-    bool exists = fs::exists(path_, ec);
-    if (!exists && !create) {
-        opened_ = true;
-        return;
-    }
-    if (exists) {
-        if (std::string problem = FileProblem(path_); !problem.empty()) {
-            opened_ = true;
-            WriteFailed(problem);
-            return;
-        }
-    } else {
-        fs::path folder = fs::path(path_).parent_path();
-        if (!folder.empty()) fs::create_directories(folder, ec);
-    }
-    if (exists && !opened_) {
-        opened_ = true;
-        return Load();
-    }
-    // A new file, or one already read: only opened for the writes.
-    opened_ = true;
-    if (OpenDatabase(!exists)) UseJournal();
-}
-
-void SqliteStore::Load() const {
+    if (!fs::exists(path_, ec)) return;
+    if (std::string problem = FileProblem(path_); !problem.empty()) return WriteFailed(problem);
     Opened opened = OpenAndLoad(path_, SQLITE_OPEN_READWRITE);
     std::string unwritable;
     if (opened.db && sqlite3_db_readonly(opened.db, "main") == 1) {
@@ -220,7 +193,7 @@ void SqliteStore::Load() const {
     }
     if (opened.loaded.broken) return MoveAside(opened.loaded.problem);
     if (!opened.db) return WriteFailed("cannot read it: " + opened.loaded.problem);
-    values_ = std::move(opened.loaded.values);
+    values = std::move(opened.loaded.values);
     db_ = opened.db;
     if (unwritable.empty()) return UseJournal();
     // The progress stands; writes stay in memory. Said once, here, rather than at each save.
@@ -231,6 +204,18 @@ void SqliteStore::Load() const {
                  "); progress is read from it but will not be saved in this run");
 }
 
+void SqliteStore::OpenForWrites() {
+    std::error_code ec;
+    bool exists = fs::exists(path_, ec);
+    if (exists) {
+        if (std::string problem = FileProblem(path_); !problem.empty()) return WriteFailed(problem);
+    } else {
+        fs::path folder = fs::path(path_).parent_path();
+        if (!folder.empty()) fs::create_directories(folder, ec);
+    }
+    if (OpenDatabase(!exists)) UseJournal();
+}
+
 void SqliteStore::WriteFailed(const std::string& problem) const {
     if (!writeFailed_)
         Log::Warning("cannot use the save file " + path_ + " (" + problem +
@@ -238,40 +223,34 @@ void SqliteStore::WriteFailed(const std::string& problem) const {
     writeFailed_ = true;
 }
 
-void SqliteStore::Flush() {
-    if (inMemory_) {
-        pending_.clear();
-        pendingClear_ = false;
-        return;
-    }
-    if (pending_.empty() && !pendingClear_) return;
-    if (readOnly_) return;  // said when the file was read: nothing is saved this run
+bool SqliteStore::Save(const Changes& changes) {
+    if (readOnly_) return false;  // said when the file was read: nothing is saved this run
     // Clearing a store that was never written needs no file.
     std::error_code ec;
-    if (!db_ && pending_.empty() && !fs::exists(path_, ec)) {
-        pendingClear_ = false;
-        return;
+    if (!db_ && changes.keys.empty() && !fs::exists(path_, ec)) return true;
+    if (!db_) OpenForWrites();
+    if (!db_) return false;  // OpenForWrites has said why
+    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+        WriteFailed(Problem(db_));
+        return false;
     }
-    EnsureOpen(true);
-    if (!db_) return;  // EnsureOpen has said why
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return WriteFailed(Problem(db_));
     auto fail = [this](const std::string& problem) {
         Exec(db_, "ROLLBACK");
         WriteFailed(problem);
+        return false;
     };
     if (std::string problem = store_table::Prepare(db_); !problem.empty()) return fail(problem);
-    if (pendingClear_)
+    if (changes.cleared)
         if (std::string problem = store_table::EraseAll(db_); !problem.empty())
             return fail(problem);
-    for (const std::string& key : pending_) {
-        auto it = values_.find(key);
-        std::string problem = it != values_.end() ? store_table::Write(db_, key, it->second)
-                                                  : store_table::Erase(db_, key);
+    for (const std::string& key : changes.keys) {
+        auto it = changes.values.find(key);
+        std::string problem = it != changes.values.end() ? store_table::Write(db_, key, it->second)
+                                                         : store_table::Erase(db_, key);
         if (!problem.empty()) return fail(problem);
     }
     if (!Exec(db_, "COMMIT")) return fail(Problem(db_));
-    pending_.clear();
-    pendingClear_ = false;
+    return true;
 }
 
 SqliteStore::FileContents SqliteStore::ReadFile(const std::string& path) {
