@@ -21,6 +21,19 @@ void ClickInput::Start() {
     for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>())
         controlButtons_.emplace_back(button);
     SetupHintTimer(*this, timer, timeBeforeHint);
+    // A scheme switched on before its first frame was already told whether input is allowed.
+    for (const auto& button : controlButtons_)
+        if (button) button->interactable = canMove_;
+}
+
+void ClickInput::OnDisable() {
+    PlayerReady(false);
+    touchSequence_.Kill();
+    KillHintSequence();
+    hintCreated_ = false;
+    if (engine::RectTransform* circle = touchCircle.get();
+        circle && !circle->gameObject().destroyPending())
+        circle->gameObject().SetActive(false);
 }
 
 void ClickInput::PlayerReady(bool ready) {

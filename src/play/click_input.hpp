@@ -55,6 +55,9 @@ class ClickInput : public engine::Component, public IPlayerInput {
 
   protected:
     void Start() override;
+    // A scheme switched away from leaves nothing behind: input off, no tap animation, no hint,
+    // no idle count, every button invisible.
+    void OnDisable() override;
 
   private:
     static engine::CanvasGroup* GroupOf(const engine::Ref<engine::Button>& button);

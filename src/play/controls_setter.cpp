@@ -31,6 +31,8 @@ void ControlsSetter::SelectScheme() {
     engine::SceneObject* chosen = type == 1   ? swipeInput.get()
                                   : type == 0 ? buttonInput.get()
                                               : fourKeysInput.get();
+    engine::Component* scheme = SchemeOn(chosen);
+    if (scheme && scheme == active_.get() && chosen->activeSelf()) return;
     if (chosen) chosen->SetActive(true);
     for (engine::SceneObject* other : {buttonInput.get(), swipeInput.get(), fourKeysInput.get()})
         if (other && other != chosen) other->SetActive(false);

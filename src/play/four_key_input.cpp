@@ -42,6 +42,8 @@ void FourKeyInput::Start() {
             box->SetAnchoredPosition(boxOriginalAnchored_ + savedPosition->value);
     }
     CheckPositionOfBox();
+    // A scheme switched on before its first frame was already told whether input is allowed.
+    ButtonsActivate(canMove_);
 }
 
 void FourKeyInput::Update() {
@@ -61,6 +63,15 @@ void FourKeyInput::Update() {
             break;
         case engine::TouchPhase::Stationary:
             break;
+    }
+}
+
+void FourKeyInput::OnDisable() {
+    PlayerReady(false);
+    if (pressed_) PressRelease();
+    for (ButtonHome& home : homes_) {
+        home.shake.Kill();
+        if (home.button) home.button->transform().localPosition = home.localPosition;
     }
 }
 

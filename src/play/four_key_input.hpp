@@ -60,6 +60,9 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
   protected:
     void Start() override;
     void Update() override;
+    // A scheme switched away from leaves nothing behind: input off, a drag in progress ended,
+    // every button still and at its place.
+    void OnDisable() override;
 
   private:
     void SetBoxPosition(engine::Vec2 position);

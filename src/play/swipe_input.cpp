@@ -59,6 +59,15 @@ void SwipeInput::Update() {
     }
 }
 
+void SwipeInput::OnDisable() {
+    PlayerReady(false);
+    pressStarted_ = false;
+    showingSide_ = false;
+    touchSequence_.Kill();
+    KillHintSequence();
+    hintCreated_ = false;
+}
+
 void SwipeInput::PlayerReady(bool ready) {
     canMove_ = ready;
     if (timer) timer->StartTimer(timeBeforeHint);

@@ -59,6 +59,9 @@ class SwipeInput : public engine::Component, public IPlayerInput {
   protected:
     void Start() override;
     void Update() override;
+    // A scheme switched away from leaves nothing behind: input off, the followed touch
+    // forgotten, no indicator or hint showing, no idle count.
+    void OnDisable() override;
 
   private:
     // Screen size, middle and threshold from the current window size.

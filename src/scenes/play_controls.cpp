@@ -184,8 +184,12 @@ ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit
     Call(o, kit.winEvent, s, [](ControlsSetter& x) { x.WinLevel(); });
     // A new board is the start of the next level: the win lock goes before its first ready.
     Call(o, kit.levelReady, s, [](ControlsSetter& x) { x.PlayerReady(); });
-    // The options were loaded or changed (the input type among them).
-    Call(o, progress.settingsUpdated, s, [](ControlsSetter& x) { x.ControlsUpdated(); });
+    // The options were loaded, or the player changed one on the options panel (the input type
+    // among them): the old scheme goes fully off and the new one takes over in the pawns' state.
+    for (const Ref<GameEvent>& changed :
+         {progress.settingsUpdated,
+          Ref<GameEvent>(&FindOrCreate<GameEvent>(e, kOptionChangedName))})
+        Call(o, changed, s, [](ControlsSetter& x) { x.ControlsUpdated(); });
     return setter;
 }
 

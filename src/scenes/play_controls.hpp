@@ -11,6 +11,8 @@ namespace tandem {
 
 // The event that asks for the options to be stored (the four-key box's place among them).
 inline constexpr std::string_view kSaveOptionsName = "SaveOptions";
+// The event the options page raises after every change of an option.
+inline constexpr std::string_view kOptionChangedName = "SaveGameOptions";
 
 struct BoardKit;
 struct ProgressKit;

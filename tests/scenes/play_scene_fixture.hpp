@@ -41,6 +41,7 @@ struct PlayRun {
     engine::Engine e;
     engine::HeadlessRunner runner{e};
     engine::KeyValueStore* store = nullptr;
+    engine::HeadlessInput* input = nullptr;
     GameContent content;
     int menuBuilds = 0;
     std::vector<std::string> raised;
@@ -51,7 +52,7 @@ struct PlayRun {
     // Loads the content into a run whose store holds what `seed` wrote.
     void Load(const std::function<void(engine::KeyValueStore&)>& seed = {}) {
         e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
-        e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+        input = &e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
         store = &e.Install<engine::KeyValueStore>(
             std::make_unique<engine::SqliteStore>(dir.File("save.db")));
         if (seed) seed(*store);
