@@ -9,7 +9,7 @@
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
-#include "scenes/menu_pages.hpp"
+#include "scenes/menu/options_page.hpp"
 #include "scenes/menu_scene.hpp"
 
 namespace tandem {

@@ -28,7 +28,7 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
-#include "scenes/menu_pages.hpp"
+#include "scenes/menu/menu_pages.hpp"
 #include "scenes/menu_style.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
