@@ -57,6 +57,7 @@ void ControlsSetter::ControlsUpdated() {
 
 void ControlsSetter::ActivateControls(bool ready) {
     if (!activeInput()) StartControls();
+    moving_ = false;
     lastReady_ = ready;
     Apply(ready && !winLevel_);
 }

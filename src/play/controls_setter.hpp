@@ -35,13 +35,16 @@ class ControlsSetter : public engine::Component {
     void ControlsUpdated();
     // Switches input on or off; on is refused while the level is won.
     void ActivateControls(bool ready);
+    // A pawn started a move: the schemes keep taking presses (the pawns keep one pending), but
+    // input counts as off until the pawns are ready again.
+    void MoveStarted() { moving_ = true; }
     void WinLevel() { winLevel_ = true; }
     void PlayerReady() { winLevel_ = false; }
 
     IPlayerInput* activeInput() const;
     bool won() const { return winLevel_; }
     // The pawns are ready and the level is not won: the active scheme takes input.
-    bool inputOn() const { return lastReady_ && !winLevel_ && active_; }
+    bool inputOn() const { return lastReady_ && !winLevel_ && !moving_ && active_; }
 
   protected:
     void Start() override;
@@ -54,6 +57,7 @@ class ControlsSetter : public engine::Component {
     engine::Ref<engine::Component> active_;
     bool winLevel_ = false;
     bool lastReady_ = false;
+    bool moving_ = false;
 };
 
 }  // namespace tandem

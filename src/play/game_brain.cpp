@@ -111,6 +111,11 @@ void GameBrain::ShowGuideCellsSoon() {
     guideRoutine_ = StartRoutine(GuideCellsNextFrame());
 }
 
+void GameBrain::CancelGuideCells() {
+    if (guideRoutine_) StopRoutine(guideRoutine_);
+    guideRoutine_ = 0;
+}
+
 engine::Routine GameBrain::GuideCellsNextFrame() {
     co_await engine::Wait::NextFrame();
     guideRoutine_ = 0;

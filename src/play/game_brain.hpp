@@ -71,6 +71,8 @@ class GameBrain : public engine::Component {
     void AddPlayerStepCount();
     // Tints the guide cells on the next frame (after the trigger pass of a move), unless won.
     void ShowGuideCellsSoon();
+    // Forgets guide cells asked for and not shown yet.
+    void CancelGuideCells();
 
     // Leaves the play scene for the menu scene, behind the scene transition when there is one.
     void GoToMenu() const;

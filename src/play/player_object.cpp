@@ -74,11 +74,41 @@ void PlayerObject::InitPlayerObject() {
 
 // ---- Moves ----------------------------------------------------------------------------------
 
+bool PlayerObject::Queued(Pending request) {
+    if (shakeTween_.IsPlaying()) return true;  // dropped: the refusal is still being shown
+    if (!moveTween_.IsPlaying()) return false;
+    pending_ = request;
+    return true;
+}
+
+void PlayerObject::RunPending() {
+    Pending next = pending_;
+    pending_ = Pending::None;
+    switch (next) {
+        case Pending::None:
+            break;
+        case Pending::RedForward:
+            MoveRed(true);
+            break;
+        case Pending::RedBackward:
+            MoveRed(false);
+            break;
+        case Pending::BlueForward:
+            MoveBlue(true);
+            break;
+        case Pending::BlueBackward:
+            MoveBlue(false);
+            break;
+    }
+}
+
 void PlayerObject::MoveRed(bool forward) {
+    if (Queued(forward ? Pending::RedForward : Pending::RedBackward)) return;
     Move(forward, GridManager::kRed, GridManager::kBlue, red_, redRealTime);
 }
 
 void PlayerObject::MoveBlue(bool forward) {
+    if (Queued(forward ? Pending::BlueForward : Pending::BlueBackward)) return;
     // Blue turns around red with the direction flag inverted.
     Move(!forward, GridManager::kBlue, GridManager::kRed, blue_, blueRealTime);
 }
@@ -100,6 +130,7 @@ void PlayerObject::Move(bool forward, int colorID, int anchorID,
     }
     RaiseIfSet(playerBusy);
     if (!move.allowed()) {
+        pending_ = Pending::None;
         RaiseIfSet(playerCantMove);
         ShakeObject(*mover, noMoveShakeDuration, noMoveStrength, noMoveShakeVibrate,
                     noMoveRandomness);
@@ -159,11 +190,15 @@ void PlayerObject::AnimateObject(engine::SceneObject& object, engine::Vec3 posit
 }
 
 void PlayerObject::OnMoveAnimationComplete() {
+    // The move is over, even while its tween is still finishing this call.
+    moveTween_.reset();
     EnableColliders();
     // The new cell hears the pawn arrive before the step is announced, so the step's listeners
     // (the win check among them) see the goal reports of this move.
     if (auto* physics = engine().Find<engine::Physics>()) physics->Step();
     RaiseIfSet(playerStep);
+    // The step's listeners may have won the level (which drops the pending move).
+    RunPending();
 }
 
 // ---- Look -----------------------------------------------------------------------------------
@@ -220,6 +255,7 @@ void PlayerObject::ResetPlayer() {
     // the next board, and announce a step there.
     moveTween_.Kill();
     shakeTween_.Kill();
+    pending_ = Pending::None;
 }
 
 // ---- Board ----------------------------------------------------------------------------------

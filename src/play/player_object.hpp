@@ -33,6 +33,11 @@ class ObjectHolder;
 // leave as the move starts and no cell it passes near hears anything; at the end its collider
 // is on again and its new cell hears it arrive before playerStep is raised. A shaking pawn's
 // collider stays where the pawn rests.
+//
+// One move at a time, with one pending: a request that arrives while a move runs waits and runs
+// as soon as that move ends (a later one takes its place); a request during the shake of a
+// refused move is dropped, and a refused move drops what was pending. ClearPendingMove (a win, a
+// restart, an undo, a new level) drops it too.
 class PlayerObject : public engine::Component {
   public:
     // The bond: a line with two points.
@@ -85,8 +90,12 @@ class PlayerObject : public engine::Component {
     // The bond gets no points.
     void HideLine();
     // Prepares for the next level: no pawn counted, the bond hidden, the turn-in and any move
-    // or shake still running stopped.
+    // or shake still running stopped, no move pending.
     void ResetPlayer();
+    void ClearPendingMove() { pending_ = Pending::None; }
+
+    bool moving() const { return moveTween_.IsPlaying(); }
+    bool hasPendingMove() const { return pending_ != Pending::None; }
 
     int cubesReadyCount() const { return cubesReady_; }
     engine::SceneObject* redPawn() const { return red_.get(); }
@@ -102,6 +111,12 @@ class PlayerObject : public engine::Component {
     void Move(bool forward, int colorID, int anchorID, engine::Ref<engine::SceneObject>& pawn,
               const engine::Ref<ObjectHolder>& holder);
     static void SetCollider(engine::SceneObject* pawn, bool on);
+    // A move request: run now, wait for the running move, or dropped during a shake.
+    enum class Pending { None, RedForward, RedBackward, BlueForward, BlueBackward };
+    bool Queued(Pending request);
+    void RunPending();
+
+    Pending pending_ = Pending::None;
 
     engine::Ref<engine::SceneObject> red_;
     engine::Ref<engine::SceneObject> blue_;

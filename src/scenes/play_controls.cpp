@@ -176,9 +176,10 @@ ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit
         setter.keyboardInput = pc;
     }
     Ref<ControlsSetter> s(&setter);
-    // Off while the pawns are busy and while a level loads; on when they are ready again.
-    for (const Ref<GameEvent>& busy : {kit.playerBusy, kit.flowBusy})
-        Call(o, busy, s, [](ControlsSetter& x) { x.ActivateControls(false); });
+    // Off while a level loads or is won; on when the pawns are ready again. A move under way
+    // leaves the schemes on: a press during it is the pawns' pending move.
+    Call(o, kit.flowBusy, s, [](ControlsSetter& x) { x.ActivateControls(false); });
+    Call(o, kit.playerBusy, s, [](ControlsSetter& x) { x.MoveStarted(); });
     for (const Ref<GameEvent>& ready : {kit.playerReady, kit.playerStep})
         Call(o, ready, s, [](ControlsSetter& x) { x.ActivateControls(true); });
     Call(o, kit.winEvent, s, [](ControlsSetter& x) { x.WinLevel(); });

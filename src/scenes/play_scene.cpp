@@ -140,6 +140,8 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     // (stopping a move or shake still under way, so it counts nothing into the next level).
     Call(o, kit.pawnAppeared, p, [](PlayerObject& x) { x.CubeReady(); });
     Call(o, kit.pawnLeft, p, [](PlayerObject& x) { x.ResetPlayer(); });
+    // A won level or a load drops a move pressed during the last one.
+    Call(o, kit.flowBusy, p, [](PlayerObject& x) { x.ClearPendingMove(); });
     return player;
 }
 
@@ -182,6 +184,8 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
         b->ShowGuideCellsSoon();
     });
     Call(o, kit.playerReady, b, [](GameBrain& x) { x.ShowGuideCellsSoon(); });
+    // A pending move that starts at once wants no guide cells of the place it leaves.
+    Call(o, kit.playerStartedMoving, b, [](GameBrain& x) { x.CancelGuideCells(); });
     struct GoalReport {
         Ref<GameEvent> on, off;
         void (GameBrain::*report)(bool);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,79 @@ TEST_F(PlayTest, ARefusedMoveShakesOnlyThatPawnAndComesBackReady) {
     EXPECT_GT(furthest, 0.05f) << "it did shake";
     EXPECT_EQ(Blue().transform().position(), blue);
     EXPECT_EQ(manager.grid, before);
+}
+
+// ---- A move pressed during another --------------------------------------------------------------
+
+// Red starts the move onto (0, 3); 0.4 s into it (of 0.7 s) the case presses more, then the moves
+// play out: the steps counted and where red ends.
+TEST_F(PlayTest, OneMovePressedDuringAnotherWaitsAndRunsWhenItEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayTest&)> during;
+        int steps;
+        CellIndex red;
+    };
+    const Case cases[] = {
+        {"a press runs when the move ends",
+         [](PlayTest& t) {
+             t.RequestTo(true, {1, 4})->Raise();
+         },
+         2,
+         {1, 4}},
+        {"a later press takes the place of the pending one",
+         [](PlayTest& t) {
+             GameEvent* on = t.RequestTo(true, {1, 4});
+             GameEvent* back = t.RequestTo(true, {0, 2});
+             on->Raise();
+             back->Raise();
+         },
+         2,
+         {0, 2}},
+        {"a refused pending move shakes, and a press during the shake is dropped",
+         [](PlayTest& t) {
+             GameEvent* nowhere = t.RequestTo(false, CellIndex::None());
+             ASSERT_NE(nowhere, nullptr);
+             GameEvent* on = t.RequestTo(true, {1, 4});
+             nowhere->Raise();
+             ASSERT_TRUE(t.runner.AdvanceUntil([&] { return t.Heard("playerCantMove"); }, 60));
+             on->Raise();
+         },
+         1,
+         {0, 3}},
+        {"a win drops it",
+         [](PlayTest& t) {
+             t.RequestTo(true, {1, 4})->Raise();
+             t.player->ClearPendingMove();
+         },
+         1,
+         {0, 3}},
+        {"a new board drops it",
+         [](PlayTest& t) {
+             t.RequestTo(true, {1, 4})->Raise();
+             t.generator.ClearGrid();
+         },
+         0, CellIndex::None()},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            generator.ClearGrid();
+            runner.AdvanceSeconds(1);
+        }
+        first = false;
+        Start();
+        RequestTo(true, {0, 3})->Raise();
+        runner.AdvanceSeconds(0.4f);
+        c.during(*this);
+        runner.AdvanceSeconds(2.5f);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "playerStep"), c.steps);
+        EXPECT_FALSE(player->hasPendingMove());
+        if (c.red != CellIndex::None()) {
+            EXPECT_EQ(manager.FindIndexInGrid(GridManager::kRed), c.red);
+        }
+    }
 }
 
 // ---- What the cells hear ----------------------------------------------------------------------

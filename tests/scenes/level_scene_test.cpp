@@ -97,14 +97,23 @@ TEST_F(LevelSceneTest, APressedSwitchStopsGlowing) {
     EXPECT_FALSE(glowing());
 }
 
-TEST_F(LevelSceneTest, KeysAreIgnoredWhileAMoveIsUnderWay) {
+TEST_F(LevelSceneTest, TwoPressesWithinOneMoveMakeTwoMovesAndARestartDropsTheSecond) {
     Build(OpenField());
     ASSERT_TRUE(WaitReady());
     Press(engine::Key::E);
+    runner.AdvanceSeconds(0.4f);
     Press(engine::Key::E);  // arrives while the first move still runs
     runner.AdvanceSeconds(2);
-    EXPECT_EQ(content.kit->numberOfSteps->value, 1);
-    EXPECT_EQ(Grid().FindIndexInGrid(8), (CellIndex{1, 1}));
+    EXPECT_EQ(content.kit->numberOfSteps->value, 2);
+    EXPECT_EQ(Grid().FindIndexInGrid(8), (CellIndex{2, 0}));
+
+    Press(engine::Key::Q);
+    Press(engine::Key::Q);  // pending...
+    Press(engine::Key::R);  // ...until the restart
+    ASSERT_TRUE(WaitReady());
+    runner.AdvanceSeconds(1);
+    EXPECT_EQ(content.kit->numberOfSteps->value, 0);
+    EXPECT_EQ(Grid().FindIndexInGrid(8), (CellIndex{1, 2}));
 }
 
 TEST_F(LevelSceneTest, AStuckBoardShowsTheNoticeInTheCurrentLanguage) {
