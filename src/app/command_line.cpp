@@ -33,6 +33,10 @@ const CommandSpec kCommands[] = {
     {"store", Options::Command::Store, "[--save FILE]",
      "print every saved key with its type and value", 0},
     {"check", Options::Command::Check, "[DIR]", "validate all content (exit 2 on problems)", 1},
+    {"hint", Options::Command::Hint, "FILE.png [MOVE...]",
+     "print the next move of a shortest solution after the moves"},
+    {"code", Options::Command::Code, "FILE.png",
+     "print a level's share code (--decode CODE --out FILE.png: back)", 1},
 };
 
 // An option: its name, the word its value stands for in the help ("" for a switch), its help
@@ -135,6 +139,9 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Text("--script", "FILE", "drive the run with timed key and touch actions",
              &Options::script),
         Text("--level", "FILE.png", "play one level image", &Options::level),
+        Text("--level-code", "CODE", "play the level of a share code", &Options::levelCode),
+        Text("--decode", "CODE", "code: write the level of CODE (with --out FILE.png)",
+             &Options::decode),
         Choice("--scene", "NAME", "start in a named scene", &Options::scene, {"showcase"}),
         Text("--save", "FILE", "keep progress and options in FILE", &Options::save),
         Text("--content", "DIR", "read the game's content from DIR", &Options::content),
@@ -152,7 +159,8 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Text("--features", "LIST", "generate: doors,switches,fragile,walls", &Options::features),
         Text("--optimum", "MIN-MAX", "generate: the range of optima kept", &Options::optimum),
         Number<int>("--count", "N", "generate: how many boards", &Options::count, 1, 10'000),
-        Text("--out", "DIR", "generate: write each board as DIR/NAME.png", &Options::out),
+        Text("--out", "DIR", "generate: write each board as DIR/NAME.png (code: the file)",
+             &Options::out),
         CommandSwitch("--help", "show this text", Options::Command::Help),
         CommandSwitch("--version", "show the version", Options::Command::Version),
     };

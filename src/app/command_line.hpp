@@ -12,7 +12,7 @@ inline constexpr int kMaxWindowSide = 8192;
 
 // What the command line asked for.
 struct Options {
-    enum class Command { Play, Help, Version, Solve, Replay, Generate, Check, Store };
+    enum class Command { Play, Help, Version, Solve, Replay, Generate, Check, Store, Code, Hint };
     Command command = Command::Play;
     std::vector<std::string> arguments;  // positional words after the command
 
@@ -30,6 +30,8 @@ struct Options {
     std::optional<std::string> save;
     std::optional<std::string> content;
     std::optional<std::string> level;
+    std::optional<std::string> levelCode;  // --level-code CODE: play the level a share code holds
+    std::optional<std::string> decode;     // code --decode CODE
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<unsigned long long> seed;
@@ -41,7 +43,7 @@ struct Options {
     std::optional<std::string> features;
     std::optional<std::string> optimum;
     std::optional<int> count;
-    std::optional<std::string> out;
+    std::optional<std::string> out;  // generate: a folder; code --decode: the image to write
 };
 
 struct ParseResult {

@@ -34,5 +34,9 @@ int RunStore(const Options& options);
 // headless run without --save keeps everything in memory (tests and tools leave no trace).
 void InstallStore(engine::Engine& engine, const Options& options);
 int RunCheck(const Options& options);
+// `tandem code`: a level's share code, or a code's level image.
+int RunCode(const Options& options);
+// `tandem hint`: the next move of a shortest solution.
+int RunHint(const Options& options);
 
 }  // namespace tandem

@@ -7,6 +7,7 @@
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
 #include "content/level_board.hpp"
+#include "content/level_code_image.hpp"
 #include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
 #include "engine/engine.hpp"
@@ -31,8 +32,15 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
         return std::nullopt;
     }
     content = std::move(*load.content);
-    const std::string& path = *options.level;
-    ImageLoad image = LoadLevelPng(path);
+    // A level image, or the level a share code holds.
+    const std::string path = options.level ? *options.level : "level code";
+    ImageLoad image;
+    if (options.level) {
+        image = LoadLevelPng(path);
+    } else {
+        LevelCodeImage code = ImageOfLevelCode(*options.levelCode, content.catalogue);
+        image = {std::move(code.image), std::move(code.error)};
+    }
     if (!image.image) {
         std::fprintf(stderr, "tandem: %s\n", image.error.c_str());
         return std::nullopt;
@@ -68,7 +76,8 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     return scene;
 }
 
-// `tandem --level FILE.png`: plays one level image, in the window or headless. The closing
+// `tandem --level FILE.png` (or `--level-code CODE`): plays one level image, in the window or
+// headless. The closing
 // message after the win returns to the same level.
 int RunLevel(const Options& options) {
     engine::Engine e;

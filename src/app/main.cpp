@@ -49,9 +49,17 @@ int main(int argc, char** argv) {
     }
     // Autoplay plays the whole game from its first level: a level or a scene to start in would
     // be ignored, so they are refused.
-    if (options.autoplay && (options.level || options.scene)) {
+    if (options.autoplay && (options.level || options.levelCode || options.scene)) {
         std::fprintf(stderr, "tandem: --autoplay plays the whole game; it takes no %s\n%s\n",
-                     options.level ? "--level" : "--scene", tandem::UsageLine().c_str());
+                     options.level       ? "--level"
+                     : options.levelCode ? "--level-code"
+                                         : "--scene",
+                     tandem::UsageLine().c_str());
+        return tandem::kExitBadInput;
+    }
+    if (options.level && options.levelCode) {
+        std::fprintf(stderr, "tandem: --level and --level-code: one level at a time\n%s\n",
+                     tandem::UsageLine().c_str());
         return tandem::kExitBadInput;
     }
     switch (options.command) {
@@ -71,6 +79,10 @@ int main(int argc, char** argv) {
             return tandem::RunStore(options);
         case tandem::Options::Command::Check:
             return tandem::RunCheck(options);
+        case tandem::Options::Command::Code:
+            return tandem::RunCode(options);
+        case tandem::Options::Command::Hint:
+            return tandem::RunHint(options);
 #ifdef TANDEM_HAVE_DESKTOP
         case tandem::Options::Command::Play:
             if (options.scene == std::string("showcase") && !options.headless)
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
 #endif
         default:
             if (options.autoplay) return tandem::RunAutoplay(options);
-            return options.level ? tandem::RunLevel(options) : tandem::RunPlay(options);
+            return options.level || options.levelCode ? tandem::RunLevel(options)
+                                                      : tandem::RunPlay(options);
     }
 }

@@ -281,15 +281,21 @@ std::string SymmetryKey(const LevelBoard& board) {
 
 std::string WriteLevelPng(const LevelBoard& board, const CellCatalogue& catalogue,
                           const std::string& path) {
-    std::vector<uint8_t> pixels;
-    pixels.reserve(board.roles.size() * 4);
+    RgbaImage image;
+    image.width = board.columns;
+    image.height = board.rows;
+    image.pixels.reserve(board.roles.size() * 4);
     for (CellRole role : board.roles) {
         const CellSpec* spec = catalogue.FindRole(role);
         std::array<uint8_t, 4> rgba = spec ? spec->rgba : std::array<uint8_t, 4>{0, 0, 0, 255};
-        pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+        image.pixels.insert(image.pixels.end(), rgba.begin(), rgba.end());
     }
-    if (!stbi_write_png(path.c_str(), board.columns, board.rows, 4, pixels.data(),
-                        board.columns * 4))
+    return WriteRgbaPng(image, path);
+}
+
+std::string WriteRgbaPng(const RgbaImage& image, const std::string& path) {
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(),
+                        image.width * 4))
         return path + ": cannot be written";
     return "";
 }

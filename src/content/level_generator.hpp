@@ -70,5 +70,7 @@ std::string SymmetryKey(const LevelBoard& board);
 // problem text naming the file, or "".
 std::string WriteLevelPng(const LevelBoard& board, const CellCatalogue& catalogue,
                           const std::string& path);
+// Writes a picture as it is, 8-bit RGBA. Returns a problem text naming the file, or "".
+std::string WriteRgbaPng(const RgbaImage& image, const std::string& path);
 
 }  // namespace tandem

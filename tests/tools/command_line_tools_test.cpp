@@ -56,6 +56,8 @@ TEST(CommandLineTools, BadLevelFilesGetOneLineAndExitCodeTwo) {
     for (const auto& c : cases) {
         for (std::vector<std::string> args : {std::vector<std::string>{"solve", c.file},
                                               {"replay", c.file, "R+"},
+                                              {"hint", c.file},
+                                              {"code", c.file},
                                               {"--level", c.file, "--headless", "--frames", "1"}}) {
             ToolRun run = Tandem(args);
             EXPECT_EQ(run.exitCode, 2) << args[0] << " " << c.file;
@@ -184,6 +186,62 @@ TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {
     ToolRun bad = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R*"});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_EQ(bad.out, "tandem replay: move 1, \"R*\", is not a move (moves are R+ R- B+ B-)\n");
+}
+
+// The hint after some moves: the next move and the moves left, "won", "stuck" (exit 1), or
+// exit 3 at the solver's limit; U undoes the last accepted move.
+TEST(CommandLineTools, HintPrintsTheNextMoveOrWhyThereIsNone) {
+    const std::string meadow = std::string(TANDEM_SOURCE_DIR) + "/content/levels/meadow/01.png";
+    struct Case {
+        std::vector<std::string> moves;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{}, 0, "hint B- 2\n"},
+        {{"B-"}, 0, "hint R- 1\n"},
+        {{"B-", "R-"}, 0, "won\n"},
+        {{"B-", "R-", "U"}, 0, "hint R- 1\n"},
+        {{"U"}, 0, "tandem hint: move 1, U, is refused: nothing to undo\nhint B- 2\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"hint", meadow};
+        args.insert(args.end(), c.moves.begin(), c.moves.end());
+        ToolRun run = Tandem(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_EQ(run.out, c.out);
+    }
+    TempDir dir;
+    // Bonded pawns and no goals: nothing to win.
+    std::vector<uint8_t> px = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255};
+    ToolRun stuck = Tandem({"hint", WritePng(dir, "nogoals.png", 3, 1, px)});
+    EXPECT_EQ(stuck.exitCode, 1);
+    EXPECT_EQ(stuck.out, "stuck\n");
+    ToolRun capped = Tandem({"hint", kSamples + "/03_fragile_and_walls.png", "--max-states", "3"});
+    EXPECT_EQ(capped.exitCode, 3) << capped.out;
+}
+
+// A level's code gives its image back cell for cell; a bad code is one line and exit 2.
+TEST(CommandLineTools, CodeWritesALevelAsTextAndBack) {
+    const std::string level = kSamples + "/04_every_cell.png";
+    ToolRun code = Tandem({"code", level});
+    ASSERT_EQ(code.exitCode, 0) << code.out;
+    ASSERT_EQ(std::count(code.out.begin(), code.out.end(), '\n'), 1) << code.out;
+    const std::string text = code.out.substr(0, code.out.size() - 1);
+    TempDir dir;
+    const std::string back = dir.File("back.png");
+    ToolRun decoded = Tandem({"code", "--decode", text, "--out", back});
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.out;
+    EXPECT_EQ(Tandem({"code", back}).out, code.out);
+    EXPECT_EQ(Tandem({"replay", back, "R+"}).out, Tandem({"replay", level, "R+"}).out);
+    ToolRun bad = Tandem({"code", "--decode", text.substr(0, 6), "--out", back});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.out.starts_with("tandem: level code: cut short")) << bad.out;
+    EXPECT_EQ(std::count(bad.out.begin(), bad.out.end(), '\n'), 1) << bad.out;
+    ToolRun played = Tandem({"--level-code", "7" + text.substr(1), "--headless", "--frames", "1"});
+    EXPECT_EQ(played.exitCode, 2);
+    EXPECT_TRUE(played.out.starts_with("tandem: level code: version 7 is unknown")) << played.out;
+    EXPECT_EQ(Tandem({"--level-code", text, "--headless", "--frames", "5"}).exitCode, 0);
 }
 
 }  // namespace
