@@ -406,6 +406,17 @@ def app_icon(size):
     return c
 
 
+def maskable_icon(size):
+    """The icon for launchers that cut their own shape out of it (a circle, a squircle): the
+    background fills the whole square, and the emblem stays within the middle circle of 80 %
+    of the side that every such shape keeps."""
+    c = Canvas(size, size)
+    k = size / 256
+    c.vertical_gradient((126, 178, 232), (238, 232, 220))
+    emblem(c, 128 * k, 108 * k, 34 * k)
+    return c
+
+
 # ---- all of it -----------------------------------------------------------------------------
 
 def main(root):
@@ -430,6 +441,7 @@ def main(root):
     splash_pawns().save(os.path.join(images, "splash", "pawns.png"), (640, 400))
     app_icon(256).save(os.path.join(images, "icon.png"))
     app_icon(512).save(os.path.join(images, "icon-512.png"))
+    maskable_icon(512).save(os.path.join(images, "icon-maskable-512.png"))
     # The sizes a desktop menu and a task bar ask the icon theme for, each drawn at its size.
     for size in (16, 22, 24, 32, 48, 64, 128):
         app_icon(size).save(os.path.join(root, "packaging", "icons", f"{size}x{size}.png"))
