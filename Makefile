@@ -52,25 +52,27 @@ deb: build
 fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
-# The browser build (Emscripten, WebGL2) in $(WEB_BUILD)/: index.html, tandem.js, tandem.wasm,
-# tandem.data, the manifest and icons; then the download sizes, gzipped.
+# The browser build (Emscripten, WebGL2, optimised for size) in $(WEB_BUILD)/site/: index.html,
+# the service worker, tandem.js, tandem.wasm, tandem.data (content, fonts cut down to the
+# letters used), the sounds, the manifest and icons; then the download sizes, gzipped.
 web: deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
-	@scripts/web_sizes.sh $(WEB_BUILD)
+	@scripts/web_sizes.sh $(WEB_BUILD)/site
 
-# Serves the browser build on this machine only: open http://127.0.0.1:$(WEB_PORT)/ in a browser.
+# Serves the browser build on this machine only, compressed as a web host would: open
+# http://127.0.0.1:$(WEB_PORT)/ in a browser.
 serve-web: web
-	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C ends)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+	/usr/bin/python3 scripts/web_serve.py $(WEB_BUILD)/site $(WEB_PORT)
 
 # The browser build played end to end in headless Chromium (the desktop build solves the level).
 test-web: build web
-	/usr/bin/python3 tests/web/web_test.py $(WEB_BUILD) $(BUILD)/src/app/tandem content $(WEB_BUILD)/test-shots
+	/usr/bin/python3 tests/web/web_test.py $(WEB_BUILD)/site $(BUILD)/src/app/tandem content $(WEB_BUILD)/test-shots
 
-# The browser build's load time and frame time in headless Chromium (sizes: see `make web`).
+# The browser build's first load (bytes, first frame here and on a slow phone link) and its frame
+# times in headless Chromium, each against its goal.
 bench-web: build web
-	/usr/bin/python3 bench/web_bench.py $(WEB_BUILD) $(BUILD)/src/app/tandem content
+	/usr/bin/python3 bench/web_bench.py $(WEB_BUILD)/site $(BUILD)/src/app/tandem content
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream
   xdotool x11-apps netpbm debootstrap lintian
   emscripten node-acorn chromium chromium-driver python3-selenium
+  fonttools python3-brotli zopfli
 )
 
 missing=()

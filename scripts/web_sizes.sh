@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Prints the browser build's download: each file as served and gzipped, and the code's total
-# (tandem.wasm + tandem.js, gzipped) against its goal of 1.5 MiB.
+# Prints the browser build's download: each file the page loads before its first frame, as
+# served and gzipped, their total against its goal of 1.0 MiB gzipped, and the sounds fetched
+# after the first frame.
 set -euo pipefail
-dir=${1:-build-web}
+site=${1:-build-web/site}
 gz() { gzip -9 -c "$1" | wc -c; }
-code=0
+first=0
 printf '%-14s %10s %10s\n' file bytes gzipped
-for f in tandem.wasm tandem.js tandem.data index.html; do
-  [ -f "$dir/$f" ] || { echo "web sizes: $dir/$f is missing" >&2; exit 1; }
-  size=$(stat -c %s "$dir/$f")
-  packed=$(gz "$dir/$f")
+for f in index.html tandem.js tandem.wasm tandem.data icon-128.png; do
+  [ -f "$site/$f" ] || { echo "web sizes: $site/$f is missing" >&2; exit 1; }
+  size=$(stat -c %s "$site/$f")
+  packed=$(gz "$site/$f")
   printf '%-14s %10d %10d\n' "$f" "$size" "$packed"
-  case $f in tandem.wasm|tandem.js) code=$((code + packed)) ;; esac
+  first=$((first + packed))
 done
-awk -v c="$code" 'BEGIN { printf "code (wasm + js) gzipped: %.2f MiB (goal at most 1.5 MiB)\n", c / 1048576 }'
+later=$(find "$site/content" -type f -printf '%s\n' 2>/dev/null | awk '{ s += $1 } END { print s + 0 }')
+awk -v c="$first" -v l="$later" 'BEGIN {
+  printf "before the first frame, gzipped: %.2f MiB (goal at most 1.0 MiB)\n", c / 1048576
+  printf "sounds, fetched after the first frame: %.2f MiB\n", l / 1048576 }'

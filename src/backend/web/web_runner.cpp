@@ -9,6 +9,7 @@
 #include "backend/sdl/gl_renderer.hpp"
 #include "backend/web/web_audio_device.hpp"
 #include "backend/web/web_input_source.hpp"
+#include "backend/web/web_sound_loader.hpp"
 #include "backend/web/web_text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -24,6 +25,7 @@ struct WebRun {
     Engine* engine = nullptr;
     WebOptions options;
     WebInputSource* input = nullptr;
+    std::unique_ptr<WebSoundLoader> sounds;
     std::string canvas;
     int width = 0, height = 0;  // the drawing buffer's pixels
     double last = 0;
@@ -51,11 +53,10 @@ void Tick(void* arg) {
         if (!CanvasFontsReady()) return;
         run.started = true;
         FitCanvas(run);
+        run.sounds->TakeOver();
         if (run.options.start) run.options.start(*run.engine);
-        EM_ASM({
-            if (Module.tandemStarted) Module.tandemStarted();
-        });
     }
+    run.sounds->Poll();
     double now = emscripten_get_now() / 1000.0;
     double seconds =
         run.last > 0 ? std::clamp(now - run.last, 0.0, kMaxFrameSeconds) : kFirstFrameSeconds;
@@ -66,10 +67,14 @@ void Tick(void* arg) {
     // benchmarks (bench/web_bench.py).
     EM_ASM(
         {
-            if (!Module.tandemFirstFrameAt) Module.tandemFirstFrameAt = performance.now();
             if (Module.tandemFrameLog) Module.tandemFrameLog.push($0);
+            if (Module.tandemFirstFrameAt) return;
+            Module.tandemFirstFrameAt = performance.now();
+            if (Module.tandemStarted) Module.tandemStarted();
         },
         emscripten_get_now() - now * 1000.0);
+    // The sounds are fetched once the first frame is on screen, so they never hold it up.
+    run.sounds->Fetch();
     if (run.engine->quitRequested()) {
         emscripten_cancel_main_loop();
         run.engine->Shutdown();
@@ -116,6 +121,7 @@ bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
     }
     engine.Install<Renderer>(std::move(renderer));
     engine.Install<AudioDevice>(std::make_unique<WebAudioDevice>());
+    run.sounds = std::make_unique<WebSoundLoader>(engine.assets(), options.contentRoot);
     emscripten_set_main_loop_arg(Tick, &run, 0, false);
     return true;
 }

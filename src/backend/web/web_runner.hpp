@@ -10,6 +10,9 @@ class Engine;
 // How the browser run starts.
 struct WebOptions {
     std::string canvas = "#canvas";  // the page's canvas, as a CSS selector
+    // Where content/ is in the page's file system; its sound files are fetched from the same
+    // path beside the page (see WebSoundLoader).
+    std::string contentRoot = "/content";
     // Builds the first scene once the drawing, text, input and sound are in place.
     std::function<void(Engine&)> start;
 };
