@@ -6,21 +6,22 @@ game goes on from the saved level.
 usage: web_test.py BUILD_WEB_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
 (TANDEM_BINARY is the desktop build, whose solver gives the first level's moves.)
 """
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import web_serve  # noqa: E402
+
 WIDTH, HEIGHT = 540, 960  # CSS pixels of the phone-sized page
-PREFIX = "tandem/"
+PREFIX = "tandem/"  # the per-key items of earlier builds
+STORE_ITEM = "tandem"  # the whole store, one item
 PLAY_BUTTON = (270, 547)  # the home page's play button
 WORLD_CARD = (270, 430)  # the first world's card on the worlds page
 SECOND_LEVEL = (381, 450)  # level 2 on the world's level select
@@ -35,19 +36,9 @@ def fail(message):
     sys.exit(1)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
-
-
 def serve(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    """The site served as `make serve-web` does (compressed, with validators)."""
+    return web_serve.serve(folder)
 
 
 def solution(binary, content):
@@ -127,10 +118,14 @@ def ink(picture, box):
 
 
 def stored(driver):
+    """The game's store as the page's storage holds it: the whole item, else the per-key items
+    earlier builds wrote."""
     return driver.execute_script(
-        "const out = {}; for (const k of Object.keys(localStorage))"
-        " if (k.startsWith(arguments[0])) out[k.substring(arguments[0].length)] = localStorage.getItem(k);"
-        " return out;", PREFIX)
+        "const whole = localStorage.getItem(arguments[0]);"
+        " if (whole !== null) return JSON.parse(whole);"
+        " const out = {}; for (const k of Object.keys(localStorage))"
+        " if (k.startsWith(arguments[1])) out[k.substring(arguments[1].length)] = localStorage.getItem(k);"
+        " return out;", STORE_ITEM, PREFIX)
 
 
 def main():

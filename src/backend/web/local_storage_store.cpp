@@ -8,65 +8,83 @@
 #include "engine/log.hpp"
 
 // clang-format off
-EM_JS(int, tandem_store_count, (const char* prefix), {
-    const p = UTF8ToString(prefix);
+// Reads the store named `whole` (else the per-key items under `prefix`) into a sorted list of
+// [key, raw value]; returns its length, -1 when the storage cannot be used at all, and keeps
+// what was read, the per-key items to remove and any problem in Module.tandemStore.
+EM_JS(int, tandem_store_load, (const char* whole, const char* prefix), {
+    const item = UTF8ToString(whole), p = UTF8ToString(prefix);
+    const S = Module.tandemStore = {entries: [], legacy: [], problem: ""};
     try {
-        Module.tandemStoreKeys = Object.keys(localStorage).filter(k => k.startsWith(p)).sort();
+        for (const k of Object.keys(localStorage)) if (k.startsWith(p)) S.legacy.push(k);
+        const text = localStorage.getItem(item);
+        if (text !== null) {
+            let saved = null;
+            try { saved = JSON.parse(text); } catch (e) {}
+            if (saved && typeof saved === "object" && !Array.isArray(saved)) {
+                for (const pair of Object.entries(saved)) if (typeof pair[1] === "string") S.entries.push(pair);
+                S.entries.sort((a, b) => a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0);
+                return S.entries.length;
+            }
+            const aside = item + ".broken-" + new Date().toISOString();
+            try { localStorage.setItem(aside, text); localStorage.removeItem(item); S.problem = "kept as " + aside; }
+            catch (e) { S.problem = "left as it is (no room to keep a copy)"; }
+        }
+        S.entries = S.legacy.map((k) => [k.substring(p.length), localStorage.getItem(k) || ""]);
+        return S.entries.length;
     } catch (e) {
-        Module.tandemStoreKeys = [];
+        S.problem = String(e && e.name || e);
         return -1;
     }
-    return Module.tandemStoreKeys.length;
 });
-// The i-th key found by the last count (without its prefix) or its raw value, as a new C string.
-EM_JS(char*, tandem_store_item, (const char* prefix, int index, int value), {
-    const key = Module.tandemStoreKeys[index];
-    const text = value ? (localStorage.getItem(key) || "") : key.substring(UTF8ToString(prefix).length);
+// The problem met by the last load, as a new C string ("" when none).
+EM_JS(char*, tandem_store_problem, (), {
+    const text = Module.tandemStore.problem;
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
     return out;
 });
-EM_JS(void, tandem_store_begin, (), { Module.tandemStoreWrites = []; });
-// A write of the batch: a raw value, or null (the key is removed).
-EM_JS(void, tandem_store_put, (const char* key, const char* raw), {
-    Module.tandemStoreWrites.push([UTF8ToString(key), raw ? UTF8ToString(raw) : null]);
+// The i-th key read (or its raw value), as a new C string.
+EM_JS(char*, tandem_store_item, (int index, int value), {
+    const text = Module.tandemStore.entries[index][value ? 1 : 0];
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
 });
-// Writes the batch (after removing every key of the prefix when `clear`); on a refusal puts back
-// what was there and returns the reason.
-EM_JS(char*, tandem_store_commit, (const char* prefix, int clear), {
-    const p = UTF8ToString(prefix);
-    const before = [];
+EM_JS(void, tandem_store_begin, (), { Module.tandemStore.next = {}; });
+EM_JS(void, tandem_store_put, (const char* key, const char* raw), {
+    Module.tandemStore.next[UTF8ToString(key)] = UTF8ToString(raw);
+});
+// Writes the store put since the last begin as the one item `whole`, then removes the per-key
+// items an earlier build left; returns 0, or the reason the storage refused it.
+EM_JS(char*, tandem_store_commit, (const char* whole), {
+    const S = Module.tandemStore;
     try {
-        if (clear) {
-            for (const k of Object.keys(localStorage)) {
-                if (!k.startsWith(p)) continue;
-                before.push([k, localStorage.getItem(k)]);
-                localStorage.removeItem(k);
-            }
-        }
-        for (const write of Module.tandemStoreWrites) {
-            before.push([write[0], localStorage.getItem(write[0])]);
-            if (write[1] === null) localStorage.removeItem(write[0]); else localStorage.setItem(write[0], write[1]);
-        }
-        return 0;
+        localStorage.setItem(UTF8ToString(whole), JSON.stringify(S.next));
     } catch (e) {
-        try {
-            for (const old of before.reverse()) {
-                if (old[1] === null) localStorage.removeItem(old[0]); else localStorage.setItem(old[0], old[1]);
-            }
-        } catch (ignored) {}
         const text = String(e && e.name || e);
         const size = lengthBytesUTF8(text) + 1;
         const out = _malloc(size);
         stringToUTF8(text, out, size);
         return out;
     }
+    try { for (const k of S.legacy) localStorage.removeItem(k); } catch (e) {}
+    S.legacy = [];
+    return 0;
+});
+// The page's notice that progress cannot be kept, in the player's language (`language`: its
+// place in the game's list, -1 when not known).
+EM_JS(void, tandem_store_notice, (int language), {
+    if (Module.tandemNotice) Module.tandemNotice("progressNotKept", language);
 });
 // clang-format on
 
 namespace engine {
 namespace {
+
+// The stored key of the player's language, whose notice the page shows in that language.
+constexpr const char* kLanguageKey = "Lang";
 
 std::string TakeString(char* text) {
     std::string out = text ? text : "";
@@ -89,6 +107,11 @@ std::optional<StoredValue> Decode(const std::string& raw) {
     return StoredValue(value);
 }
 
+// The item holding the whole store: the prefix without its closing slash.
+std::string WholeItem(const std::string& prefix) {
+    return prefix.ends_with('/') ? prefix.substr(0, prefix.size() - 1) : prefix;
+}
+
 }  // namespace
 
 LocalStorageStore::LocalStorageStore(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -98,11 +121,16 @@ LocalStorageStore::~LocalStorageStore() {
 }
 
 void LocalStorageStore::Load(ValueMap& values) const {
-    int count = tandem_store_count(prefix_.c_str());
-    if (count < 0) return WriteFailed("the page's storage cannot be read");
+    std::string whole = WholeItem(prefix_);
+    int count = tandem_store_load(whole.c_str(), prefix_.c_str());
+    std::string problem = TakeString(tandem_store_problem());
+    if (count < 0) return WriteFailed("the page's storage cannot be read: " + problem, values);
+    if (!problem.empty())
+        Log::Warning("the saved progress " + whole + " is not a store the game writes; " + problem +
+                     ", and play starts from what else is stored");
     for (int i = 0; i < count; ++i) {
-        std::string key = TakeString(tandem_store_item(prefix_.c_str(), i, 0));
-        std::string raw = TakeString(tandem_store_item(prefix_.c_str(), i, 1));
+        std::string key = TakeString(tandem_store_item(i, 0));
+        std::string raw = TakeString(tandem_store_item(i, 1));
         if (std::optional<StoredValue> value = Decode(raw))
             values.insert_or_assign(key, std::move(*value));
         else
@@ -110,28 +138,26 @@ void LocalStorageStore::Load(ValueMap& values) const {
     }
 }
 
-void LocalStorageStore::WriteFailed(const std::string& problem) const {
-    if (!writeFailed_)
-        Log::Warning("cannot use the page's storage (" + problem +
-                     "); progress is kept in memory for this visit");
+void LocalStorageStore::WriteFailed(const std::string& problem, const ValueMap& values) const {
+    if (writeFailed_) return;
     writeFailed_ = true;
+    Log::Warning("cannot use the page's storage (" + problem +
+                 "); progress is kept in memory for this visit");
+    auto language = values.find(kLanguageKey);
+    const int32_t* index =
+        language == values.end() ? nullptr : std::get_if<int32_t>(&language->second);
+    tandem_store_notice(index ? *index : -1);
 }
 
 bool LocalStorageStore::Save(const Changes& changes) {
     tandem_store_begin();
-    for (const std::string& key : changes.keys) {
-        auto it = changes.values.find(key);
-        std::string full = prefix_ + key;
-        if (it == changes.values.end()) {
-            tandem_store_put(full.c_str(), nullptr);
-        } else {
-            std::string raw = Encode(it->second);
-            tandem_store_put(full.c_str(), raw.c_str());
-        }
+    for (const auto& [key, value] : changes.values) {
+        std::string raw = Encode(value);
+        tandem_store_put(key.c_str(), raw.c_str());
     }
-    std::string problem = TakeString(tandem_store_commit(prefix_.c_str(), changes.cleared));
+    std::string problem = TakeString(tandem_store_commit(WholeItem(prefix_).c_str()));
     if (problem.empty()) return true;
-    WriteFailed(problem);
+    WriteFailed(problem, changes.values);
     return false;
 }
 
