@@ -45,12 +45,14 @@ void AutoPlayer::Awake() {
     engine::Ref<AutoPlayer> self(this);
     engine::Engine::ConstructionScope scope(engine());
     engine::SceneObject& ears = engine().CreateObject("AutoPlayer ears", &transform());
-    // A new board is a new level to play; the win ends it with the count it was won with.
+    // A new board is a new level to play; the win ends it with the count it was won with. The
+    // win is announced before the level flow saves it, so its line waits for the next update.
     Listen(ears, kit->levelReady, [self] {
         if (self) self->BeginLevel();
     });
     Listen(ears, kit->winEvent, [self] {
-        if (self) self->EndLevel(true);
+        if (self && self->level_)
+            self->wonWith_ = self->kit->numberOfSteps ? self->kit->numberOfSteps->value : 0;
     });
 }
 
@@ -83,9 +85,9 @@ void AutoPlayer::BeginLevel() {
     }
 }
 
-void AutoPlayer::EndLevel(bool won) {
+void AutoPlayer::EndLevel(bool won, int steps) {
+    wonWith_.reset();
     if (!level_) return;
-    int steps = kit && kit->numberOfSteps ? kit->numberOfSteps->value : 0;
     bool perfect = won && steps <= level_->optimum;
     if (onLine)
         onLine(level_->name + " " + std::to_string(steps) + "/" + std::to_string(level_->optimum) +
@@ -134,6 +136,7 @@ void AutoPlayer::Finish(bool failed) {
 
 void AutoPlayer::Update() {
     if (finished_) return;
+    if (wonWith_) EndLevel(true, *wonWith_);
     wait_ -= engine().time().deltaTime();
     if (PressMessage()) return;
     if (!level_) return;
@@ -151,7 +154,7 @@ void AutoPlayer::Update() {
                 engine::Log::Warning("autoplay: " + level_->name +
                                      " is not won after its moves:\n" +
                                      brain->generator()->ToString());
-            EndLevel(false);
+            EndLevel(false, kit && kit->numberOfSteps ? kit->numberOfSteps->value : 0);
         }
         return;
     }

@@ -18,8 +18,9 @@ namespace tandem {
 // a shortest solution and sends its moves through the move requests, the way the input schemes
 // do, once the pawns take input; it confirms every message (the rewards, the closing one). Each
 // level ends in one line, "1-3 14/14 won" (world, level, steps over the level's optimum, result;
-// bonus levels as "1B-2"). The game is over when the closing message shows; after `passes`
-// passes over the game it stops, otherwise it starts the game again from its first level.
+// bonus levels as "1B-2"), given once the win's save has been written. The game is over when the
+// closing message shows; after `passes` passes over the game it stops, otherwise it starts the game
+// again from its first level.
 //
 // It lives on an object that survives scene loads; it finds the play scene's parts anew in
 // every scene.
@@ -59,12 +60,14 @@ class AutoPlayer : public engine::Component {
     };
 
     void BeginLevel();
-    void EndLevel(bool won);
+    void EndLevel(bool won, int steps);
     bool PressMessage();
     void StartOver();
     void Finish(bool failed);
 
     std::optional<LevelRun> level_;
+    // The step count of a win whose line waits for the win's save (the next update).
+    std::optional<int> wonWith_;
     float wait_ = 0;
     int pass_ = 1;
     int levelsPlayed_ = 0;

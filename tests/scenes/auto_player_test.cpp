@@ -12,6 +12,7 @@ namespace {
 struct AutoPlayerTest : ::testing::Test, PlayRun {
     AutoPlayer* player = nullptr;
     std::vector<std::string> lines;
+    std::vector<std::vector<engine::StoredEntry>> savedAtLine;  // the file as each line came
 
     void Autoplay(int passes = 1) {
         engine::Engine::ConstructionScope scope(e);
@@ -22,7 +23,10 @@ struct AutoPlayerTest : ::testing::Test, PlayRun {
         player->progress = content.progress;
         player->catalogue = &content.board.catalogue;
         player->passes = passes;
-        player->onLine = [this](const std::string& line) { lines.push_back(line); };
+        player->onLine = [this](const std::string& line) {
+            lines.push_back(line);
+            savedAtLine.push_back(engine::SqliteStore::ReadFile(dir.File("save.db")).entries);
+        };
     }
     LevelsList& FirstWorld() { return *progress().worlds->At<LevelsList>(0); }
     // Every level of every world and bonus world.
@@ -54,6 +58,13 @@ TEST_F(AutoPlayerTest, PlaysEveryWorldAndEarnedBonusWorldInOrderThroughTheRealIn
     EXPECT_EQ(lines[first].substr(0, 5), "1B-1 ") << "the bonus follows the perfect world";
     EXPECT_EQ(Stored("Meadow1"), FirstWorld().GetOptimumNumberOfSteps(0))
         << "progress is saved as a player's would be";
+    // Each level's line comes once its win is in the file.
+    for (int n = 1; n <= first; ++n) {
+        const engine::StoredEntry won{"Meadow" + std::to_string(n),
+                                      FirstWorld().GetOptimumNumberOfSteps(n - 1)};
+        const auto& file = savedAtLine[static_cast<size_t>(n - 1)];
+        EXPECT_NE(std::find(file.begin(), file.end(), won), file.end()) << lines[n - 1];
+    }
 }
 
 TEST_F(AutoPlayerTest, ALevelWonOverItsOptimumFailsTheRun) {
