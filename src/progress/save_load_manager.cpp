@@ -32,7 +32,7 @@ namespace {
 int StoredIndex(const engine::KeyValueStore& store, std::string_view key, int count, int fallback) {
     int value = StoredInt(store, key, fallback);
     if (value >= 0 && value < count) return value;
-    if (store.HasKey(key))
+    if (store.HasKey(key) && store.NoteUnusable(key))
         engine::Log::Warning("saved value \"" + std::string(key) + "\" = " + std::to_string(value) +
                              " is outside its list; using " + std::to_string(fallback));
     return fallback;
@@ -43,8 +43,9 @@ int StoredIndex(const engine::KeyValueStore& store, std::string_view key, int co
 int StoredLevelNumber(const engine::KeyValueStore& store, const std::string& key, int levels) {
     int value = StoredInt(store, key, 1);
     if (value >= 1 && value <= levels + 1) return value;
-    engine::Log::Warning("saved value \"" + key + "\" = " + std::to_string(value) +
-                         " is not a level of its world; using 1");
+    if (store.NoteUnusable(key))
+        engine::Log::Warning("saved value \"" + key + "\" = " + std::to_string(value) +
+                             " is not a level of its world; using 1");
     return 1;
 }
 
@@ -62,6 +63,17 @@ std::optional<engine::Vec2> ParseVector(const std::string& text) {
     auto x = j.find("x"), y = j.find("y");
     if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number()) return std::nullopt;
     return engine::Vec2{x->get<float>(), y->get<float>()};
+}
+
+// Writes the palette list `items` under `key` with every name the store holds there now after
+// them: another game on the same store may have saved palettes this one has not seen, and owned
+// palettes only grow. Read and write are one transaction, so nothing comes between them.
+void SaveGrowingList(engine::KeyValueStore& store, std::string_view key,
+                     std::vector<std::string> items) {
+    engine::StoreTransaction together(store);
+    for (const std::string& name : StoredList(store, key).value_or(std::vector<std::string>{}))
+        if (std::find(items.begin(), items.end(), name) == items.end()) items.push_back(name);
+    store.SetString(key, ListWrapper(items).ToJson());
 }
 
 std::vector<std::string> SortedCopy(std::vector<std::string> names) {
@@ -126,7 +138,7 @@ void SaveLoadManager::LoadOptions() {
             auto parsed = text ? ParseVector(*text) : std::nullopt;
             if (parsed)
                 box = *parsed;
-            else
+            else if (s.NoteUnusable("BoxPosition"))
                 engine::Log::Warning("saved value \"BoxPosition\" cannot be read; using (0, 0)");
         }
         fourButtonBoxPosition->value = box;
@@ -143,9 +155,10 @@ void SaveLoadManager::LoadWorldLevelsData() {
     if (bonusWorld) bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
     LevelsList* world = WorldInPlay();
     if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) {
-        engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
-                             std::to_string(currentWorld ? currentWorld->value : 0) +
-                             " does not have; using its main world");
+        if (s.NoteUnusable("bonusWorld"))
+            engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
+                                 std::to_string(currentWorld ? currentWorld->value : 0) +
+                                 " does not have; using its main world");
         bonusWorld->value = false;
     }
     if (world) {
@@ -247,7 +260,7 @@ void SaveLoadManager::LoadColorsData() {
     if (s.HasKey("colors-equipped")) {
         if (auto name = s.GetString("colors-equipped"))
             equipped = *name;
-        else
+        else if (s.NoteUnusable("colors-equipped"))
             engine::Log::Warning("saved value \"colors-equipped\" is not a string; using Original");
     }
     if (!settings.PaletteIsOwned(equipped)) equipped = "Original";
@@ -259,14 +272,12 @@ void SaveLoadManager::LoadColorsData() {
 
 void SaveLoadManager::SaveOwnedColors() {
     if (!userSettings) return;
-    std::vector<std::string> items = userSettings->ownedColors;
-    store().SetString("colors-OwnedColors", ListWrapper(items).ToJson());
+    SaveGrowingList(store(), "colors-OwnedColors", userSettings->ownedColors);
 }
 
 void SaveLoadManager::SaveSpecialColors() {
     if (!userSettings) return;
-    std::vector<std::string> items = userSettings->specialColors;
-    store().SetString("colors-SpecialColors", ListWrapper(items).ToJson());
+    SaveGrowingList(store(), "colors-SpecialColors", userSettings->specialColors);
 }
 
 void SaveLoadManager::SaveCurrentColor() {

@@ -76,8 +76,14 @@ class SaveLoadManager : public engine::Component {
     // furthest world and the bonus flag, in one transaction. To keep the palettes a win earns in
     // the same transaction, wrap SaveLevel and CheckAndGiveRewards in one StoreTransaction on
     // store(): both nest.
+    //
+    // Another game left open on the same store may have saved further meanwhile: inside the
+    // transaction the store holds what the file holds now, and progress never goes back (the
+    // furthest world and level only grow, a level's best step count only gets better, and a
+    // count of 0, reached, never replaces a win). The current world and level are this game's.
     void SaveLevel();
     void SaveLanguage();
+    // The palette lists only grow: what the store holds now is kept beside this game's list.
     void SaveOwnedColors();
     void SaveSpecialColors();
     void SaveCurrentColor();

@@ -15,7 +15,7 @@ engine::KeyValueStore& GameStore(engine::Engine& engine) {
 
 int32_t StoredInt(const engine::KeyValueStore& store, std::string_view key, int32_t fallback) {
     if (auto value = store.GetInt(key)) return *value;
-    if (store.HasKey(key))
+    if (store.HasKey(key) && store.NoteUnusable(key))
         engine::Log::Warning("saved value \"" + std::string(key) + "\" is not an integer; using " +
                              std::to_string(fallback));
     return fallback;
@@ -27,8 +27,9 @@ std::optional<std::vector<std::string>> StoredList(const engine::KeyValueStore& 
     std::string problem = "it is not a string";
     if (auto text = store.GetString(key))
         if (auto list = ListWrapper::FromJson(*text, &problem)) return list->items();
-    engine::Log::Warning("saved value \"" + std::string(key) + "\" cannot be read (" + problem +
-                         "); using the default");
+    if (store.NoteUnusable(key))
+        engine::Log::Warning("saved value \"" + std::string(key) + "\" cannot be read (" + problem +
+                             "); using the default");
     return std::nullopt;
 }
 

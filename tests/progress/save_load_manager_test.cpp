@@ -160,6 +160,10 @@ TEST_F(SaveLoadTest, UnreadableStoredValuesLoadTheirDefaultWithOneWarningAndStay
         EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos)
             << warnings[0];
         EXPECT_TRUE(store.HasKey(c.key)) << "left as it is";
+        // Read again, as each visit to the home screen does: said once a run.
+        manager->LoadOptions();
+        manager->LoadWorldLevelsData();
+        EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
     }
 }
 
@@ -170,6 +174,9 @@ TEST_F(SaveLoadTest, UnreadableListsVectorAndLanguageFallBack) {
     store.SetInt("Lang", 9);
     engine::LogCapture log;
     manager->StartSaveLoadManager();
+    const size_t warned = log.Texts(engine::LogLevel::Warning).size();
+    manager->StartSaveLoadManager();  // the game starts it, then its home screen does
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), warned);
     EXPECT_EQ(kit.fourButtonBoxPosition->value, (engine::Vec2{0, 0}));
     EXPECT_EQ(kit.userSettings->ownedColors, (std::vector<std::string>{"Original", "Night"}));
     EXPECT_TRUE(kit.userSettings->specialColors.empty());

@@ -230,10 +230,11 @@ bool SqliteStore::Save(const Changes& changes) {
     if (!db_ && changes.keys.empty() && !fs::exists(path_, ec)) return true;
     if (!db_) OpenForWrites();
     if (!db_) return false;  // OpenForWrites has said why
-    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    if (!inTransaction_ && !Exec(db_, "BEGIN IMMEDIATE")) {
         WriteFailed(Problem(db_));
         return false;
     }
+    inTransaction_ = false;  // ended below, by COMMIT or ROLLBACK
     auto fail = [this](const std::string& problem) {
         Exec(db_, "ROLLBACK");
         WriteFailed(problem);
@@ -251,6 +252,25 @@ bool SqliteStore::Save(const Changes& changes) {
     }
     if (!Exec(db_, "COMMIT")) return fail(Problem(db_));
     return true;
+}
+
+std::optional<SqliteStore::ValueMap> SqliteStore::Latest() {
+    if (readOnly_) return std::nullopt;
+    std::error_code ec;
+    if (!db_ && fs::exists(path_, ec)) OpenForWrites();  // another game may have made it
+    if (!db_) return std::nullopt;
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return std::nullopt;
+    inTransaction_ = true;
+    // Read quietly: what is wrong with a row was said when the file was first read.
+    store_table::Loaded loaded = store_table::Load(db_, /*quiet=*/true);
+    if (!loaded.problem.empty()) return std::nullopt;
+    return std::move(loaded.values);
+}
+
+void SqliteStore::EndTransaction() {
+    if (!inTransaction_) return;
+    Exec(db_, "ROLLBACK");  // nothing was written
+    inTransaction_ = false;
 }
 
 SqliteStore::FileContents SqliteStore::ReadFile(const std::string& path) {

@@ -52,6 +52,9 @@ class SqliteStore : public MemoryStore {
     void Load(ValueMap& values) const override;
     // Writes the changes in one transaction.
     bool Save(const Changes& changes) override;
+    // Takes the file's write lock and reads what it holds now; EndTransaction lets go of it.
+    std::optional<ValueMap> Latest() override;
+    void EndTransaction() override;
 
   private:
     // Opens the file for writing, creating it and its folder when it is not there.
@@ -68,6 +71,7 @@ class SqliteStore : public MemoryStore {
     // Nothing is written this run: the file can only be read, or is damaged and still in place.
     mutable bool readOnly_ = false;
     mutable bool writeFailed_ = false;
+    bool inTransaction_ = false;  // the write lock is held, from Latest to Save or EndTransaction
 };
 
 }  // namespace engine

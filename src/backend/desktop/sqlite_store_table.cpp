@@ -139,8 +139,8 @@ void RowSumFunction(sqlite3_context* context, int, sqlite3_value** args) {
     }
 }
 
-// Reads the rows of a table of form `form` into `out`; returns "" or the problem.
-Loaded ReadRows(sqlite3* db, const Form& form) {
+// Reads the rows of a table of form `form`.
+Loaded ReadRows(sqlite3* db, const Form& form, bool quiet) {
     std::string sql = std::string("SELECT key, value") + (form.checked ? ", sum" : "") + " FROM " +
                       kTable + (form.keyed ? "" : " ORDER BY rowid");
     Statement rows(db, sql);
@@ -149,7 +149,7 @@ Loaded ReadRows(sqlite3* db, const Form& form) {
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) {
-            Log::Warning("save store: a key that is not text is ignored");
+            if (!quiet) Log::Warning("save store: a key that is not text is ignored");
             continue;
         }
         std::string key = rows.Text(0);
@@ -162,8 +162,9 @@ Loaded ReadRows(sqlite3* db, const Form& form) {
         } else if (type == SQLITE_TEXT) {
             value = rows.Text(1);
         } else {
-            Log::Warning("save store: key \"" + PrintableText(key) +
-                         "\" holds neither a 32-bit integer nor text; it is ignored");
+            if (!quiet)
+                Log::Warning("save store: key \"" + PrintableText(key) +
+                             "\" holds neither a 32-bit integer nor text; it is ignored");
             continue;
         }
         // A row without a sum was written by a game from before sums; it is taken as it is.
@@ -204,7 +205,7 @@ int64_t RowSum(std::string_view key, const StoredValue& value) {
     return hash.value();
 }
 
-Loaded Load(sqlite3* db) {
+Loaded Load(sqlite3* db, bool quiet) {
     {
         Statement check(db, "PRAGMA integrity_check(1)");
         if (!check.ok()) return Failure(db);
@@ -226,7 +227,7 @@ Loaded Load(sqlite3* db) {
         return Broken("a database of something else (no table " + std::string(kTable) + ")");
     }
     if (!form.hasKeyAndValue) return Broken("its table has the wrong shape (no key or value)");
-    return ReadRows(db, form);
+    return ReadRows(db, form, quiet);
 }
 
 std::string Prepare(sqlite3* db) {

@@ -29,8 +29,9 @@ struct Loaded {
 };
 
 // Checks the whole file (SQLite's integrity check), then reads every row of the table. A file
-// without the table but with no other table either is an empty store.
-Loaded Load(sqlite3* db);
+// without the table but with no other table either is an empty store. Rows that are skipped (a
+// key that is not text, a value of neither kind) are named in a warning unless `quiet`.
+Loaded Load(sqlite3* db, bool quiet = false);
 
 // Makes the table ready for writes inside the caller's write transaction: creates it, or
 // rebuilds an older form in place. Returns "" or the problem.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -43,6 +44,24 @@ class KeyValueStore : public Subsystem {
 
     virtual void BeginTransaction() {}
     virtual void CommitTransaction() {}
+
+    // Notes that a reader found the value of `key` unusable (of the other kind, outside its
+    // range). True the first time for that value, so a reader that reads the key again (the
+    // game reads its options at each visit to its home screen) warns once a run.
+    bool NoteUnusable(std::string_view key) const {
+        return unusable_.insert(std::string(key)).second;
+    }
+
+  protected:
+    // A key given a new value (or every key, when all were deleted): its value is not known to
+    // be unusable.
+    void ForgetUnusable(std::string_view key) const {
+        if (auto it = unusable_.find(key); it != unusable_.end()) unusable_.erase(it);
+    }
+    void ForgetAllUnusable() const { unusable_.clear(); }
+
+  private:
+    mutable std::set<std::string, std::less<>> unusable_;
 };
 
 // Groups the writes of its lifetime into one transaction of `store`.

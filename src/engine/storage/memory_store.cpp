@@ -35,6 +35,7 @@ void MemoryStore::Put(std::string_view key, StoredValue value) {
     EnsureLoaded();
     values_.insert_or_assign(std::string(key), std::move(value));
     pending_.insert(std::string(key));
+    ForgetUnusable(key);
     if (transactionDepth_ == 0) Flush();
 }
 
@@ -51,6 +52,7 @@ void MemoryStore::DeleteAll() {
     values_.clear();
     pending_.clear();
     pendingClear_ = true;
+    ForgetAllUnusable();
     if (transactionDepth_ == 0) Flush();
 }
 
@@ -63,18 +65,38 @@ std::vector<StoredEntry> MemoryStore::Entries() const {
 }
 
 void MemoryStore::BeginTransaction() {
-    ++transactionDepth_;
+    if (transactionDepth_++ > 0) return;
+    EnsureLoaded();
+    std::optional<ValueMap> latest = Latest();
+    // After a clear of this store's own, what was kept before does not count.
+    if (latest && !pendingClear_) Merge(std::move(*latest));
 }
 
 void MemoryStore::CommitTransaction() {
     if (transactionDepth_ == 0) return;
-    if (--transactionDepth_ == 0) Flush();
+    if (--transactionDepth_ > 0) return;
+    Flush();
+    EndTransaction();
 }
 
 void MemoryStore::SaveOpenTransaction() {
     if (transactionDepth_ == 0) return;
     transactionDepth_ = 0;
     Flush();
+    EndTransaction();
+}
+
+void MemoryStore::Merge(ValueMap latest) {
+    std::erase_if(values_, [&](const auto& entry) {
+        return !pending_.contains(entry.first) && !latest.contains(entry.first);
+    });
+    for (auto& [key, value] : latest) {
+        if (pending_.contains(key)) continue;
+        auto it = values_.find(key);
+        if (it != values_.end() && it->second == value) continue;
+        ForgetUnusable(key);
+        values_.insert_or_assign(key, std::move(value));
+    }
 }
 
 void MemoryStore::Flush() {

@@ -14,6 +14,11 @@ namespace engine {
 // On its own it keeps nothing beyond the run (tests, runs that keep nothing). A backend's store
 // derives from it to keep the values for good (a file, the page's storage): Load reads them in,
 // once, before the first read or write, and Save is handed the changes of each commit.
+//
+// Another program may write the same file meanwhile (a second game left open). So an outermost
+// transaction starts from what is kept now (Latest): reads inside it see the other program's
+// saves, with this store's own unsaved writes on top, and a read-modify-write in a transaction
+// (the furthest level only grows) never undoes what the other saved.
 class MemoryStore : public KeyValueStore {
   public:
     MemoryStore() = default;
@@ -49,6 +54,12 @@ class MemoryStore : public KeyValueStore {
         (void)changes;
         return true;
     }
+    // At the start of an outermost transaction: every value kept now, or nothing when they
+    // cannot be read. A store may hold its lock on them from here to EndTransaction, so no one
+    // writes between this read and the transaction's Save.
+    virtual std::optional<ValueMap> Latest() { return std::nullopt; }
+    // The end of an outermost transaction, after its Save (if it had changes).
+    virtual void EndTransaction() {}
     // Saves what a transaction still open holds. A derived store calls it in its destructor,
     // while its Save can still run.
     void SaveOpenTransaction();
@@ -57,6 +68,8 @@ class MemoryStore : public KeyValueStore {
     void EnsureLoaded() const;
     void Put(std::string_view key, StoredValue value);
     void Flush();
+    // Takes in `latest` for every key without a change of this store's own.
+    void Merge(ValueMap latest);
 
     mutable ValueMap values_;
     mutable bool loaded_ = false;

@@ -18,6 +18,7 @@ class RecordingStore : public MemoryStore {
 
   protected:
     void Load(ValueMap& values) const override { values = kept; }
+    std::optional<ValueMap> Latest() override { return kept; }
     bool Save(const Changes& changes) override {
         if (refuse) return false;
         std::vector<std::string> keys;
@@ -76,6 +77,22 @@ TEST(MemoryStore, HandsEachOutermostCommitOnWholeAndKeepsRefusedOnesPending) {
     store.SetInt("Lang", 1);
     EXPECT_EQ(store.saves.back(), std::vector<std::string>{"Lang"});
     EXPECT_EQ(store.kept, (RecordingStore::ValueMap{{"Lang", 1}}));
+}
+
+// Another program changed what is kept: a transaction starts from that, with this store's own
+// unsaved writes on top.
+TEST(MemoryStore, ATransactionStartsFromWhatIsKeptNow) {
+    RecordingStore store;
+    store.SetInt("Forest", 3);
+    store.refuse = true;
+    store.SetInt("Music", 0);  // not saved: still this store's own
+    store.refuse = false;
+    store.kept = {{"Forest", 9}, {"Music", 1}, {"Desert", 2}};  // Lang deleted elsewhere
+    StoreTransaction together(store);
+    EXPECT_EQ(store.GetInt("Forest"), 9);
+    EXPECT_EQ(store.GetInt("Music"), 0);
+    EXPECT_EQ(store.GetInt("Desert"), 2);
+    EXPECT_FALSE(store.HasKey("Lang"));
 }
 
 }  // namespace
