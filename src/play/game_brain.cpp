@@ -41,6 +41,10 @@ void GameBrain::SaveLevel() {
     if (saveProgress) SaveLoadManager::Instance(engine()).SaveLevel();
 }
 
+void GameBrain::SaveLevelAdvance() {
+    if (saveProgress) SaveLoadManager::Instance(engine()).SaveLevelAdvance();
+}
+
 void GameBrain::InitGameBrain() {
     ResetGameStats();
     if (gridGeneratorTemplate) {
@@ -132,6 +136,9 @@ void GameBrain::WinLevel() {
     // The won level and the palettes it earns reach the save file together, or not at all.
     engine::StoreTransaction together(GameStore(engine()));
     SaveLevel();
+    // The next level is open and current before any message shows: however the player leaves
+    // from here (a message closed, the menu, the window), the win has moved the game on.
+    SaveLevelAdvance();
     engine::Ref<GameBrain> self(this);
     auto pause = [self] {
         if (!self) return;

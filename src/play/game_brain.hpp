@@ -95,6 +95,7 @@ class GameBrain : public engine::Component {
     int Steps() const;
     int LevelNumber() const;
     void SaveLevel();
+    void SaveLevelAdvance();
 
     engine::Ref<LevelsList> levels_;
     bool redGoal_ = false;

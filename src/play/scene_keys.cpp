@@ -3,10 +3,13 @@
 #include "core/game_event.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 
 void SceneKeys::Update() {
+    // A dialogue on screen takes the keys (Escape answers it); R waits for it too.
+    if (DialogueBox* box = DialogueBox::Instance(); box && box->showing()) return;
     const engine::Input& input = engine().Get<engine::Input>();
     if (input.GetKeyDown(engine::Key::R) && restartRequested) restartRequested->Raise();
     if (input.GetKeyDown(engine::Key::Escape) && backRequested) backRequested->Raise();

@@ -9,6 +9,7 @@ class GameEvent;
 
 // The keys that act on the scene rather than on a pawn, at any moment: R (or a gamepad's
 // restart button) raises restartRequested, Escape (or a gamepad's Start) raises backRequested.
+// Neither while the scene's dialogue box is on screen: the keys answer the dialogue then.
 class SceneKeys : public engine::Component {
   public:
     engine::Ref<GameEvent> restartRequested;

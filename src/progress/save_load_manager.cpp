@@ -175,9 +175,25 @@ void SaveLoadManager::LoadWorldLevelsData() {
 }
 
 void SaveLoadManager::SaveLevel() {
+    if (!currentLevel) {
+        engine::Log::Warning("SaveLevel: the manager has no world or level to save");
+        return;
+    }
+    SaveLevelAt(currentLevel->value, levelStepsCount ? levelStepsCount->value : 0);
+}
+
+void SaveLoadManager::SaveLevelAdvance() {
+    if (!currentLevel) {
+        engine::Log::Warning("SaveLevel: the manager has no world or level to save");
+        return;
+    }
+    SaveLevelAt(currentLevel->value + 1, 0);
+}
+
+void SaveLoadManager::SaveLevelAt(int level, int steps) {
     engine::KeyValueStore& s = store();
     LevelsList* world = WorldInPlay();
-    if (!currentWorld || !currentLevel || !world) {
+    if (!currentWorld || !world) {
         engine::Log::Warning("SaveLevel: the manager has no world or level to save");
         return;
     }
@@ -185,16 +201,21 @@ void SaveLoadManager::SaveLevel() {
     // The furthest world never moves back, whatever the variable loaded at start says.
     int furthest = std::max(StoredInt(s, "FarthestWorld", 0),
                             furthestWorldReached ? furthestWorldReached->value : 0);
-    if (currentWorld->value > furthest || !s.HasKey("FarthestWorld"))
-        s.SetInt("FarthestWorld", std::max(currentWorld->value, furthest));
+    // A main world finished opens the next main world at once, whether or not its bonus world
+    // comes first.
+    const bool inBonus = bonusWorld && bonusWorld->value;
+    const int worldCount = worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
+    int reached = currentWorld->value;
+    if (!inBonus && level > world->GetNumberOfLevels() && reached + 1 < worldCount) ++reached;
+    if (reached > furthest || !s.HasKey("FarthestWorld"))
+        s.SetInt("FarthestWorld", std::max(reached, furthest));
+    if (furthestWorldReached) furthestWorldReached->value = std::max(reached, furthest);
     s.SetInt("RecentWorld", currentWorld->value);
     const std::string k = world->FallbackWorldTitle();
-    const int level = currentLevel->value;
     if (!s.HasKey(k) || level > StoredInt(s, k, 0)) s.SetInt(k, level);
     s.SetInt(k + "Current", level);
-    s.SetInt("bonusWorld", bonusWorld && bonusWorld->value ? 1 : 0);
+    s.SetInt("bonusWorld", inBonus ? 1 : 0);
     const std::string stepKey = k + std::to_string(level);
-    const int steps = levelStepsCount ? levelStepsCount->value : 0;
     const int stored = StoredInt(s, stepKey, 0);
     if (!s.GetInt(stepKey) || stored == 0 || (stored > steps && steps != 0))
         s.SetInt(stepKey, steps);

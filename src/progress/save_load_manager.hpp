@@ -82,6 +82,10 @@ class SaveLoadManager : public engine::Component {
     // furthest world and level only grow, a level's best step count only gets better, and a
     // count of 0, reached, never replaces a win). The current world and level are this game's.
     void SaveLevel();
+    // Saves the level after the one in play as reached and current, with no steps of its own: a
+    // won level's advance, kept before anything is shown, however the player leaves after. Past
+    // a main world's last level it opens the next main world too.
+    void SaveLevelAdvance();
     void SaveLanguage();
     // The palette lists only grow: what the store holds now is kept beside this game's list.
     void SaveOwnedColors();
@@ -104,6 +108,10 @@ class SaveLoadManager : public engine::Component {
 
   protected:
     void Awake() override;
+
+  private:
+    // SaveLevel for level `level` of the world in play, counting `steps`.
+    void SaveLevelAt(int level, int steps);
     void OnDestroy() override;
 
   private:

@@ -209,14 +209,9 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     auto& navigator = host.AddComponent<KeyboardNavigator>();
     navigator.focusFrame = frame;
     navigator.frameMargin = 14;
-    Ref<DialogueBox> dialogue(&box);
+    // Escape goes back a page (a dialogue on screen takes it first, as its cancel or close).
     Ref<MenuBack> back = built.back;
-    navigator.onBack.Add([dialogue, back] {
-        if (dialogue && dialogue->dialogueBox &&
-            dialogue->dialogueBox->gameObject().activeInHierarchy()) {
-            dialogue->HideWindow();
-            return;
-        }
+    navigator.onBack.Add([back] {
         if (back) back->Back();
     });
 

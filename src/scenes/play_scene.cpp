@@ -9,6 +9,7 @@
 #include "core/object_holder_publisher.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/image.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
@@ -31,8 +32,10 @@
 #include "scenes/scene_wiring.hpp"
 #include "scenes/stuck_notice.hpp"
 #include "scenes/theme_wiring.hpp"
+#include "ui/keyboard_navigator.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/ui_builders.hpp"
+#include "ui/ui_kit.hpp"
 
 namespace tandem {
 namespace {
@@ -215,6 +218,23 @@ Language* ChooseLanguage(const LanguageList& languages) {
     return languages.items.empty() ? nullptr : languages.items.front().get();
 }
 
+// Keys and gamepad on the scene's buttons and dialogues: the focus frame is drawn on its own
+// canvas above everything. Escape itself is the scene keys' (back to the menu).
+void BuildKeyboardFocus(Engine& e) {
+    engine::Engine::ConstructionScope scope(e);
+    SceneObject& focusCanvas = e.CreateObject("FocusCanvas");
+    focusCanvas.AddComponent<engine::RectTransform>();
+    focusCanvas.AddComponent<engine::Canvas>().sortingOrder = 100;
+    engine::RectTransform& frame =
+        ui_kit::MakeRect(e, "FocusFrame", focusCanvas.transform(), {100, 100}, {0, 0});
+    engine::Image& ring = ui_kit::AddImage(frame, engine::Color::White());
+    ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
+    ring.raycastTarget = false;
+    auto& navigator = focusCanvas.AddComponent<KeyboardNavigator>();
+    navigator.focusFrame = frame;
+    navigator.frameMargin = 14;
+}
+
 // The saved-data manager lives across scenes; the first scene that needs it makes it.
 void EnsureSaveLoadManager(Engine& e, ProgressKit& progress) {
     if (SaveLoadManager::Existing()) return;
@@ -249,6 +269,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     BuildNonInterativeMessage(engine, canvas);
     BuildDialogueBox(engine, canvas);
     BuildSceneTransitions(engine);
+    BuildKeyboardFocus(engine);
 
     SceneObject& flow = brain.gameObject();
     WireLevelFlow(flow, kit, brain, *hud.manager);

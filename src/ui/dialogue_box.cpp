@@ -148,6 +148,23 @@ void DialogueBox::HideWindow() {
     group->blocksRaycasts = false;
 }
 
+bool DialogueBox::showing() const {
+    const engine::CanvasGroup* group = dialogueBox.get();
+    return group && group->gameObject().activeInHierarchy();
+}
+
+bool DialogueBox::awaitingAnswer() const {
+    const engine::Button* confirm = confirmButton.get();
+    return showing() && confirm && confirm->gameObject().activeInHierarchy() &&
+           confirm->interactable;
+}
+
+engine::Button* DialogueBox::closeButton() const {
+    engine::Button* cancel = cancelButton.get();
+    if (cancel && cancel->gameObject().activeSelf()) return cancel;
+    return confirmButton.get();
+}
+
 void DialogueBox::UpdateIconMaterial(const ColorPalette& colorPalette) {
     if (RecolorMaterial* material = iconMaterial.get()) material->ManualRecolor(colorPalette);
 }

@@ -55,6 +55,15 @@ class DialogueBox : public engine::Component {
     // Tints the icon's material with the palette's colours; call it before a message with icon.
     void UpdateIconMaterial(const ColorPalette& colorPalette);
 
+    // The window is on screen (fading in, shown or fading out): the keys are its own.
+    bool showing() const;
+    // A button of the message shown can still be pressed.
+    bool awaitingAnswer() const;
+    // What Enter (or a gamepad's A) presses: the confirm button.
+    engine::Button* defaultButton() const { return confirmButton.get(); }
+    // What Escape (or B) presses: cancel on a question, the only button of a message.
+    engine::Button* closeButton() const;
+
   protected:
     void Awake() override;
 

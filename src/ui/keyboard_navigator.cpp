@@ -1,5 +1,6 @@
 #include "ui/keyboard_navigator.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene_object.hpp"
+#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 namespace {
@@ -95,13 +97,51 @@ void KeyboardNavigator::PressSelected() {
         toggle->SetIsOn(!toggle->isOn());
 }
 
+void KeyboardNavigator::MoveNext() {
+    std::vector<engine::Selectable*> candidates = Candidates();
+    if (candidates.empty()) return;
+    auto readingOrder = [](engine::Selectable* a, engine::Selectable* b) {
+        engine::Vec2 ca = CenterOf(*a), cb = CenterOf(*b);
+        if (std::abs(ca.y - cb.y) > 1) return ca.y > cb.y;
+        return ca.x < cb.x;
+    };
+    std::sort(candidates.begin(), candidates.end(), readingOrder);
+    auto at = std::find(candidates.begin(), candidates.end(), selected_.get());
+    if (at == candidates.end() || ++at == candidates.end()) at = candidates.begin();
+    Select(*at);
+}
+
+void KeyboardNavigator::AnswerDialogue(DialogueBox& box) {
+    // An answered window is fading out: the keys wait for it to go.
+    if (!box.awaitingAnswer()) return;
+    auto& input = engine().Get<engine::Input>();
+    using engine::Key;
+    engine::Selectable* current = selected_.get();
+    if (!current || !IsSelfOrBelow(&current->gameObject(), box.gameObject()))
+        Select(box.defaultButton());
+    if (input.GetKeyDown(Key::LeftArrow)) Move({-1, 0});
+    if (input.GetKeyDown(Key::RightArrow)) Move({1, 0});
+    if (input.GetKeyDown(Key::Tab)) MoveNext();
+    if (input.GetKeyDown(Key::Escape)) {
+        if (engine::Button* close = box.closeButton()) close->Press();
+        return;
+    }
+    if (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space))
+        if (auto* button = dynamic_cast<engine::Button*>(selected_.get())) button->Press();
+}
+
 void KeyboardNavigator::Update() {
+    if (DialogueBox* box = DialogueBox::Instance(); box && box->showing()) {
+        AnswerDialogue(*box);
+        return;
+    }
     auto& input = engine().Get<engine::Input>();
     using engine::Key;
     if (input.GetKeyDown(Key::LeftArrow)) Move({-1, 0});
     if (input.GetKeyDown(Key::RightArrow)) Move({1, 0});
     if (input.GetKeyDown(Key::UpArrow)) Move({0, 1});
     if (input.GetKeyDown(Key::DownArrow)) Move({0, -1});
+    if (input.GetKeyDown(Key::Tab)) MoveNext();
     if (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space)) PressSelected();
     if (input.GetKeyDown(Key::Escape)) onBack.Invoke();
 }

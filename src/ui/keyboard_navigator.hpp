@@ -12,6 +12,8 @@
 
 namespace tandem {
 
+class DialogueBox;
+
 // Works the buttons and toggles of the screen with keys (and the gamepad's D-pad, A and B, which
 // arrive as the same keys): the arrow keys move the selection to the nearest control in their
 // direction, Enter presses the selected control and Escape runs `onBack`. Only controls the
@@ -19,7 +21,12 @@ namespace tandem {
 // (another page, a dialogue in front), so the keys always act on what the player sees.
 //
 // The selection shows as a frame around the control (`focusFrame`, a rectangle directly under a
-// root canvas, drawn over everything). Nothing is selected until the first arrow key or Enter.
+// root canvas, drawn over everything). Nothing is selected until the first arrow key or Enter;
+// Tab moves to the next control in reading order.
+//
+// While the scene's dialogue box is on screen the keys are its own: its default button is
+// selected, Enter presses the selected button, Escape its cancel or close button, and nothing
+// else (onBack included) hears them until the window has gone.
 class KeyboardNavigator : public engine::Component {
   public:
     // Drawn around the selected control; hidden while nothing is selected.
@@ -36,12 +43,16 @@ class KeyboardNavigator : public engine::Component {
     void Move(engine::Vec2 direction);
     // Presses the selected control (a button is clicked, a toggle flipped).
     void PressSelected();
+    // Selects the control after the selected one in reading order (the first after the last).
+    void MoveNext();
 
   protected:
     void Update() override;
     void LateUpdate() override;
 
   private:
+    // The keys while a dialogue is on screen.
+    void AnswerDialogue(DialogueBox& box);
     bool Reachable(engine::Selectable& selectable) const;
     engine::Selectable* First(const std::vector<engine::Selectable*>& candidates) const;
 

@@ -4,6 +4,7 @@
 #include "localization/language.hpp"
 #include "play_scene_fixture.hpp"
 #include "ui/dialogue_box.hpp"
+#include "ui/keyboard_navigator.hpp"
 
 namespace tandem {
 namespace {
@@ -81,6 +82,36 @@ TEST_F(PlaySceneTest, LevelEightShowsItsRewardAndWaitsForItBeforeThePause) {
     runner.AdvanceSeconds(3);
     EXPECT_EQ(LevelNumber(), 9);
     EXPECT_EQ(Stored("MeadowCurrent"), 9);
+}
+
+// Enter (a gamepad's A) confirms a reward message, Escape (B) closes it; the advance was stored
+// before the message showed, so neither, nor leaving while it shows, can lose it.
+TEST(PlaySceneMessages, ARewardMessageAnsweredByKeyLeavesTheNextLevelOpenAndCurrent) {
+    for (engine::Key key : {engine::Key::Enter, engine::Key::Escape}) {
+        SCOPED_TRACE(key == engine::Key::Enter ? "Enter" : "Escape");
+        PlayRun t;
+        t.Load([](engine::KeyValueStore& s) { SeedProgress(s, 0, "Meadow", 8, {}); });
+        t.Start();
+        t.Play(t.Solution());
+        WaitForMessage(t);
+        EXPECT_EQ(t.Stored("MeadowCurrent"), 9) << "stored before the message shows";
+        EXPECT_EQ(t.Stored("Meadow"), 9);
+        auto* keys = t.e.FindObjectOfType<KeyboardNavigator>();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys->selected(), DialogueBox::Instance()->defaultButton()) << "focused";
+        t.input->KeyDown(key);
+        t.runner.AdvanceFrames(1);
+        t.input->KeyUp(key);
+        ASSERT_TRUE(t.runner.AdvanceUntil(
+            [&] { return !DialogueBox::Instance()->dialogueBox->gameObject().activeSelf(); },
+            60 * 3))
+            << "the key answers the message";
+        EXPECT_EQ(t.menuBuilds, 0) << "Escape closes the message, it does not leave the level";
+        ASSERT_TRUE(t.runner.AdvanceUntil([&] { return t.LevelNumber() == 9; }, 60 * 5));
+        EXPECT_EQ(t.Stored("MeadowCurrent"), 9);
+        EXPECT_EQ(t.Stored("Meadow"), 9);
+        EXPECT_TRUE(t.WaitForInput());
+    }
 }
 
 TEST_F(PlaySceneTest, StepsOverTheOptimumSoundAsAPlainWin) {
@@ -182,6 +213,11 @@ TEST_F(PlaySceneTest, TheLastLevelOfAWorldEntersItsEarnedBonusWorld) {
     EXPECT_EQ(LevelNumber(), 1);
     EXPECT_EQ(Brain()->levels()->FallbackWorldTitle(), "Secret Meadow");
     EXPECT_TRUE(WaitForInput());
+    // The next main world is open too, though the bonus world is not won: world select offers
+    // both.
+    EXPECT_EQ(Stored("FarthestWorld"), 1);
+    EXPECT_EQ(progress().furthestWorldReached->value, 1);
+    EXPECT_EQ(Stored("RecentWorld"), 0);
 }
 
 TEST_F(PlaySceneTest, WithoutTheBonusTheNextWorldFollows) {
