@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "backend/web/web_runner.hpp"
 #include "engine/log.hpp"
 
 // clang-format off
@@ -83,9 +84,6 @@ EM_JS(void, tandem_store_notice, (int language), {
 namespace engine {
 namespace {
 
-// The stored key of the player's language, whose notice the page shows in that language.
-constexpr const char* kLanguageKey = "Lang";
-
 std::string TakeString(char* text) {
     std::string out = text ? text : "";
     std::free(text);
@@ -143,7 +141,7 @@ void LocalStorageStore::WriteFailed(const std::string& problem, const ValueMap& 
     writeFailed_ = true;
     Log::Warning("cannot use the page's storage (" + problem +
                  "); progress is kept in memory for this visit");
-    auto language = values.find(kLanguageKey);
+    auto language = values.find(kStoredLanguageKey);
     const int32_t* index =
         language == values.end() ? nullptr : std::get_if<int32_t>(&language->second);
     tandem_store_notice(index ? *index : -1);

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "backend/sdl/gl_renderer.hpp"
 #include "backend/web/web_audio_device.hpp"
 #include "backend/web/web_input_source.hpp"
+#include "backend/web/web_renderer.hpp"
 #include "backend/web/web_sound_loader.hpp"
 #include "backend/web/web_text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/log.hpp"
+#include "engine/storage/key_value_store.hpp"
 
 namespace engine {
 namespace {
@@ -25,7 +27,10 @@ struct WebRun {
     Engine* engine = nullptr;
     WebOptions options;
     WebInputSource* input = nullptr;
+    WebRenderer* renderer = nullptr;
     std::unique_ptr<WebSoundLoader> sounds;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    bool contextLost = false;  // no frames run until the context is back
     std::string canvas;
     int width = 0, height = 0;  // the drawing buffer's pixels
     double last = 0;
@@ -47,8 +52,56 @@ void FitCanvas(WebRun& run) {
     run.input->SetGeometry(int(cssWidth + 0.5), int(cssHeight + 0.5), width, height);
 }
 
+// The player's language as the game stores it (its place in the list), for the page's own
+// messages; -1 when not stored.
+int StoredLanguage(const WebRun& run) {
+    const auto* store = run.engine->Find<KeyValueStore>();
+    std::optional<int32_t> index = store ? store->GetInt(kStoredLanguageKey) : std::nullopt;
+    return index.value_or(-1);
+}
+
+// The context is gone: the game stands still where it is (no frames, no sound queued) until it
+// comes back, and the page says so if it does not.
+EM_BOOL OnContextLost(int, const void*, void* arg) {
+    auto& run = *static_cast<WebRun*>(arg);
+    run.contextLost = true;
+    run.renderer->Drop();
+    Log::Warning("the page's WebGL context was lost; the game waits for it");
+    EM_ASM(
+        {
+            if (Module.tandemContextLost) Module.tandemContextLost($0);
+        },
+        StoredLanguage(run));
+    return EM_TRUE;  // asks the browser to give it back
+}
+
+// The context is back: a new renderer builds everything again and play goes on from the frame
+// it stopped at, the time it was away not counted.
+EM_BOOL OnContextRestored(int, const void*, void* arg) {
+    auto& run = *static_cast<WebRun*>(arg);
+    emscripten_webgl_make_context_current(run.context);
+    std::string error;
+    if (!run.renderer->Start(&error)) {
+        Log::Error("cannot draw again after the WebGL context came back: " + error);
+        EM_ASM(
+            {
+                if (Module.tandemGraphicsLost) Module.tandemGraphicsLost($0);
+            },
+            StoredLanguage(run));
+        return EM_TRUE;
+    }
+    run.contextLost = false;
+    run.last = 0;
+    Log::Info("the page's WebGL context is back; drawing again");
+    EM_ASM({
+        if (Module.tandemContextRestored) Module.tandemContextRestored();
+    });
+    return EM_TRUE;
+}
+
 void Tick(void* arg) {
     auto& run = *static_cast<WebRun*>(arg);
+    if (run.contextLost) return;
     if (!run.started) {
         if (!CanvasFontsReady()) return;
         run.started = true;
@@ -98,13 +151,15 @@ bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
     attributes.alpha = true;  // the same picture format as the multisampled one it resolves
     attributes.premultipliedAlpha = true;
     attributes.preserveDrawingBuffer = false;
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
-        emscripten_webgl_create_context(run.canvas.c_str(), &attributes);
-    if (context <= 0) {
+    run.context = emscripten_webgl_create_context(run.canvas.c_str(), &attributes);
+    if (run.context <= 0) {
         if (error) *error = "this browser cannot draw with WebGL2";
         return false;
     }
-    emscripten_webgl_make_context_current(context);
+    emscripten_webgl_make_context_current(run.context);
+    emscripten_set_webglcontextlost_callback(run.canvas.c_str(), &run, false, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(run.canvas.c_str(), &run, false,
+                                                 OnContextRestored);
 
     auto& input = engine.Install<InputSource>(std::make_unique<WebInputSource>(run.canvas.c_str()));
     run.input = &input;
@@ -112,14 +167,14 @@ bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
     engine.Get<Input>();
     StartCanvasFonts();
     auto& shaper = engine.Install<TextShaper>(std::make_unique<WebTextShaper>());
-    auto renderer = std::make_unique<GlRenderer>(engine, shaper.fonts(), [] {
+    auto renderer = std::make_unique<WebRenderer>(engine, shaper.fonts(), [] {
         return ScreenSize{run.width, run.height};
     });
-    if (!renderer->Init(error)) {
+    if (!renderer->Start(error)) {
         if (error) *error = "cannot start the renderer: " + *error;
         return false;
     }
-    engine.Install<Renderer>(std::move(renderer));
+    run.renderer = &engine.Install<Renderer>(std::move(renderer));
     engine.Install<AudioDevice>(std::make_unique<WebAudioDevice>());
     run.sounds = std::make_unique<WebSoundLoader>(engine.assets(), options.contentRoot);
     emscripten_set_main_loop_arg(Tick, &run, 0, false);
