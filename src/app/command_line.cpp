@@ -148,6 +148,7 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Number<unsigned long long>("--seed", "N", "seed the random choices", &Options::seed, 0,
                                    std::numeric_limits<unsigned long long>::max()),
         Switch("--fullscreen", "start in fullscreen (F11 toggles)", &Options::fullscreen),
+        Switch("--verbose", "print the log's information lines too", &Options::verbose),
         Text("--time-url", "URL", "ask this date service for the day (\"\": never ask)",
              &Options::timeUrl),
         Switch("--autoplay", "the game plays every level itself, one line per level",

@@ -19,6 +19,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
+    bool verbose = false;  // the log's information lines reach the terminal too
     std::optional<int> frames;
     // --window WxH: the window's size, or the offscreen picture's in a headless run.
     struct WindowSize {

@@ -3,6 +3,7 @@
 #include "app/commands.hpp"
 #include "app/run_scenes.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
 
@@ -10,6 +11,8 @@ namespace tandem {
 
 // `tandem`: the game, from its menu (behind the splash and the scene cover).
 int RunPlay(const Options& options) {
+    // A player's terminal shows what went wrong, not what the game notes for itself.
+    if (!options.verbose) engine::Log::SetQuietBelow(engine::LogLevel::Warning);
     engine::Engine e;
     if (options.seed) e.random().Seed(*options.seed);
     InstallStore(e, options);

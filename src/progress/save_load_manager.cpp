@@ -263,8 +263,9 @@ void SaveLoadManager::LoadColorsData() {
     }
     const engine::KeyValueStore& s = store();
     UserSettings& settings = *userSettings;
+    // A store without the list owns what every player starts with.
     settings.ownedColors =
-        StoredList(s, "colors-OwnedColors").value_or(std::vector<std::string>{"Original"});
+        StoredList(s, "colors-OwnedColors").value_or(allColors->GetStartingPalettes());
     settings.specialColors =
         StoredList(s, "colors-SpecialColors").value_or(std::vector<std::string>{});
 
@@ -274,6 +275,9 @@ void SaveLoadManager::LoadColorsData() {
                           std::to_string(settings.ownedColors.size()) +
                           " to the supposed owned colors " + std::to_string(computed.size()) + "!");
         settings.ownedColors = computed;
+        // Stored as recounted (ownership follows from progress, which only grows), so the next
+        // start agrees with it.
+        store().SetString("colors-OwnedColors", ListWrapper(computed).ToJson());
     }
 
     // Equipped only when owned: a palette lost with its progress gives way to "Original".

@@ -109,13 +109,28 @@ TEST_F(RewardsTest, RecountReplacesASavedListThatDiffersAndDropsAnUnownedEquippe
     engine::LogCapture log;
     manager->LoadColorsData();
     EXPECT_TRUE(log.Contains("changing the owned colors 4 to the supposed owned colors 2!"));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info).size(), 1u);
     EXPECT_EQ(settings.ownedColors, (Names{"Original", "Night"}));
     EXPECT_TRUE(settings.PaletteIsEquipped("Original"));
+    // The recount is stored: the next start has nothing to change.
+    EXPECT_EQ(store.GetString("colors-OwnedColors"), "{\"items\":[\"Original\",\"Night\"]}");
+    log.Clear();
+    manager->LoadColorsData();
+    EXPECT_FALSE(log.Contains("changing the owned colors"));
     // A special-date palette is owned for good and may stay equipped.
     store.SetString("colors-SpecialColors", "{\"items\":[\"Gift\"]}");
     store.SetString("colors-equipped", "Gift");
     manager->LoadColorsData();
     EXPECT_TRUE(settings.PaletteIsEquipped("Gift"));
+}
+
+TEST_F(RewardsTest, AFreshStoreOwnsTheStartingPalettesWithoutAChange) {
+    store.DeleteAll();
+    engine::LogCapture log;
+    manager->LoadColorsData();
+    manager->LoadColorsData();
+    EXPECT_FALSE(log.Contains("changing the owned colors")) << "nothing changed";
+    EXPECT_EQ(settings.ownedColors, (Names{"Original", "Night"}));
 }
 
 TEST_F(RewardsTest, OwnershipListsAndEquippedIndex) {

@@ -40,6 +40,9 @@ TEST(HeadlessRun, AScriptPlaysTheFirstLevelWithTheKeyboardAndTheStoreKeepsTheWin
 
     ToolRun run = Tandem({"--headless", "--save", save, "--script", file});
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // A fresh game owns its starting palettes as its progress says: nothing to correct, and
+    // the log's notes stay off the player's terminal.
+    EXPECT_EQ(run.out.find("owned colors"), std::string::npos) << run.out;
     ToolRun store = Tandem({"store", "--save", save});
     EXPECT_NE(store.out.find("\"Meadow1\" int " + std::to_string(count)), std::string::npos)
         << store.out;
