@@ -23,7 +23,7 @@ int RunAutoplay(const Options& options) {
         e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
     GameContentLoad load = LoadGameContent(e, ContentDir(options));
     if (!load.content) {
-        std::fprintf(stderr, "tandem: %s\n", load.error.c_str());
+        PrintProblems(load.error);
         return kExitBadInput;
     }
     GameContent& content = *load.content;

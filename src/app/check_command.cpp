@@ -2,6 +2,7 @@
 
 #include "app/commands.hpp"
 #include "content/content_check.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 
@@ -11,13 +12,14 @@ namespace tandem {
 int RunCheck(const Options& options) {
     std::string dir = options.arguments.empty() ? ContentDir(options) : options.arguments[0];
     ContentReport report = CheckContent(dir);
-    for (const std::string& line : report.problems) std::fprintf(stderr, "%s\n", line.c_str());
+    for (const std::string& line : report.problems) PrintProblems(line, "");
     for (const PaletteContrastFigure& f : report.contrast)
         std::printf("palette %s: lowest difference %.1f (%s), under deuteranopia %.1f (%s)\n",
-                    f.palette.c_str(), f.normal, f.normalPair.c_str(), f.deuteranopia,
-                    f.deuteranopiaPair.c_str());
-    std::printf("%s: %d worlds, %d levels solved, %d languages, %zu palettes: ", dir.c_str(),
-                report.worlds, report.levels, report.languages, report.contrast.size());
+                    engine::PrintableText(f.palette).c_str(), f.normal, f.normalPair.c_str(),
+                    f.deuteranopia, f.deuteranopiaPair.c_str());
+    std::printf("%s: %d worlds, %d levels solved, %d languages, %zu palettes: ",
+                engine::PrintablePath(dir).c_str(), report.worlds, report.levels, report.languages,
+                report.contrast.size());
     if (report.Clean()) {
         std::printf("clean\n");
         return kExitOk;

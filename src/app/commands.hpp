@@ -39,4 +39,9 @@ int RunCode(const Options& options);
 // `tandem hint`: the next move of a shortest solution.
 int RunHint(const Options& options);
 
+// Prints a reader's problems on standard error, one line each after `prefix`: `lines` holds one
+// problem a line, and each is made printable (a file name may hold a newline or bytes that are
+// not UTF-8).
+void PrintProblems(const std::string& lines, const char* prefix = "tandem: ");
+
 }  // namespace tandem

@@ -28,7 +28,7 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
                                               BoardContent& content) {
     BoardContentLoad load = LoadBoardContent(e, ContentDir(options));
     if (!load.content) {
-        std::fprintf(stderr, "tandem: %s\n", load.error.c_str());
+        PrintProblems(load.error);
         return std::nullopt;
     }
     content = std::move(*load.content);
@@ -42,12 +42,12 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
         image = {std::move(code.image), std::move(code.error)};
     }
     if (!image.image) {
-        std::fprintf(stderr, "tandem: %s\n", image.error.c_str());
+        PrintProblems(image.error);
         return std::nullopt;
     }
     BoardLoad board = DecodeLevelBoard(*image.image, content.catalogue, path);
     if (!board.board) {
-        std::fprintf(stderr, "tandem: %s\n", board.error.c_str());
+        PrintProblems(board.error);
         return std::nullopt;
     }
     LevelSceneOptions scene;
@@ -59,16 +59,16 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     SolveResult solved = Solve(BoardStateOf(*board.board), limits);
     if (solved.solved()) scene.optimum = solved.optimum;
     // Worlds, palettes and the labels the board's materials follow.
-    ProgressContentLoad progress = LoadProgressContent(e, ContentDir(options), *content.languages,
-                                                       content.kit->currentLanguage.get(), nullptr,
-                                                       content.kit->numberOfSteps.get());
+    ProgressContentLoad progress = LoadProgressContent(
+        e, ContentDir(options), *content.languages, content.kit->currentLanguage.get(), nullptr,
+        content.kit->numberOfSteps.get(), &content.catalogue);
     if (!progress.kit) {
-        std::fprintf(stderr, "tandem: %s\n", progress.error.c_str());
+        PrintProblems(progress.error);
         return std::nullopt;
     }
     LookLabelsLoad looks = LoadLookLabels(e, content, *progress.kit);
     if (!looks.list) {
-        std::fprintf(stderr, "tandem: %s\n", looks.error.c_str());
+        PrintProblems(looks.error);
         return std::nullopt;
     }
     scene.progress = progress.kit;

@@ -18,7 +18,7 @@ int RunPlay(const Options& options) {
     InstallStore(e, options);
     GameContentLoad load = LoadGameContent(e, ContentDir(options));
     if (!load.content) {
-        std::fprintf(stderr, "tandem: %s\n", load.error.c_str());
+        PrintProblems(load.error);
         return kExitBadInput;
     }
     GameContent& content = *load.content;

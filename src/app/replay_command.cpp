@@ -38,7 +38,7 @@ int RunReplay(const Options& options) {
     if (options.seed) e.random().Seed(*options.seed);
     BoardContentLoad content = LoadBoardContent(e, ContentDir(options));
     if (!content.content) {
-        std::fprintf(stderr, "tandem: %s\n", content.error.c_str());
+        PrintProblems(content.error);
         return kExitBadInput;
     }
     const std::string& path = options.arguments.front();
@@ -46,14 +46,15 @@ int RunReplay(const Options& options) {
     BoardLoad board = image.image ? DecodeLevelBoard(*image.image, content.content->catalogue, path)
                                   : BoardLoad{std::nullopt, image.error};
     if (!board.board) {
-        std::fprintf(stderr, "tandem: %s\n", board.error.c_str());
+        PrintProblems(board.error);
         return kExitBadInput;
     }
 
     LevelImage level(image.image->width, image.image->height, image.image->pixels);
     ReplayResult replay = ReplayLevel(e, *content.content, level, moves);
     if (!replay.ok) {
-        std::fprintf(stderr, "tandem: %s: %s\n", path.c_str(), replay.error.c_str());
+        std::fprintf(stderr, "tandem: %s: %s\n", engine::PrintablePath(path).c_str(),
+                     replay.error.c_str());
         return kExitBadInput;
     }
     for (const ReplayStep& step : replay.steps)

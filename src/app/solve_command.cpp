@@ -58,13 +58,13 @@ int RunSolve(const Options& options) {
     }
     CatalogueLoad cells = LoadCellCatalogue(ContentDir(options) + "/cells.json");
     if (!cells.catalogue) {
-        std::fprintf(stderr, "tandem: %s\n", cells.error.c_str());
+        PrintProblems(cells.error);
         return kExitBadInput;
     }
     const std::string& path = options.arguments.front();
     BoardLoad board = LoadLevelBoard(path, *cells.catalogue);
     if (!board.board) {
-        std::fprintf(stderr, "tandem: %s\n", board.error.c_str());
+        PrintProblems(board.error);
         return kExitBadInput;
     }
     SolveResult solution;

@@ -4,6 +4,7 @@
 #include "app/commands.hpp"
 #include "backend/desktop/sqlite_store.hpp"
 #include "engine/engine.hpp"
+#include "engine/printable_text.hpp"
 #include "engine/storage/memory_store.hpp"
 
 namespace tandem {
@@ -24,8 +25,8 @@ int RunStore(const Options& options) {
     engine::SqliteStore::FileContents contents = engine::SqliteStore::ReadFile(path);
     if (contents.status == engine::SqliteStore::ReadStatus::NoFile) return kExitOk;
     if (contents.status == engine::SqliteStore::ReadStatus::NotAStore) {
-        std::fprintf(stderr, "tandem: %s is not a save store (%s)\n", path.c_str(),
-                     contents.problem.c_str());
+        std::fprintf(stderr, "tandem: %s is not a save store (%s)\n",
+                     engine::PrintablePath(path).c_str(), contents.problem.c_str());
         return kExitBadInput;
     }
     for (const engine::StoredEntry& entry : contents.entries) {

@@ -1,6 +1,8 @@
 #include "content/cell_catalogue.hpp"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "content/json_file.hpp"
@@ -12,17 +14,34 @@ namespace {
 
 using nlohmann::json;
 
-struct RoleName {
+struct RoleWord {
     CellRole role;
     const char* name;
 };
-constexpr RoleName kRoles[] = {
+constexpr RoleWord kRoles[] = {
     {CellRole::Hole, "hole"},        {CellRole::Ground, "ground"},
     {CellRole::RedPawn, "red_pawn"}, {CellRole::BluePawn, "blue_pawn"},
     {CellRole::RedGoal, "red_goal"}, {CellRole::BlueGoal, "blue_goal"},
     {CellRole::Door, "door"},        {CellRole::Switch, "switch"},
     {CellRole::Fragile, "fragile"},  {CellRole::Wall, "wall"},
 };
+
+// A whole number from `lo` to `hi`, read without wrapping (2^40 is not 0).
+std::optional<long long> WholeIn(const json& v, long long lo, long long hi) {
+    if (v.is_number_unsigned()) {
+        auto n = v.get<unsigned long long>();
+        if (n > static_cast<unsigned long long>(hi) || static_cast<long long>(n) < lo)
+            return std::nullopt;
+        return static_cast<long long>(n);
+    }
+    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
+        return std::nullopt;
+    return v.get<long long>();
+}
+
+// The grid ids a cell may have: the board's matrix holds 32-bit ids, and the rules give no
+// meaning to negative ones.
+constexpr long long kMaxGridId = INT32_MAX;
 
 // Reads one entry; returns an error text ("entry N (name): field ...") or "".
 std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
@@ -32,27 +51,35 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
         auto it = j.find(key);
         return it == j.end() ? nullptr : &*it;
     };
+    auto missing = [&](const char* key) {
+        return where + ": field " + engine::QuotedText(key) + " is missing";
+    };
     const json* name = field("name");
-    if (!name || !name->is_string()) return where + ": field \"name\" must be a string";
+    if (!name) return missing("name");
+    if (!name->is_string()) return where + ": field \"name\" must be a string";
     out.name = name->get<std::string>();
     where += " (" + engine::PrintableText(out.name) + ")";
 
     const json* rgba = field("rgba");
-    if (!rgba || !rgba->is_array() || rgba->size() != 4)
+    if (!rgba) return missing("rgba");
+    if (!rgba->is_array() || rgba->size() != 4)
         return where + ": field \"rgba\" must be a list of four numbers 0-255";
     for (size_t c = 0; c < 4; ++c) {
-        const json& v = (*rgba)[c];
-        if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 255)
-            return where + ": field \"rgba\" must be a list of four numbers 0-255";
-        out.rgba[c] = static_cast<uint8_t>(v.get<int>());
+        std::optional<long long> v = WholeIn((*rgba)[c], 0, 255);
+        if (!v) return where + ": field \"rgba\" must be a list of four numbers 0-255";
+        out.rgba[c] = static_cast<uint8_t>(*v);
     }
     const json* gridID = field("gridID");
-    if (!gridID || !gridID->is_number_integer())
-        return where + ": field \"gridID\" must be a whole number";
-    out.gridID = gridID->get<int>();
+    if (!gridID) return missing("gridID");
+    std::optional<long long> id = WholeIn(*gridID, 0, kMaxGridId);
+    if (!id)
+        return where + ": field \"gridID\" must be a whole number from 0 to " +
+               std::to_string(kMaxGridId);
+    out.gridID = static_cast<int>(*id);
     if (const json* y = field("yLevel")) {
-        if (!y->is_number_integer()) return where + ": field \"yLevel\" must be a whole number";
-        out.yLevel = y->get<int>();
+        std::optional<long long> v = WholeIn(*y, INT32_MIN, INT32_MAX);
+        if (!v) return where + ": field \"yLevel\" must be a whole number";
+        out.yLevel = static_cast<int>(*v);
     }
     if (const json* g = field("withGround")) {
         if (!g->is_boolean()) return where + ": field \"withGround\" must be true or false";
@@ -63,7 +90,8 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
         out.builtIn = b->get<bool>();
     }
     const json* role = field("role");
-    if (!role || !role->is_string()) return where + ": field \"role\" must be a string";
+    if (!role) return missing("role");
+    if (!role->is_string()) return where + ": field \"role\" must be a string";
     auto r = CellRoleFromName(role->get<std::string>());
     if (!r)
         return where + ": field \"role\" names no known role \"" +
@@ -79,6 +107,12 @@ std::string ReadEntry(const json& j, size_t index, CellSpec& out) {
 }
 
 }  // namespace
+
+const char* RoleName(CellRole role) {
+    for (const auto& r : kRoles)
+        if (role == r.role) return r.name;
+    return "?";
+}
 
 std::optional<CellRole> CellRoleFromName(const std::string& name) {
     for (const auto& r : kRoles)
@@ -106,11 +140,12 @@ CatalogueLoad ParseCellCatalogue(const std::string& text, const std::string& pat
 
 CatalogueLoad ReadCellCatalogue(const json& doc, const std::string& path) {
     auto fail = [&](const std::string& problem) {
-        return CatalogueLoad{std::nullopt, path + ": " + problem};
+        return CatalogueLoad{std::nullopt, engine::PrintablePath(path) + ": " + problem};
     };
     if (!doc.is_object()) return fail("must hold one JSON object");
     auto cells = doc.find("cells");
-    if (cells == doc.end() || !cells->is_array()) return fail("field \"cells\" must be a list");
+    if (cells == doc.end()) return fail("field \"cells\" is missing");
+    if (!cells->is_array()) return fail("field \"cells\" must be a list");
     CellCatalogue catalogue;
     std::set<std::string> names;
     std::set<std::array<uint8_t, 4>> colours;
@@ -125,6 +160,13 @@ CatalogueLoad ReadCellCatalogue(const json& doc, const std::string& path) {
                         "): its rgba colour is already used by another cell type");
         catalogue.cells.push_back(std::move(spec));
     }
+    // Every level needs its two pawns and their goals: without a type for one, no level can be
+    // read, which is one problem here rather than one per level.
+    for (CellRole needed :
+         {CellRole::RedPawn, CellRole::BluePawn, CellRole::RedGoal, CellRole::BlueGoal})
+        if (!catalogue.FindRole(needed))
+            return fail(std::string("field \"cells\" has no cell of role \"") + RoleName(needed) +
+                        "\" (every level needs one)");
     return {std::move(catalogue), ""};
 }
 

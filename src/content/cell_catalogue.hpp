@@ -45,5 +45,7 @@ CatalogueLoad ParseCellCatalogue(const std::string& json, const std::string& pat
 CatalogueLoad ReadCellCatalogue(const nlohmann::json& doc, const std::string& path);
 
 std::optional<CellRole> CellRoleFromName(const std::string& name);
+// The name cells.json gives `role`: "red_pawn".
+const char* RoleName(CellRole role);
 
 }  // namespace tandem

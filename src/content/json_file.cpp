@@ -2,6 +2,7 @@
 
 #include "core/json_parse.hpp"
 #include "engine/file_reader.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 
@@ -14,7 +15,7 @@ JsonRead ReadJsonFile(const std::string& path) {
 
 JsonRead ParseJson(const std::string& text, const std::string& path) {
     JsonParse parse = ParseJsonText(text);
-    if (!parse.json) return {std::nullopt, path + ": " + parse.problem};
+    if (!parse.json) return {std::nullopt, engine::PrintablePath(path) + ": " + parse.problem};
     return {std::move(parse.json), ""};
 }
 

@@ -153,7 +153,7 @@ LanguageFileLoad ParseLanguageFile(const std::string& text, const std::string& p
         return load;
     }
     if (std::string problem = ReadFields(*read.json, load.file); !problem.empty()) {
-        load.error = path + ": " + problem;
+        load.error = engine::PrintablePath(path) + ": " + problem;
         return load;
     }
     load.ok = true;

@@ -1,5 +1,7 @@
 #include "content/level_board.hpp"
+#include "engine/printable_text.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tandem {
@@ -41,7 +43,7 @@ BoardLoad DecodeLevelBoard(const RgbaImage& image, const CellCatalogue& catalogu
         }
     }
     auto fail = [&](const std::string& problem) {
-        return BoardLoad{std::nullopt, path + ": " + problem};
+        return BoardLoad{std::nullopt, engine::PrintablePath(path) + ": " + problem};
     };
     if (red.count != 1) return fail(PawnCountProblem("red", red.count));
     if (blue.count != 1) return fail(PawnCountProblem("blue", blue.count));
@@ -54,6 +56,16 @@ BoardLoad DecodeLevelBoard(const RgbaImage& image, const CellCatalogue& catalogu
                     ") are not bonded: they must stand two cells apart in a line or a knight's "
                     "move apart");
     return {std::move(board), ""};
+}
+
+std::string MissingGoals(const LevelBoard& board) {
+    auto has = [&](CellRole role) {
+        return std::find(board.roles.begin(), board.roles.end(), role) != board.roles.end();
+    };
+    bool red = has(CellRole::RedGoal), blue = has(CellRole::BlueGoal);
+    if (red && blue) return "";
+    if (!red && !blue) return "has no red goal and no blue goal (needs one of each)";
+    return red ? "has no blue goal (needs one)" : "has no red goal (needs one)";
 }
 
 BoardLoad LoadLevelBoard(const std::string& path, const CellCatalogue& catalogue) {

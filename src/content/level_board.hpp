@@ -33,6 +33,11 @@ struct BoardLoad {
 BoardLoad DecodeLevelBoard(const RgbaImage& image, const CellCatalogue& catalogue,
                            const std::string& path);
 
+// What a world's level must have besides its pawns: "" when the board has a red and a blue goal,
+// else "has no red goal (needs one)" or the like. A board given to the solver alone may lack them
+// (it is then unsolvable); a level of a world may not.
+std::string MissingGoals(const LevelBoard& board);
+
 // The board as the rules and the solver take it.
 inline BoardState BoardStateOf(const LevelBoard& board) {
     return BoardState::FromCells(board.rows, board.columns, board.ids, board.roles);

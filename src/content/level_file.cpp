@@ -65,7 +65,7 @@ const PngKind kPictureKind{{"a picture", 32'000'000, kPngSignature, "is not a PN
                            false};
 
 ImageLoad Fail(const std::string& path, const std::string& problem) {
-    return {std::nullopt, path + ": " + problem};
+    return {std::nullopt, engine::PrintablePath(path) + ": " + problem};
 }
 
 uint32_t BigEndian32(std::string_view b, size_t at) {
@@ -274,7 +274,7 @@ PngSize ReadPngSize(const std::string& path) {
     if (!file.bytes) return {0, 0, file.error};
     PngHeader header;
     if (std::string problem = ReadHeader(*file.bytes, header); !problem.empty())
-        return {0, 0, path + ": " + problem};
+        return {0, 0, engine::PrintablePath(path) + ": " + problem};
     const auto side = static_cast<uint32_t>(kPictureKind.maxSide);
     if (header.width > side || header.height > side ||
         static_cast<uint64_t>(header.width) * header.height > kPictureKind.maxPixels)

@@ -8,6 +8,7 @@
 #include "content/board_content.hpp"
 #include "content/board_kit.hpp"
 #include "engine/engine.hpp"
+#include "engine/printable_text.hpp"
 #include "engine/render/material.hpp"
 #include "progress/progress_kit.hpp"
 
@@ -20,10 +21,12 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
     const nlohmann::json& doc = *content.cellsFile;
     const BoardKit& board = *content.kit;
     auto fail = [&](const std::string& field, const std::string& problem) {
-        return LookLabelsLoad{nullptr, cellsPath + ": " + field + ": " + problem};
+        return LookLabelsLoad{nullptr,
+                              engine::PrintablePath(cellsPath) + ": " + field + ": " + problem};
     };
     auto looks = doc.find("looks");
-    if (!doc.is_object() || looks == doc.end() || !looks->is_array())
+    if (doc.is_object() && looks == doc.end()) return fail("looks", "is missing");
+    if (!doc.is_object() || !looks->is_array())
         return fail("looks", "must be a list of {look, label} entries");
 
     std::map<std::string, MatColorMatLabel> byLook;
@@ -36,12 +39,15 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
             auto it = entry.find(key);
             return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
         };
+        for (const char* key : {"look", "label"})
+            if (!entry.contains(key)) return fail(at + "." + key, "is missing");
         std::string look = text("look"), label = text("label");
         auto material = board.materials.find(look);
         if (material == board.materials.end())
-            return fail(at + ".look", "\"" + look + "\" is no material of the board");
+            return fail(at + ".look", engine::QuotedText(look) + " is no material of the board");
         ColorLabel* colorLabel = progress.Label(label);
-        if (!colorLabel) return fail(at + ".label", "\"" + label + "\" is no colour label");
+        if (!colorLabel)
+            return fail(at + ".label", engine::QuotedText(label) + " is no colour label");
         ColorMatLabel target;
         target.colorLabel = colorLabel;
         target.colorName = text("colorName");
@@ -54,9 +60,9 @@ LookLabelsLoad LoadLookLabels(engine::Engine& engine, const BoardContent& conten
             *field = it->get<float>();
         }
         if (auto it = entry.find("hdrMultiplyer"); it != entry.end()) {
-            if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 16)
+            if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 16)
                 return fail(at + ".hdrMultiplyer", "must be a whole number from 0 to 16");
-            target.hdrMultiplier = it->get<int>();
+            target.hdrMultiplier = static_cast<int>(it->get<long long>());
         }
         if (!byLook.count(look)) {
             order.push_back(look);

@@ -10,6 +10,7 @@
 #include "colors/color_label.hpp"
 #include "colors/color_palette.hpp"
 #include "content/json_file.hpp"
+#include "content/level_board.hpp"
 #include "content/level_file.hpp"
 #include "content/picture_sprite.hpp"
 #include "content/text_loader.hpp"
@@ -17,6 +18,7 @@
 #include "engine/canvas/sprite.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/printable_text.hpp"
 #include "engine/render/material.hpp"
 #include "localization/localized_text_object.hpp"
 #include "progress/levels_list.hpp"
@@ -36,7 +38,8 @@ struct ContentError {
 
 [[noreturn]] void Fail(const std::string& file, const std::string& field,
                        const std::string& problem) {
-    throw ContentError{file + ": " + (field.empty() ? "" : field + ": ") + problem};
+    throw ContentError{engine::PrintableText(
+        file + ": " + (field.empty() ? "" : field + ": ") + problem, SIZE_MAX)};
 }
 
 json ReadJson(const std::string& path) {
@@ -114,6 +117,9 @@ struct Loader {
     std::set<std::string> keyNames;
     std::set<std::string> worldFiles;
     int textCount = 0;
+    // With a catalogue, problems of single levels go to `levelProblems` and the load goes on.
+    const CellCatalogue* cells = nullptr;
+    std::vector<std::string>* levelProblems = nullptr;
 
     engine::Assets& assets() { return engine.assets(); }
 
@@ -142,9 +148,9 @@ struct Loader {
 
     LocalizedTextObject& Text(const json& doc, const std::string& file, const std::string& field,
                               const std::string& at = "") {
-        TextLoad t =
-            ParseLocalizedText(assets(), Field(doc, file, field, at), file + ": " + at + field,
-                               "text_" + std::to_string(++textCount) + "_" + field, languages);
+        TextLoad t = ParseLocalizedText(
+            assets(), Field(doc, file, field, at), engine::PrintablePath(file) + ": " + at + field,
+            "text_" + std::to_string(++textCount) + "_" + field, languages);
         if (!t.text) throw ContentError{t.error};
         return *t.text;
     }
@@ -248,6 +254,18 @@ struct Loader {
         return &sky;
     }
 
+    // A level as the board will read it: its two pawns bonded, its two goals.
+    void CheckBoard(const RgbaImage& image, const std::string& file, const std::string& field,
+                    const std::string& path) {
+        if (!cells || !levelProblems) return;
+        BoardLoad board = DecodeLevelBoard(image, *cells, path);
+        std::string problem = board.board ? MissingGoals(*board.board) : "";
+        if (!problem.empty()) problem = engine::PrintablePath(path) + ": " + problem;
+        if (!board.board) problem = board.error;
+        if (!problem.empty())
+            levelProblems->push_back(engine::PrintablePath(file) + ": " + field + ": " + problem);
+    }
+
     LevelsList& World(const std::string& relative, bool bonus) {
         std::string file = PathIn(dir, relative);
         if (!worldFiles.insert(file).second) Fail(file, "", "is used as a world twice");
@@ -294,6 +312,7 @@ struct Loader {
             std::string map = String(l, file, "levelMap", where + ".");
             ImageLoad image = LoadLevelPng(PathIn(dir, map));
             if (!image.image) Fail(file, where + ".levelMap", image.error);
+            CheckBoard(*image.image, file, where + ".levelMap", PathIn(dir, map));
             if (!l.contains("optimumNumOfSteps"))
                 Fail(file, where + ".optimumNumOfSteps", "is missing");
             auto& level = assets().Create<Level>("level_" + key + "_" + std::to_string(i + 1));
@@ -316,14 +335,18 @@ struct Loader {
 
 ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::string& contentDir,
                                         LanguageList& languages, AssetHolder* currentLanguage,
-                                        GameEvent* localizeLanguage, IntValue* stepCount) {
+                                        GameEvent* localizeLanguage, IntValue* stepCount,
+                                        const CellCatalogue* cells) {
     const std::string gameFile = PathIn(contentDir, "game.json");
     ProgressContentLoad out;
+    std::vector<std::string> problems;
     try {
         json game = ReadJson(gameFile);
         ProgressKit& kit =
             CreateProgressKit(engine, &languages, currentLanguage, localizeLanguage, stepCount);
         Loader loader{engine, contentDir, languages, kit, {}, {}, 0};
+        loader.cells = cells;
+        loader.levelProblems = &problems;
         loader.Labels(PathIn(contentDir, String(game, gameFile, "colorLabels")));
         loader.Palettes(PathIn(contentDir, String(game, gameFile, "palettes")));
         const json& worlds = Field(game, gameFile, "worlds");
@@ -341,10 +364,11 @@ ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::strin
         if (!won.text) throw ContentError{won.error};
         kit.userSettings->localizedWonNewColor = won.text;
         out.timeServiceUrl = OptionalString(game, gameFile, "timeServiceUrl");
-        out.kit = &kit;
+        if (problems.empty()) out.kit = &kit;
     } catch (const ContentError& e) {
-        out.error = e.text;
+        problems.push_back(e.text);
     }
+    for (const std::string& line : problems) out.error += (out.error.empty() ? "" : "\n") + line;
     return out;
 }
 

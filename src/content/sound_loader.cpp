@@ -13,6 +13,7 @@
 #include "engine/audio/clip_decoder.hpp"
 #include "engine/file_reader.hpp"
 #include "engine/log.hpp"
+#include "engine/printable_text.hpp"
 
 namespace tandem {
 namespace {
@@ -25,7 +26,9 @@ constexpr size_t kMaxSoundBytes = 32'000'000;
 std::string ReadBytes(const std::string& path, const char* kind, size_t maxBytes,
                       std::string& bytes) {
     engine::FileRead file = engine::ReadCheckedFile(path, {kind, maxBytes, "", ""});
-    if (!file.bytes) return file.error.substr(std::min(file.error.size(), path.size() + 2));
+    if (!file.bytes)
+        return file.error.substr(
+            std::min(file.error.size(), engine::PrintablePath(path).size() + 2));
     bytes = std::move(*file.bytes);
     return "";
 }
@@ -33,7 +36,7 @@ std::string ReadBytes(const std::string& path, const char* kind, size_t maxBytes
 // Reads and decodes `path`: a sound with at least one frame, whole frames, channels and a rate.
 bool ReadSound(const std::string& path, engine::DecodedSound& sound, std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "cannot load sound " + path + ": " + why;
+        if (error) *error = "cannot load sound " + engine::PrintablePath(path) + ": " + why;
         return false;
     };
     std::string bytes;
@@ -56,14 +59,15 @@ struct SoundEntry {
 
 // The entry's fields, or the problem ("field ..." naming it).
 std::string ParseEntry(const std::string& name, const nlohmann::json& value, SoundEntry& entry) {
-    std::string where = "sound \"" + name + "\"";
+    std::string where = "sound " + engine::QuotedText(name);
     if (!value.is_object()) return where + " must be an object";
     entry.name = name;
     for (auto it = value.begin(); it != value.end(); ++it)
         if (it.key() != "clips" && it.key() != "volume" && it.key() != "pitch")
-            return where + ": unknown field \"" + it.key() + "\"";
+            return where + ": unknown field " + engine::QuotedText(it.key());
     auto clips = value.find("clips");
-    if (clips == value.end() || !clips->is_array() || clips->empty())
+    if (clips == value.end()) return where + ": field \"clips\" is missing";
+    if (!clips->is_array() || clips->empty())
         return where + ": field \"clips\" must be a list of at least one sound file";
     for (const auto& c : *clips) {
         if (!c.is_string() || c.get<std::string>().empty())
@@ -71,7 +75,8 @@ std::string ParseEntry(const std::string& name, const nlohmann::json& value, Sou
         entry.files.push_back(c.get<std::string>());
     }
     auto volume = value.find("volume");
-    if (volume == value.end() || !volume->is_number() || *volume < 0 || *volume > 1)
+    if (volume == value.end()) return where + ": field \"volume\" is missing";
+    if (!volume->is_number() || *volume < 0 || *volume > 1)
         return where + ": field \"volume\" must be a number from 0 to 1";
     entry.volume = volume->get<float>();
     auto pitch = value.find("pitch");
@@ -129,7 +134,7 @@ Sound* FindSound(const engine::Assets& assets, std::string_view name) {
 SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path) {
     auto fail = [&](const std::string& problem) {
         SoundsLoad load;
-        load.error = path + ": " + problem;
+        load.error = engine::PrintablePath(path) + ": " + problem;
         return load;
     };
     std::string bytes;
@@ -146,7 +151,7 @@ SoundsLoad LoadSounds(engine::Assets& assets, const std::string& path) {
         std::string problem = ParseEntry(it.key(), it.value(), entry);
         if (!problem.empty()) return fail(problem);
         if (assets.Find(SoundAssetName(entry.name)))
-            return fail("sound \"" + entry.name + "\" is already loaded");
+            return fail("sound " + engine::QuotedText(entry.name) + " is already loaded");
         entries.push_back(std::move(entry));
     }
     SoundsLoad load;

@@ -19,10 +19,11 @@ TextLoad ParseLocalizedText(engine::Assets& assets, const nlohmann::json& doc,
     };
     if (!doc.is_object()) return fail("is not a JSON object");
     auto fallback = doc.find("fallbackText");
-    if (fallback == doc.end() || !fallback->is_string())
-        return fail("field \"fallbackText\" must be a string");
+    if (fallback == doc.end()) return fail("field \"fallbackText\" is missing");
+    if (!fallback->is_string()) return fail("field \"fallbackText\" must be a string");
     auto translations = doc.find("translations");
-    if (translations == doc.end() || !translations->is_object())
+    if (translations == doc.end()) return fail("field \"translations\" is missing");
+    if (!translations->is_object())
         return fail("field \"translations\" must be an object of language abbreviation to text");
     for (auto it = translations->begin(); it != translations->end(); ++it) {
         if (!it->is_string())
@@ -48,7 +49,7 @@ TextLoad LoadLocalizedText(engine::Assets& assets, const std::string& path, cons
                            const LanguageList& languages) {
     JsonRead read = ReadJsonFile(path);
     if (!read.json) return {nullptr, read.error};
-    return ParseLocalizedText(assets, *read.json, path, name, languages);
+    return ParseLocalizedText(assets, *read.json, engine::PrintablePath(path), name, languages);
 }
 
 }  // namespace tandem

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/printable_text.hpp"
+
 namespace engine {
 namespace {
 
@@ -67,7 +69,7 @@ namespace {
 FileRead OpenChecked(const std::string& path, const FileRules& rules, OpenFile& file,
                      size_t& size) {
     auto fail = [&](const std::string& problem) {
-        return FileRead{std::nullopt, path + ": " + problem};
+        return FileRead{std::nullopt, PrintablePath(path) + ": " + problem};
     };
     if (file.fd() < 0) return fail(std::string("cannot be read (") + std::strerror(errno) + ")");
     struct stat info {};
@@ -100,7 +102,7 @@ FileRead OpenChecked(const std::string& path, const FileRules& rules, OpenFile& 
 
 FileRead ReadCheckedFile(const std::string& path, const FileRules& rules) {
     auto fail = [&](const std::string& problem) {
-        return FileRead{std::nullopt, path + ": " + problem};
+        return FileRead{std::nullopt, PrintablePath(path) + ": " + problem};
     };
     OpenFile file(path);
     size_t size = 0;

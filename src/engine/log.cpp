@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/printable_text.hpp"
+
 namespace engine {
 namespace {
 
@@ -40,7 +42,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         return;
     }
     if (level < g_quietBelow) return;
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    // One line each, whatever words from files or the network the text holds.
+    std::string line = PrintableText(text, text.size());
+    std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
 }
 
 void Log::SetQuietBelow(LogLevel level) {

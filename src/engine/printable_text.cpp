@@ -50,6 +50,10 @@ std::string PrintableText(std::string_view text, size_t maxBytes) {
     return out;
 }
 
+std::string PrintablePath(std::string_view path) {
+    return PrintableText(path, 1024);
+}
+
 std::string QuotedText(std::string_view text) {
     std::string quoted(1, '"');  // built up in steps: GCC 12 misreads "..." + s + "..." here
     quoted += PrintableText(text);

@@ -22,7 +22,7 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
     BoardKit& kit = *content.board.kit;
     ProgressContentLoad progress =
         LoadProgressContent(e, dir, *content.board.languages, kit.currentLanguage.get(), nullptr,
-                            kit.numberOfSteps.get());
+                            kit.numberOfSteps.get(), &content.board.catalogue);
     if (!progress.kit) return {std::nullopt, progress.error};
     content.progress = progress.kit;
     LookLabelsLoad looks = LoadLookLabels(e, content.board, *progress.kit);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "content/content_check.hpp"
 #include "content/palette_contrast.hpp"
-#include "support/temp_dir.hpp"
+#include "support/content_copy.hpp"
+#include "support/png_bytes.hpp"
 
 namespace tandem {
 namespace {
@@ -17,27 +19,6 @@ namespace fs = std::filesystem;
 
 const std::string kBroken =
     std::string(TANDEM_SOURCE_DIR) + "/tests/content/fixtures/broken_content";
-const std::string kShipped = std::string(TANDEM_SOURCE_DIR) + "/content";
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A copy of the shipped content with one thing spoiled.
-struct SpoiledContent {
-    testing_support::TempDir dir{"tandem-content"};
-    std::string root = (dir.path / "content").string();
-
-    explicit SpoiledContent(const std::function<void(const fs::path&)>& spoil) {
-        fs::copy(kShipped, root, fs::copy_options::recursive);
-        spoil(root);
-    }
-};
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string all;
@@ -45,30 +26,106 @@ std::string Lines(const std::vector<std::string>& lines) {
     return all;
 }
 
-// Hostile content gets exactly its own problem lines, each naming its file, and no crash.
+using testing_support::ContentCopy;
+using testing_support::PngBytes;
+
+// A level image of one row of cells: '.' ground, 'R' and 'B' the pawns, 'r' and 'b' their goals.
+std::string LevelRow(const std::string& cells) {
+    std::string row;
+    for (char c : cells) {
+        const char* rgba = c == 'R'   ? "\xff\x00\x00\xff"
+                           : c == 'B' ? "\x00\x00\xff\xff"
+                           : c == 'r' ? "\xff\x80\x80\xff"
+                           : c == 'b' ? "\x80\x80\xff\xff"
+                                      : "\xff\xff\xff\xff";
+        row.append(rgba, 4);
+    }
+    return PngBytes::File(static_cast<uint32_t>(cells.size()), 1, 8, 6, {row});
+}
+
+// Hostile content gets exactly its own problem lines, each naming its file and field, with no
+// follow-on lines and no crash.
 TEST(ContentCheck, SpoiledContentGetsOneLinePerProblem) {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     struct Case {
         const char* what;
-        std::function<void(const fs::path&)> spoil;
-        std::vector<std::string> problems;  // relative to the content folder
+        std::function<void(const ContentCopy&)> spoil;
+        std::vector<std::string> problems;  // each starts with a path under the content folder
     };
     const Case cases[] = {
         {"game.json nested 200,000 deep",
-         [&](const fs::path& c) {
-             std::string game = ReadAll(c / "game.json");
-             WriteAll(c / "game.json", game.substr(0, game.rfind('}')) + ", \"x\": " + deep + "}");
-         },
+         [&](const ContentCopy& c) { c.Replace("game.json", "{", "{\"x\": " + deep + ","); },
          {"game.json: is nested deeper than 64 levels of arrays and objects"}},
         {"a world nested 200,000 deep",
-         [&](const fs::path& c) { WriteAll(c / "worlds/meadow.json", deep); },
+         [&](const ContentCopy& c) { c.Write("worlds/meadow.json", deep); },
          {"worlds/meadow.json: is nested deeper than 64 levels of arrays and objects"}},
+        {"a world that is not JSON",
+         [](const ContentCopy& c) { c.Write("worlds/meadow.json", "{\n  \"levels\": [1,]\n}"); },
+         {"worlds/meadow.json: is not valid JSON at line 2, column 16: unexpected ']'; expected "
+          "'[', '{', or a literal"}},
+        {"levels without pawns, bond or goals",
+         [](const ContentCopy& c) {
+             c.Write("levels/meadow/01.png", LevelRow("..."));
+             c.Write("levels/meadow/02.png", LevelRow("R...B"));
+             c.Write("levels/meadow/03.png", LevelRow("R.B"));
+         },
+         {"worlds/meadow.json: levels[0].levelMap: levels/meadow/01.png: has no red pawn (needs "
+          "exactly one)",
+          "worlds/meadow.json: levels[1].levelMap: levels/meadow/02.png: the red pawn at (0, 0) "
+          "and the blue pawn at (0, 4) are not bonded: they must stand two cells apart in a line "
+          "or a knight's move apart",
+          "worlds/meadow.json: levels[2].levelMap: levels/meadow/03.png: has no red goal and no "
+          "blue goal (needs one of each)"}},
+        {"the samples world, which game.json does not list",
+         [](const ContentCopy& c) { c.Write("levels/samples/01_open_field.png", LevelRow("R.B")); },
+         {"worlds/samples.json: levels[0].levelMap: levels/samples/01_open_field.png: has no red "
+          "goal and no blue goal (needs one of each)"}},
+        {"an empty cell list",
+         [](const ContentCopy& c) {
+             nlohmann::json cells = nlohmann::json::parse(c.Read("cells.json"));
+             cells["cells"] = nlohmann::json::array();
+             c.Write("cells.json", cells.dump());
+         },
+         {"cells.json: field \"cells\" has no cell of role \"red_pawn\" (every level needs one)"}},
+        {"a grid id of 2^40",
+         [](const ContentCopy& c) {
+             c.Replace("cells.json", "\"gridID\": 8", "\"gridID\": 1099511627776");
+         },
+         {"cells.json: entry 2 (red_pawn): field \"gridID\" must be a whole number from 0 to "
+          "2147483647"}},
+        {"one language key missing",
+         [](const ContentCopy& c) {
+             c.Replace("languages/en.json", "\"playButton\"", "\"played\"");
+         },
+         {"languages/en.json: field \"playButton\" is missing"}},
+        {"a world field missing",
+         [](const ContentCopy& c) {
+             c.Replace("worlds/meadow.json", "\"worldNumber\"", "\"number\"");
+         },
+         {"worlds/meadow.json: worldNumber: is missing"}},
+        {"a special-date flag that is not true or false (it stopped the check)",
+         [](const ContentCopy& c) {
+             c.Replace("palettes/palettes.json", "\"onSpecialDate\": true", "\"onSpecialDate\": 1");
+         },
+         {"palettes/palettes.json: palettes[12].paletteData.onSpecialDate: must be true or false"}},
+        {"a world file name with a newline",
+         [](const ContentCopy& c) {
+             c.Replace("game.json", "worlds/glacier.json", "worlds/a\\nb.json");
+         },
+         {"worlds/a\\x0ab.json: cannot be read (No such file or directory)"}},
     };
     for (const Case& c : cases) {
-        SpoiledContent content(c.spoil);
+        ContentCopy content;
+        c.spoil(content);
         std::vector<std::string> expected;
-        for (const std::string& line : c.problems) expected.push_back(content.root + "/" + line);
-        EXPECT_EQ(Lines(CheckContent(content.root).problems), Lines(expected)) << c.what;
+        for (const std::string& line : c.problems) {
+            std::string shown = line;
+            for (size_t at = 0; (at = shown.find("levels/", at)) != std::string::npos;
+                 at += content.root.string().size() + 8)
+                if (at == 0 || shown[at - 1] == ' ') shown.insert(at, content.root.string() + "/");
+            expected.push_back(content.root.string() + "/" + shown);
+        }
+        EXPECT_EQ(Lines(CheckContent(content.root.string()).problems), Lines(expected)) << c.what;
     }
 }
 
@@ -92,7 +149,7 @@ TEST(ContentCheck, BrokenFixtureReportsEachPlantedProblemOnce) {
         {"worlds/only.json", "levels[3].optimumNumOfSteps",
          "1 stored, but the solver's optimum is 6"},
         {"worlds/only.json", "levels[4].levelMap", "same board as"},
-        {"worlds/only.json", "worldNumber", "must be a whole number"},
+        {"worlds/only.json", "worldNumber", "is missing"},
         {"palettes/palettes.json", "palettes[1].colors", "gives no colour to wall"},
         {"palettes/palettes.json", "palettes[2].colors",
          "red_pawn and ground differ by 54.5 (4.8 under deuteranopia)"},

@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/content_copy.hpp"
+#include "support/png_bytes.hpp"
 #include "support/temp_dir.hpp"
 #include "support/tool_run.hpp"
 
@@ -63,6 +66,63 @@ TEST(CommandLineTools, BadLevelFilesGetOneLineAndExitCodeTwo) {
             EXPECT_EQ(run.exitCode, 2) << args[0] << " " << c.file;
             EXPECT_EQ(run.out, "tandem: " + c.file + c.problem + "\n") << args[0];
         }
+    }
+}
+
+// The game checks what it loads before it starts: bad content is refused with exit 2 and one line
+// per problem, each naming the file and the field (before, each of these started the game).
+TEST(CommandLineTools, BadContentStopsTheGameAtStartWithALinePerProblem) {
+    using testing_support::ContentCopy;
+    using testing_support::PngBytes;
+    auto row = [](const std::string& rgba) {
+        return PngBytes::File(static_cast<uint32_t>(rgba.size() / 4), 1, 8, 6, {rgba});
+    };
+    const std::string ground(4, '\xff'), red("\xff\0\0\xff", 4), blue("\0\0\xff\xff", 4);
+    struct Case {
+        const char* what;
+        std::function<void(const ContentCopy&)> spoil;
+        std::vector<std::string> lines;  // after "tandem: CONTENT/"
+    };
+    const Case cases[] = {
+        {"levels without pawns or goals",
+         [&](const ContentCopy& c) {
+             c.Write("levels/meadow/01.png", row(ground + ground + ground));
+             c.Write("levels/meadow/05.png", row(red + ground + blue));
+         },
+         {"worlds/meadow.json: levels[0].levelMap: CONTENT/levels/meadow/01.png: has no red pawn "
+          "(needs exactly one)",
+          "worlds/meadow.json: levels[4].levelMap: CONTENT/levels/meadow/05.png: has no red goal "
+          "and no blue goal (needs one of each)"}},
+        {"a grid id of 2^40",
+         [](const ContentCopy& c) {
+             c.Replace("cells.json", "\"gridID\": 9", "\"gridID\": 1099511627776");
+         },
+         {"cells.json: entry 3 (blue_pawn): field \"gridID\" must be a whole number from 0 to "
+          "2147483647"}},
+        {"one language key missing",
+         [](const ContentCopy& c) {
+             c.Replace("languages/en.json", "\"playButton\"", "\"played\"");
+         },
+         {"languages/en.json: field \"playButton\" is missing"}},
+        {"a world nested 100,000 deep",
+         [](const ContentCopy& c) {
+             c.Write("worlds/castle.json", std::string(100000, '[') + std::string(100000, ']'));
+         },
+         {"worlds/castle.json: is nested deeper than 64 levels of arrays and objects"}},
+    };
+    for (const Case& c : cases) {
+        ContentCopy content;
+        c.spoil(content);
+        const std::string root = content.root.string();
+        std::string expected;
+        for (std::string line : c.lines) {
+            if (size_t at = line.find("CONTENT/"); at != std::string::npos)
+                line.replace(at, 7, root);
+            expected += "tandem: " + root + "/" + line + "\n";
+        }
+        ToolRun run = Tandem({"--headless", "--content", root, "--frames", "1"});
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_EQ(run.out, expected) << c.what;
     }
 }
 

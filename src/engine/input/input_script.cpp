@@ -180,7 +180,7 @@ InputScriptParse ParseInputScript(std::string_view text, std::string_view file,
             action.line = lineNumber;
             result.script.actions.push_back(std::move(action));
         } catch (const Problem& p) {
-            result.error = std::string(file) + ":" + std::to_string(lineNumber) + ": " + p.text;
+            result.error = PrintablePath(file) + ":" + std::to_string(lineNumber) + ": " + p.text;
             result.script.actions.clear();
             return result;
         }
