@@ -10,6 +10,7 @@
 // headless.
 #ifdef TANDEM_HAVE_DESKTOP
 #include "app/desktop_options.hpp"
+#include "app/run_scenes.hpp"
 #include "engine/engine.hpp"
 #include "tools/showcase_scene.hpp"
 
@@ -19,9 +20,11 @@ namespace {
 int RunShowcase(const tandem::Options& options) {
     engine::Engine engine;
     engine::DesktopOptions desktop = tandem::DesktopOptionsFor(options);
-    desktop.start = [](engine::Engine& e) {
+    const bool untilScriptEnds = options.script && !options.frames;
+    desktop.start = [untilScriptEnds](engine::Engine& e) {
         tandem::RegisterShowcaseScene(e, 0);
         e.scenes().LoadImmediately(0);
+        if (untilScriptEnds) tandem::EndAfterScript(e);
     };
     return engine::RunDesktop(engine, desktop);
 }

@@ -36,6 +36,28 @@ class QuitWhen : public engine::Component {
     }
 };
 
+// Ends a windowed run one frame after its script has played its last action (and let its last
+// key or click go up), as a headless run ends, so the effect of the last action is seen through.
+class QuitAfterScript : public engine::Component {
+  protected:
+    void LateUpdate() override {
+        auto* player = engine().Find<engine::InputScriptPlayer>();
+        if (!player || !player->finished()) return;
+        if (seen_) engine().Quit();
+        seen_ = true;
+    }
+
+  private:
+    bool seen_ = false;
+};
+
+// The object that ends a windowed run; it survives scene changes.
+engine::SceneObject& RunEnd(engine::Engine& e) {
+    engine::SceneObject& end = e.CreateObject("RunEnd");
+    end.DontDestroyOnLoad();
+    return end;
+}
+
 // The script asks for a picture of a frame.
 bool ScriptTakesScreenshots(const Options& options) {
     if (!options.script) return false;
@@ -62,15 +84,21 @@ int RunDesktop(engine::Engine& e, const Options& options,
         if (!desktop.frames && !finished && !options.script)
             desktop.frames = kDefaultHeadlessFrames;
     }
-    desktop.start = [start, finished](engine::Engine& en) {
+    const bool untilScriptEnds = options.script && !finished && !options.frames;
+    desktop.start = [start, finished, untilScriptEnds](engine::Engine& en) {
         start(en);
-        if (finished) en.CreateObject("RunEnd").AddComponent<QuitWhen>().done = finished;
+        if (finished) RunEnd(en).AddComponent<QuitWhen>().done = finished;
+        if (untilScriptEnds) EndAfterScript(en);
     };
     return engine::RunDesktop(e, desktop);
 }
 #endif
 
 }  // namespace
+
+void EndAfterScript(engine::Engine& e) {
+    RunEnd(e).AddComponent<QuitAfterScript>();
+}
 
 int RunScenes(engine::Engine& e, const Options& options, std::function<void(engine::Engine&)> start,
               std::function<bool()> finished, std::function<int()> status) {
@@ -104,24 +132,31 @@ int RunScenes(engine::Engine& e, const Options& options, std::function<void(engi
     e.Install<engine::InputSource>(std::move(input));
     start(e);
     engine::InputScriptPlayer* script = nullptr;
+    bool quitAsked = false;
     if (options.script) {
         script = &e.Get<engine::InputScriptPlayer>();
+        // "quit" ends the run as closing the window does: after the frame that follows. (A
+        // script with "screenshot" runs offscreen, above.)
+        script->RegisterCommand(
+            "quit", [&quitAsked](const std::vector<std::string>&) { quitAsked = true; },
+            engine::RunScriptCommands().at("quit"));
         if (std::string problem = script->Load(*options.script); !problem.empty()) {
             std::fprintf(stderr, "tandem: %s\n", problem.c_str());
             return kExitBadInput;
         }
     }
+    // The run ends as a windowed one does: at once when the game quits or `finished` holds;
+    // one frame after the script's "quit", or after its last action when the run has no other
+    // end; else after --frames frames (600 by default).
+    const bool untilScriptEnds = script && !finished && !options.frames;
+    const int limit = options.frames.value_or(
+        finished || untilScriptEnds ? std::numeric_limits<int>::max() : kDefaultHeadlessFrames);
     engine::HeadlessRunner runner(e);
-    if (finished && !options.frames) {
-        runner.AdvanceUntil([&] { return finished() || e.quitRequested(); },
-                            std::numeric_limits<int>::max());
-    } else if (script && !options.frames) {
-        runner.AdvanceUntil([&] { return script->finished() || e.quitRequested(); },
-                            std::numeric_limits<int>::max());
+    bool lastFrame = false;
+    for (int frame = 0; frame < limit && !lastFrame; ++frame) {
+        if (e.quitRequested() || (finished && finished())) break;
+        lastFrame = quitAsked || (untilScriptEnds && script->finished());
         runner.AdvanceFrames(1);
-    } else {
-        runner.AdvanceUntil([&] { return e.quitRequested() || (finished && finished()); },
-                            options.frames.value_or(kDefaultHeadlessFrames));
     }
     return result();
 }

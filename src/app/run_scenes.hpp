@@ -22,6 +22,10 @@ namespace tandem {
 // --window WxH sizes the window, the offscreen picture, or the screen a headless run reports.
 // Returns the exit status: `status()` once the run ends (0 when not given), or the backend's
 // failure.
+// Makes a windowed run end one frame after its script's last action, as a headless run does
+// (for runs with a script and no --frames that start outside RunScenes).
+void EndAfterScript(engine::Engine& engine);
+
 int RunScenes(engine::Engine& engine, const Options& options,
               std::function<void(engine::Engine&)> start, std::function<bool()> finished = {},
               std::function<int()> status = {});

@@ -183,6 +183,18 @@ TEST(CommandLineTools, BadScriptsAreRefusedHeadlessToo) {
     }
 }
 
+// A headless script takes the commands a windowed one does: "quit" ends the run (it was refused
+// as an unknown command), the rest of the script unplayed.
+TEST(CommandLineTools, AHeadlessScriptMayQuit) {
+    TempDir dir;
+    std::string script = dir.File("quit.txt");
+    std::ofstream(script) << "wait frames 2\nkey R\nquit\nwait frames 100000000\n";
+    ToolRun run =
+        Tandem({"--level", kSamples + "/01_open_field.png", "--headless", "--script", script});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("quit"), std::string::npos) << run.out;
+}
+
 TEST(CommandLineTools, SolvePrintsTheOptimumOrUnsolvable) {
     ToolRun solved = Tandem({"solve", kSamples + "/03_fragile_and_walls.png"});
     EXPECT_EQ(solved.exitCode, 0);

@@ -26,15 +26,26 @@ namespace engine {
 //   touch up X Y [F]    it goes up at (X, Y)
 //   click X Y           the pointer goes down at (X, Y) in this frame and up there in the next
 //   wait frames N       the next action runs N frames later (N a whole number, 0 or more)
-//   wait seconds S      ... in the first frame at least S real seconds later (S 0 or more)
+//   wait seconds S      ... in the first frame at least S seconds later (S 0 or more) on the
+//                       run's unscaled clock, which a paused game does not stop
+//
+// Seconds are the run's clock: in a window it is real time; a headless run (tests, tools) steps
+// it 1/60 s a frame as fast as the frames go, so "wait seconds 2" is 120 frames there, the same
+// moment of the game as two seconds in a window, reached sooner. Scripts that must agree frame
+// for frame in both use "wait frames".
 //
 // Key names: A-Z, 0-9, Up, Down, Left, Right, Space, Enter, Escape, Backspace, Tab, F1-F12 (any
 // case). X and Y are window pixels with the origin at the BOTTOM left (y grows upwards), as the
 // game reads touches. Finger F 0 (the default) is the pointer, the mouse of the desktop, which is
 // also the first touch; fingers 1 and up are further touches.
 //
-// A backend may add commands of its own (for example `screenshot FILE`), see
-// InputScriptPlayer::RegisterCommand; any other word is an error.
+// A backend may add commands of its own, see InputScriptPlayer::RegisterCommand; any other word
+// is an error. Every run of the game, windowed or headless, takes the same two (RunScriptCommands):
+//
+//   screenshot FILE     write this frame as a PNG once it is drawn
+//   quit                end the run after the next frame, as closing the window does
+//
+// Without a frame count of its own, a run ends one frame after its script's last action.
 struct ScriptAction {
     enum class Kind {
         KeyPress,

@@ -18,11 +18,12 @@ class Engine;
 // same input stage, and the game cannot tell them from a player's.
 //
 // Timing: the first poll after a load runs the script's first actions. "wait frames N" resumes
-// N polls (frames) later; "wait seconds S" resumes in the first frame whose real (unscaled) time
-// is at least S seconds after the frame of the wait, so pausing the game's time does not stall
-// a script. The second half of "key" and "click" is sent in the next frame, before that frame's
-// own actions. Custom commands run in the input stage of their frame; a handler that needs the
-// frame drawn (a screenshot) should note the request and act after rendering.
+// N polls (frames) later; "wait seconds S" resumes in the first frame whose unscaled time (the
+// run's clock: real time in a window, fixed steps headless) is at least S seconds after the frame
+// of the wait, so pausing the game's time does not stall a script. The second half of "key" and
+// "click" is sent in the next frame, before that frame's own actions. Custom commands run in the
+// input stage of their frame; a handler that needs the frame drawn (a screenshot) should note the
+// request and act after rendering.
 class InputScriptPlayer : public InputSource {
   public:
     using Handler = std::function<void(const std::vector<std::string>& args)>;

@@ -215,6 +215,15 @@ TEST_F(DesktopEndToEnd, ClosingTheWindowEndsTheRunCleanly) {
     EXPECT_EQ(r.err.find("error"), std::string::npos) << r.err;
 }
 
+TEST_F(DesktopEndToEnd, AScriptRunEndsWhenItsScriptHasEnded) {
+    // No "quit" and no --frames: the window closes one frame after the last action, as a
+    // headless run ends (it used to stay open until killed).
+    fs::path file = WriteScript("ends.txt", "wait frames 3\nkey R\n");
+    std::string level =
+        std::string(TANDEM_SOURCE_DIR) + "/content/levels/samples/01_open_field.png";
+    RUN_IN_XVFB(r, {"--level", level, "--script", file.string()});
+}
+
 TEST_F(DesktopEndToEnd, F12SavesIntoThePicturesFolderAndF11TakesTheWholeScreen) {
     fs::path pictures = dir / "Pictures";  // made when the first picture is saved
     fs::path full = dir / "full.png";
