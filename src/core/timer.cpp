@@ -49,7 +49,11 @@ void Timer::Start() {
 void Timer::Update() {
     if (!running) return;
     currentTime += engine().time().deltaTime();
-    if (maxTime > currentTime) return;
+    if (maxTime > currentTime) {
+        // Nothing on screen shows the count: a loop that sleeps while idle must wake for its end.
+        engine().WakeAfterGameSeconds(maxTime - currentTime);
+        return;
+    }
     // The state is settled before the call, so the action may start, stop or set up the timer.
     currentTime = 0;
     running = looping;

@@ -229,6 +229,7 @@ void Engine::RunStage(Stage stage) {
 
 void Engine::Frame(float unscaledDelta) {
     time_.BeginFrame(unscaledDelta);
+    wakeRequested_ = kNeverDue;
     RunStage(Stage::Input);
     RunStage(Stage::Physics);
     Walk(starting_, [this](Component& c) {
@@ -253,6 +254,30 @@ void Engine::Frame(float unscaledDelta) {
     routines_.ResumeEndOfFrame();
     FlushDestroys();
     scenes_.ApplyPending();
+}
+
+void Engine::WakeAfterRealSeconds(double seconds) {
+    wakeRequested_ = std::min(wakeRequested_, std::max(seconds, 0.0));
+}
+
+void Engine::WakeAfterGameSeconds(double seconds) {
+    // At a time scale of 0 game time stands still: what waits on it never comes by itself.
+    if (time_.timeScale() > 0) WakeAfterRealSeconds(seconds / time_.timeScale());
+}
+
+double Engine::SecondsUntilNextFrame() const {
+    if (redrawRequested_ || scenes_.loadPending() || !destroyQueue_.empty() ||
+        !componentDestroyQueue_.empty())
+        return 0;
+    // Components added since the Start walk start in the next frame.
+    for (const Component* c : starting_.items)
+        if (c && !c->pendingDestroy_ && c->isActiveAndEnabled()) return 0;
+    double due = std::min(wakeRequested_, routines_.SecondsUntilDue());
+    for (const auto& s : subsystems_) {
+        if (due <= 0) return 0;
+        due = std::min(due, s->SecondsUntilDue());
+    }
+    return std::max(due, 0.0);
 }
 
 void Engine::Shutdown() {

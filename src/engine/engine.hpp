@@ -69,6 +69,27 @@ class Engine {
     // OnDestroy), then the subsystems. Called by the destructor; safe to call twice.
     void Shutdown();
 
+    // Frames on demand. A backend that can wait between frames (the desktop window, the
+    // browser) asks after each frame how soon the next one is due, in real seconds: 0 while
+    // anything changes by itself (a tween plays, a routine waits for the next frame or a
+    // condition, components wait for Start, a scene is loading, the last frame drew a changed
+    // picture, input is held), the time until the earliest timed thing (a routine's seconds
+    // wait, a voice's end, a script's wait, or what components asked for below), else
+    // kNeverDue: nothing changes until input arrives. Subsystems answer for themselves
+    // (Subsystem::SecondsUntilDue).
+    double SecondsUntilNextFrame() const;
+    // For a component whose Update changes things with time in a way nothing above shows (it
+    // counts time, it polls): called during a frame, they hold for the frame after it.
+    void KeepAnimating() { WakeAfterRealSeconds(0); }
+    void WakeAfterRealSeconds(double seconds);
+    // Scaled game seconds (Time::deltaTime's kind), turned into real ones at the current scale.
+    void WakeAfterGameSeconds(double seconds);
+    // The next frame draws its picture even if nothing in it changed (the window was uncovered,
+    // a picture of it is to be saved). The renderer clears the request when it draws.
+    void RequestRedraw() { redrawRequested_ = true; }
+    bool redrawRequested() const { return redrawRequested_; }
+    void ClearRedrawRequest() { redrawRequested_ = false; }
+
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -151,6 +172,8 @@ class Engine {
     std::unordered_map<std::type_index, Subsystem*> subsystemByType_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    double wakeRequested_ = kNeverDue;  // real seconds after the current frame (WakeAfter...)
+    bool redrawRequested_ = false;
 };
 
 template <class F>

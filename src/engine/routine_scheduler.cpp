@@ -44,6 +44,19 @@ size_t RoutineScheduler::runningCount() const {
                          [](const Entry& e) { return !e.dead && !e.routine.done(); });
 }
 
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = kNeverDue;
+    float scale = engine_.time().timeScale();
+    for (const Entry& e : entries_) {
+        if (e.dead || e.routine.done() || !e.owner || !e.owner->gameObject().activeInHierarchy())
+            continue;
+        const WaitState& w = e.routine.handle().promise().wait;
+        if (w.kind != WaitState::Kind::Seconds) return 0;
+        if (scale > 0) due = std::min(due, (w.until - engine_.time().time()) / scale);
+    }
+    return std::max(due, 0.0);
+}
+
 bool RoutineScheduler::IsDue(const Entry& e, bool endOfFrame) const {
     const WaitState& w = e.routine.handle().promise().wait;
     using K = WaitState::Kind;

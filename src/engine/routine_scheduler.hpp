@@ -20,6 +20,10 @@ class RoutineScheduler {
     void Stop(RoutineId id);
     void StopAllOf(const Component& owner);
     size_t runningCount() const;
+    // Real seconds until the earliest routine resumes by itself: 0 for those waiting for the
+    // next frame, the end of a frame or a condition (which is tried every frame), the rest of
+    // the earliest seconds wait (at the current time scale), kNeverDue without any.
+    double SecondsUntilDue() const;
 
     void ResumeFrameStep();
     void ResumeEndOfFrame();

@@ -136,6 +136,7 @@ void AutoPlayer::Finish(bool failed) {
 
 void AutoPlayer::Update() {
     if (finished_) return;
+    engine().KeepAnimating();  // it counts time between moves, and a window must not sleep on it
     if (wonWith_) EndLevel(true, *wonWith_);
     wait_ -= engine().time().deltaTime();
     if (PressMessage()) return;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "backend/sdl/frame_pacer.hpp"
 #include "backend/sdl/gl_renderer.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_audio_device.hpp"
@@ -21,11 +22,6 @@
 
 namespace engine {
 namespace {
-
-// The longest frame the game is told about: a stall (a dragged window, a breakpoint) must not
-// make timers and tweens leap.
-constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
-constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
 void PrintError(const std::string& text) {
     std::fprintf(stderr, "tandem: %s\n", text.c_str());
@@ -64,34 +60,13 @@ class SdlVideo {
     bool ok_ = false;
 };
 
-// Real time between frames.
-class FrameClock {
-  public:
-    float Next() {
-        uint64_t now = SDL_GetPerformanceCounter();
-        float seconds = last_ ? float(double(now - last_) / double(SDL_GetPerformanceFrequency()))
-                              : kFirstFrameSeconds;
-        last_ = now;
-        return std::clamp(seconds, 0.0f, kMaxFrameSeconds);
-    }
-    // Without vsync, waits out the rest of a frame at `hz`.
-    void Pace(int hz) {
-        double budget = 1.0 / std::max(hz, 1);
-        double spent = double(SDL_GetPerformanceCounter() - last_) / SDL_GetPerformanceFrequency();
-        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
-    }
-
-  private:
-    uint64_t last_ = 0;
-};
-
 // What the run is doing between frames.
 struct RunState {
     RunState(Window& w, SdlInputSource& i) : window(w), input(i) {}
     Window& window;
     SdlInputSource& input;
-    SdlAudioDevice* audio = nullptr;       // owned by the engine
-    const GlRenderer* renderer = nullptr;  // owned by the engine
+    SdlAudioDevice* audio = nullptr;  // owned by the engine
+    GlRenderer* renderer = nullptr;   // owned by the engine
     bool closing = false;
     std::optional<std::string> scriptShot;  // a script's screenshot request for this frame
     int status = 0;
@@ -104,27 +79,45 @@ SdlInputSource::Geometry GeometryOf(const Window& window) {
     return g;
 }
 
-void PumpEvents(RunState& run) {
+// Whether a window event may have spoilt or resized what the window shows.
+bool ShowsAgain(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PumpEvents(Engine& engine, RunState& run) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) run.closing = true;
+        if (e.type == SDL_WINDOWEVENT && ShowsAgain(e.window)) engine.RequestRedraw();
         run.input.Handle(e);
     }
     run.input.SetGeometry(GeometryOf(run.window));
 }
 
-bool Capture(const Window& window, const std::filesystem::path& file, std::string* error) {
-    PixelImage image = ReadFramebuffer(window.drawableWidth(), window.drawableHeight());
+// Reads the frame just run: a frame that showed nothing new was not drawn, so it is drawn now.
+bool Capture(RunState& run, const std::filesystem::path& file, std::string* error) {
+    if (run.renderer && !run.renderer->drewLastFrame()) run.renderer->DrawNow();
+    PixelImage image = ReadFramebuffer(run.window.drawableWidth(), run.window.drawableHeight());
     return WritePng(file, image, error);
 }
 
-void SaveToPictures(const Window& window) {
+void SaveToPictures(RunState& run) {
     std::filesystem::path folder = PicturesFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path file = NewScreenshotPath(folder);
     std::string error;
-    if (Capture(window, file, &error))
+    if (Capture(run, file, &error))
         Log::Info("screenshot saved to " + file.string());
     else
         Log::Warning(error);
@@ -153,11 +146,22 @@ void OpenGamepads() {
         Log::Warning(std::string("no gamepad support: ") + SDL_GetError());
 }
 
+// How soon the next frame is due. A run of --frames N runs its N frames at the screen's rate,
+// drawn or not; offscreen ones as fast as they go.
+double NextFrameDue(const Engine& engine, const DesktopOptions& options, bool padsStarted) {
+    if (options.frames || options.fixedStep) return 0;
+    double due = engine.SecondsUntilNextFrame();
+    // Gamepads wait for the sound device's opening: look again every tenth of a second.
+    return padsStarted ? due : std::min(due, 0.1);
+}
+
 int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
-    FrameClock clock;
-    int refresh = run.window.refreshRate();
+    FramePacer pacer(run.window.refreshRate());
     bool padsStarted = false;
+    bool swapWaited = false;
     for (int frame = 1;; ++frame) {
+        if (frame > 1 && !options.fixedStep)
+            pacer.WaitForNextFrame(NextFrameDue(engine, options, padsStarted), swapWaited);
         // Gamepads start once the sound device has finished opening (SDL's start-up is not
         // safe across threads) and the first frame is out; pads already plugged in are then
         // announced like newly plugged ones.
@@ -167,8 +171,8 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         }
         // Clips started before the first frame was shown are decoded now that it is.
         if (frame == 2) engine.Get<AudioSystem>().HoldDecoding(false);
-        PumpEvents(run);
-        float delta = clock.Next();
+        PumpEvents(engine, run);
+        float delta = pacer.NextFrameSeconds();
         engine.Frame(options.fixedStep ? *options.fixedStep : delta);
         if (run.renderer && !run.renderer->failure().empty()) return 1;  // logged as it failed
         if (run.audio) run.audio->ReportFailure();
@@ -176,7 +180,7 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
             run.closing || engine.quitRequested() || (options.frames && frame >= *options.frames);
         std::string error;
         if (run.scriptShot) {
-            if (!Capture(run.window, *run.scriptShot, &error)) {
+            if (!Capture(run, *run.scriptShot, &error)) {
                 PrintError(error);
                 run.status = 2;
             }
@@ -184,15 +188,17 @@ int Loop(Engine& engine, const DesktopOptions& options, RunState& run) {
         }
         // The window's own keys are read like the game's, so scripts can press them too.
         const Input* keys = engine.Find<Input>();
-        if (keys && keys->GetKeyDown(Key::F12)) SaveToPictures(run.window);
+        if (keys && keys->GetKeyDown(Key::F12)) SaveToPictures(run);
         if (keys && keys->GetKeyDown(Key::F11)) run.window.ToggleFullscreen();
-        if (last && options.screenshot && !Capture(run.window, *options.screenshot, &error)) {
+        if (last && options.screenshot && !Capture(run, *options.screenshot, &error)) {
             PrintError(error);
             run.status = 2;
         }
-        run.window.Present();
+        // A frame that drew nothing new presents nothing: the window keeps its picture.
+        bool drew = !run.renderer || run.renderer->drewLastFrame();
+        if (drew) run.window.Present();
+        swapWaited = drew && run.window.vsyncActive();
         if (last) return run.status;
-        if (!run.window.vsyncActive() && !options.fixedStep) clock.Pace(refresh);
     }
 }
 
@@ -250,7 +256,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         engine.Shutdown();
         return 1;
     }
-    const GlRenderer* gl = renderer.get();
+    GlRenderer* gl = renderer.get();
     engine.Install<Renderer>(std::move(renderer));
     SdlAudioDevice& sound = engine.Install<AudioDevice>(std::move(audio));
 

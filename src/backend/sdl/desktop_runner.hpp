@@ -32,7 +32,11 @@ inline constexpr const char* kNoDisplayMessage =
     "no display: run under xvfb-run, or use --headless";
 
 // Runs the game in a window until it is closed, the game quits or the frame count is reached:
-// real frame time, vsync (or pacing to the screen's rate without it), F11 toggles fullscreen,
+// real frame time, vsync (or pacing to the screen's rate without it); a frame that shows
+// nothing new presents nothing, and while nothing changes by itself no frame runs at all (the
+// loop sleeps until input or the next timed thing, see Engine::SecondsUntilNextFrame; a run of
+// --frames N runs its frames at the screen's rate, drawing only those that change); F11 toggles
+// fullscreen,
 // F12 saves a screenshot into the user's pictures folder. Ends with Engine::Shutdown, every
 // object disabled and destroyed in order while the window still exists. Returns the process's
 // exit status: 0 on success; 1, with one line on stderr, when there is no display or the window

@@ -6,6 +6,7 @@
 
 #include "backend/sdl/ttf_fonts.hpp"
 #include "engine/canvas/canvas_draw_list.hpp"
+#include "engine/canvas/frame_picture.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/canvas/text.hpp"
@@ -120,12 +121,6 @@ const Color* FindColor(const Material& m, std::string_view name) {
     return it == m.colors().end() ? nullptr : &it->second;
 }
 
-// Texture coordinates of the corners (lower left, upper left, upper right, lower right) of a
-// picture stored top row first, filling `u` x `v` of its texture.
-std::array<Vec2, 4> TopDownUv(float u = 1, float v = 1) {
-    return {{{0, v}, {0, 0}, {u, 0}, {u, v}}};
-}
-
 // The one vertex layout of every draw.
 void SetVertexLayout() {
     using V = GlRenderer::GlVertex;
@@ -140,16 +135,16 @@ void SetVertexLayout() {
                           reinterpret_cast<void*>(offsetof(V, color)));
 }
 
-GlRenderer::GlVertex Flat(Vec3 p, Vec2 uv, Color c = Color::White()) {
-    return {{p.x, p.y, p.z}, {0, 1, 0}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
-}
-
 void PremultipliedBlending() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
+
+GlRenderer::GlVertex GlRenderer::FlatVertex(Vec3 p, Vec2 uv, Color c) {
+    return {{p.x, p.y, p.z}, {0, 1, 0}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+}
 
 struct GlRenderer::MeshDraw {
     const MeshRenderer* renderer = nullptr;
@@ -263,16 +258,20 @@ void GlRenderer::ResetUniforms() {
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 }
 
-void GlRenderer::DrawFrame(Engine& engine) {
+bool GlRenderer::DrawFrame(Engine& engine, bool mustDraw) {
     ScreenSize size = drawableSize_();
-    if (!ready_ || size.width <= 0 || size.height <= 0) return;
+    if (!ready_ || size.width <= 0 || size.height <= 0) return false;
+    FramePicture picture = CollectFramePicture(engine, size);
+    if (!mustDraw && frame_ > 0 && picture.signature == shownSignature_ && !WantsNextFrame())
+        return false;
+    shownSignature_ = picture.signature;
     ++frame_;
     time_ = static_cast<float>(engine.time().time());
 
-    RenderScene scene = CollectRenderScene(engine);
-    std::vector<CanvasDrawItem> items = CollectCanvasDrawList(engine);
+    const RenderScene& scene = picture.scene;
+    const std::vector<CanvasDrawItem>& items = picture.items;
     FramePlan plan = Plan(scene, items, size);
-    if ((plan.view || plan.firstItem < items.size()) && !UseProgram()) return;
+    if ((plan.view || plan.firstItem < items.size()) && !UseProgram()) return true;
 
     // The 3-D view is drawn into the multisampled picture (its edges need it) and resolved into
     // the window; the canvas, all upright quads, is drawn straight into the window over it. The
@@ -301,11 +300,20 @@ void GlRenderer::DrawFrame(Engine& engine) {
     }
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+    // The frame that draws everything once though hidden is still to come while the view or the
+    // canvas has not been drawn in full (see Plan).
+    warmUpDue_ = (!scene.cameras.empty() && !viewWarmedUp_) || (!items.empty() && !canvasWarmedUp_);
 
     if (frame_ % kSweepEvery == 0) {
         sprites_.Sweep(frame_);
         text_.Sweep(frame_);
     }
+    return true;
+}
+
+bool GlRenderer::WantsNextFrame() const {
+    // The second frame under the cover makes the hidden textures, and one draws everything.
+    return frame_ < kFirstMultisampledFrame || warmUpDue_;
 }
 
 GlRenderer::FramePlan GlRenderer::Plan(const RenderScene& scene,
@@ -406,7 +414,7 @@ void GlRenderer::DrawSky(const RenderScene& scene) {
     // Screen-filling bands on the far plane, u running from the lower to the upper edge.
     auto band = [](float y0, float y1) {
         std::vector<GlVertex> v;
-        auto at = [&](float x, float y, float u) { v.push_back(Flat({x, y, 1}, {u, 0.5f})); };
+        auto at = [&](float x, float y, float u) { v.push_back(FlatVertex({x, y, 1}, {u, 0.5f})); };
         at(-1, y0, 0), at(1, y0, 0), at(1, y1, 1), at(-1, y0, 0), at(1, y1, 1), at(-1, y1, 1);
         return v;
     };
@@ -481,7 +489,7 @@ void GlRenderer::DrawLines(const RenderScene& scene, const View& view) {
         if (ribbon.empty()) continue;
         vertices.clear();
         for (const RibbonVertex& v : ribbon)
-            vertices.push_back(Flat(v.position, {v.along, v.across}));
+            vertices.push_back(FlatVertex(v.position, {v.along, v.across}));
         SetFlatUniforms(view.viewProjection, MainColorOf(line->sharedMaterial.get()));
         glUniform1i(u_.tube, 1);
         DrawStrip(vertices, line->startColor, line->endColor);
@@ -516,111 +524,6 @@ void GlRenderer::DrawHalos(const std::vector<Halo>& halos, const View& view) {
         glDrawElements(GL_TRIANGLES, quad.count, GL_UNSIGNED_INT, nullptr);
     }
     glUniform1i(u_.halo, 0);
-}
-
-void GlRenderer::DrawCanvas(const std::vector<CanvasDrawItem>& items, size_t first, int width,
-                            int height) {
-    if (first >= items.size()) return;
-    // Screen pixels, origin at the bottom left; every quad at the same depth, so with the depth
-    // buffer cleared each one passes and lands over what was drawn before it.
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
-    ResetUniforms();
-    Mat4 screen = Mat4::Orthographic(0, float(width), 0, float(height), -1, 1);
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, screen.data());
-    glBindVertexArray(stripVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
-    uiTexture_ = whiteTexture_;
-    for (size_t i = first; i < items.size(); ++i) {
-        if (items[i].kind == CanvasDrawItem::Kind::Image)
-            DrawImageItem(items[i]);
-        else
-            DrawTextItem(items[i]);
-    }
-    FlushUi();
-}
-
-void GlRenderer::PrepareHiddenTextures(const std::vector<CanvasDrawItem>& items, size_t end) {
-    for (size_t i = 0; i < end && i < items.size(); ++i) {
-        if (items[i].kind == CanvasDrawItem::Kind::Image) {
-            if (items[i].ImageColor().a > 0) ImageTexture(items[i]);
-        } else {
-            ForEachTextRun(items[i], [](const TextLayoutLine&, const TextLayoutRun&,
-                                        const GlTexture&, Color, float) {});
-        }
-    }
-}
-
-const GlTexture* GlRenderer::ImageTexture(const CanvasDrawItem& item) {
-    return item.sprite ? sprites_.Get(*item.sprite, frame_) : nullptr;
-}
-
-void GlRenderer::DrawImageItem(const CanvasDrawItem& item) {
-    Color color = item.ImageColor();
-    if (color.a <= 0) return;
-    const GlTexture* texture = ImageTexture(item);
-    AddQuad(item.corners, color, texture ? texture->id : whiteTexture_,
-            texture ? TopDownUv(texture->u, texture->v) : TopDownUv());
-}
-
-void GlRenderer::ForEachTextRun(const CanvasDrawItem& item, const TextRunUse& use) {
-    if (!item.textLayout || !item.text) return;
-    float ppu = item.pixelsPerUnit();
-    if (ppu <= 0) return;
-    const Font* font = item.text->font.get();
-    std::vector<const GlTexture*> textures;
-    std::vector<Color> colors;
-    std::vector<float> widths;
-    for (const TextLayoutLine& line : item.textLayout->lines) {
-        size_t n = line.runs.size();
-        textures.assign(n, nullptr);
-        colors.resize(n);
-        widths.assign(n, -1);
-        for (size_t i = 0; i < n; ++i) {
-            const TextLayoutRun& run = line.runs[i];
-            colors[i] = item.RunColor(run);
-            if (colors[i].a <= 0) continue;
-            int pixels = static_cast<int>(std::lround(run.size * ppu));
-            textures[i] = text_.Get(run.text, font, pixels, run.rightToLeft, frame_);
-            if (textures[i]) widths[i] = textures[i]->width / ppu;
-        }
-        std::vector<float> xs = PlaceRunPictures(line, widths, item.text->rightToLeft);
-        for (size_t i = 0; i < n; ++i)
-            if (textures[i]) use(line, line.runs[i], *textures[i], colors[i], xs[i]);
-    }
-}
-
-void GlRenderer::DrawTextItem(const CanvasDrawItem& item) {
-    float ppu = item.pixelsPerUnit();
-    ForEachTextRun(item, [&](const TextLayoutLine& line, const TextLayoutRun&, const GlTexture& t,
-                             Color color, float x) {
-        // The picture's own size, its baseline on the line's.
-        float w = t.width / ppu, h = t.height / ppu;
-        float top = line.baseline - t.ascent / ppu;
-        std::array<Vec2, 4> corners{item.FromTopLeft({x, top + h}), item.FromTopLeft({x, top}),
-                                    item.FromTopLeft({x + w, top}),
-                                    item.FromTopLeft({x + w, top + h})};
-        AddQuad(corners, color, t.id, TopDownUv(t.u, t.v));
-    });
-}
-
-void GlRenderer::AddQuad(const std::array<Vec2, 4>& c, Color color, GLuint texture,
-                         const std::array<Vec2, 4>& uv) {
-    if (texture != uiTexture_) {
-        FlushUi();
-        uiTexture_ = texture;
-    }
-    auto v = [&](int i) { uiVertices_.push_back(Flat({c[i].x, c[i].y, 0}, uv[i], color)); };
-    v(0), v(1), v(2), v(0), v(2), v(3);
-}
-
-void GlRenderer::FlushUi() {
-    if (uiVertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, uiTexture_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(uiVertices_.size() * sizeof(GlVertex)),
-                 uiVertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(uiVertices_.size()));
-    uiVertices_.clear();
 }
 
 }  // namespace engine

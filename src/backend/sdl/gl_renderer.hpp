@@ -62,7 +62,8 @@ class GlRenderer : public Renderer {
     const TextTextures& textTextures() const { return text_; }
 
   protected:
-    void DrawFrame(Engine& engine) override;
+    bool DrawFrame(Engine& engine, bool mustDraw) override;
+    bool WantsNextFrame() const override;
 
   private:
     struct GpuMesh {
@@ -88,6 +89,9 @@ class GlRenderer : public Renderer {
         GLint startColor = -1, endColor = -1;
         GLint emission = -1, ambient = -1, sunDirection = -1, sunColor = -1;
     };
+
+    // A vertex of an unlit, upright surface (sky bands, ribbons, canvas quads).
+    static GlVertex FlatVertex(Vec3 p, Vec2 uv, Color c = Color::White());
 
     void LookUpUniforms();
     void UploadMeshes();
@@ -158,6 +162,8 @@ class GlRenderer : public Renderer {
     float time_ = 0;
     bool viewWarmedUp_ = false;    // the view has been drawn multisampled
     bool canvasWarmedUp_ = false;  // a canvas item has been drawn
+    bool warmUpDue_ = false;       // the frame that draws everything once is still to come
+    uint64_t shownSignature_ = 0;  // the picture last drawn (FramePicture::signature)
     std::string failure_;
     bool failureLogged_ = false;
 };

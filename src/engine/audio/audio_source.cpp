@@ -133,6 +133,20 @@ void AudioSource::Advance(float seconds) {
     std::erase_if(oneShots_, [&](Voice& v) { return !Step(v, seconds, false); });
 }
 
+double AudioSource::SecondsUntilAVoiceEnds() const {
+    if (paused_ || pitch_ <= 0) return kNeverDue;
+    auto left = [this](const Voice& v) {
+        const AudioClip* c = v.clip.get();
+        if (!c) return kNeverDue;
+        if (!c->prepared()) return 0.0;
+        if (c->sampleRate() <= 0) return kNeverDue;
+        return std::max(double(c->frames()) - v.position, 0.0) / (double(pitch_) * c->sampleRate());
+    };
+    double due = main_ && !loop ? left(*main_) : kNeverDue;
+    for (const Voice& v : oneShots_) due = std::min(due, left(v));
+    return due;
+}
+
 AudioVoice AudioSource::Describe(const Voice& voice, float volume) const {
     const AudioClip& c = *voice.clip;
     AudioVoice out;

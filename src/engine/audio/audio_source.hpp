@@ -78,6 +78,9 @@ class AudioSource : public Component {
     bool Step(Voice& voice, float seconds, bool looping) const;
     void Advance(float seconds);
     void Collect(std::vector<AudioVoice>& out) const;
+    // Real seconds until the first voice that does not loop runs out (0 for one whose clip
+    // still waits to be decoded); kNeverDue without one, or while paused or held by pitch 0.
+    double SecondsUntilAVoiceEnds() const;
     AudioVoice Describe(const Voice& voice, float volume) const;
 
     float volume_ = 1;

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
@@ -33,10 +35,12 @@ void AudioSystem::OnStage(Stage stage) {
     float seconds = engine_.time().unscaledDeltaTime();
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
     voices_.clear();
+    firstVoiceEnd_ = kNeverDue;
     for (auto& source : sources_) {
         if (!source->isActiveAndEnabled()) continue;
         source->Advance(seconds);
         source->Collect(voices_);
+        firstVoiceEnd_ = std::min(firstVoiceEnd_, source->SecondsUntilAVoiceEnds());
     }
     if (auto* device = engine_.Find<AudioDevice>()) device->Submit(voices_);
 }

@@ -24,6 +24,9 @@ class AudioSystem : public Subsystem {
     const std::vector<AudioVoice>& voices() const { return voices_; }
 
     void OnStage(Stage stage) override;
+    // When the first voice that does not loop runs out (as of the last render stage), so that
+    // what listens for its end hears of it in time; kNeverDue without one.
+    double SecondsUntilDue() const override { return firstVoiceEnd_; }
 
     // While held, a clip that still has to be decoded is not decoded when a source starts it:
     // its voice waits, silent and at its start, until the hold is released, and then every
@@ -44,6 +47,7 @@ class AudioSystem : public Subsystem {
     std::vector<AudioVoice> voices_;
     uint64_t lastVoiceId_ = 0;
     bool holdDecoding_ = false;
+    double firstVoiceEnd_ = kNeverDue;
     std::vector<Ref<AudioClip>> waiting_;  // clips started while decoding was held
 };
 

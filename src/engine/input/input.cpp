@@ -55,6 +55,12 @@ void Input::RemoveSource(InputSource& source) {
     std::erase_if(extraSources_, [&](const Ref<InputSource>& r) { return !r || r == &source; });
 }
 
+double Input::SecondsUntilDue() const {
+    bool held = pointerPressed_ || !fingers_.empty() || !waiting_.empty() ||
+                std::find(keyHeld_.begin(), keyHeld_.end(), true) != keyHeld_.end();
+    return held ? 0 : kNeverDue;
+}
+
 void Input::OnStage(Stage stage) {
     if (stage != Stage::Input) return;
     BeginFrame();

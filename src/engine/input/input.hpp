@@ -60,6 +60,9 @@ class Input : public Subsystem {
     void RemoveSource(InputSource& source);
 
     void OnStage(Stage stage) override;
+    // 0 while a key, the pointer or a finger is held, or an event waits for the next frame
+    // (what is held may be read every frame); else kNeverDue.
+    double SecondsUntilDue() const override;
 
   private:
     struct Finger {

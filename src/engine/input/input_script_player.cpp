@@ -1,5 +1,6 @@
 #include "engine/input/input_script_player.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/engine.hpp"
@@ -58,6 +59,12 @@ bool InputScriptPlayer::finished() const {
 
 int InputScriptPlayer::currentLine() const {
     return next_ < script_.actions.size() ? script_.actions[next_].line : 0;
+}
+
+double InputScriptPlayer::SecondsUntilDue() const {
+    if (finished()) return kNeverDue;
+    if (!nextFrame_.empty() || framesLeft_ > 0 || resumeAt_ < 0) return 0;
+    return std::max(resumeAt_ - engine_.time().unscaledTime(), 0.0);
 }
 
 bool InputScriptPlayer::Waiting() {

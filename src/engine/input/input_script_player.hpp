@@ -49,6 +49,9 @@ class InputScriptPlayer : public InputSource {
     int currentLine() const;
 
     void Poll(std::vector<InputEvent>& events) override;
+    // A script that waits frames, or has actions to send, is due in the next frame; one that
+    // waits seconds, when they are over; a finished one, never.
+    double SecondsUntilDue() const override;
 
   private:
     void Run(const ScriptAction& action, std::vector<InputEvent>& events);

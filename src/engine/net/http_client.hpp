@@ -71,6 +71,8 @@ class HttpClient : public Subsystem {
     std::shared_ptr<HttpRequest> Get(const std::string& url, HttpLimits limits = {});
     // Requests started and not finished.
     virtual size_t inFlight() const { return 0; }
+    // Transfers in flight are advanced every frame.
+    double SecondsUntilDue() const override { return inFlight() > 0 ? 0 : kNeverDue; }
 
   protected:
     HttpClient() = default;

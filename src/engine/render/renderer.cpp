@@ -34,7 +34,25 @@ Mat4 LocalToWorldMatrix(const Transform& t) {
 }
 
 void Renderer::OnStage(Stage stage) {
-    if (stage == Stage::Render) DrawFrame(engine_);
+    if (stage == Stage::Render) Draw(engine_.redrawRequested());
+}
+
+void Renderer::DrawNow() {
+    Draw(true);
+}
+
+void Renderer::Draw(bool mustDraw) {
+    drewLast_ = DrawFrame(engine_, mustDraw);
+    if (!drewLast_) {
+        ++framesSkipped_;
+        return;
+    }
+    ++framesDrawn_;
+    engine_.ClearRedrawRequest();
+}
+
+double Renderer::SecondsUntilDue() const {
+    return drewLast_ || WantsNextFrame() ? 0 : kNeverDue;
 }
 
 }  // namespace engine

@@ -100,6 +100,13 @@ int TweenManager::ActiveCount() const {
                                           [](const auto& t) { return t && t->active_; }));
 }
 
+double TweenManager::SecondsUntilDue() const {
+    bool timeRuns = engine_.time().timeScale() > 0;
+    for (const auto& t : tweens_)
+        if (t && t->active_ && !t->paused_ && (timeRuns || t->ignoreTimeScale_)) return 0;
+    return kNeverDue;
+}
+
 void TweenManager::Register(std::unique_ptr<Tween> tween) {
     tween->bornFrame_ = engine_.time().frameCount();
     tweens_.push_back(std::move(tween));

@@ -71,6 +71,9 @@ class TweenManager : public Subsystem {
     // Free-standing tweens and sequences that are still active (those inside sequences are not
     // counted apart).
     int ActiveCount() const;
+    // 0 while a tween plays (paused ones and, at a time scale of 0, those on scaled time wait
+    // for something else to move them), else kNeverDue.
+    double SecondsUntilDue() const override;
 
     Engine& engine() const { return engine_; }
 

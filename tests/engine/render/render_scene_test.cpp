@@ -25,9 +25,10 @@ struct RecordingRenderer : Renderer {
     using Renderer::Renderer;
     std::vector<std::string>* log = nullptr;
     RenderScene last;
-    void DrawFrame(Engine& e) override {
+    bool DrawFrame(Engine& e, bool) override {
         last = CollectRenderScene(e);
         if (log) log->push_back("draw");
+        return true;
     }
 };
 
