@@ -130,11 +130,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-request (a reload, a closed tab) is no error.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def serve(folder, port=0, host="127.0.0.1"):
     """A server of `folder` running on its own thread; .server_address gives its port."""
     handler = type("SiteHandler", (Handler,), {"folder": os.path.abspath(folder)})
-    server = http.server.ThreadingHTTPServer((host, port), handler)
-    server.daemon_threads = True
+    server = Server((host, port), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""The browser build end to end in headless Chromium: the page loads, the first level draws,
-the level is won with touch swipes, the win is in the page's storage, and after a reload the
-game goes on from the saved level.
+"""The browser build end to end in headless Chromium, as a phone of 390 x 844 with touch: the
+page loads (the bytes fetched before its first frame are printed) and reads a store an earlier
+build wrote; the first level is won with swipes while the page's storage is full, which keeps
+the store of before the win whole and tells the player once, and the win is stored whole once
+there is room; after a reload the game goes on from the saved level; a lost WebGL context
+stops the game and, given back, draws the same picture again; the showcase draws right-to-left
+text; and a reload with the server gone plays from the service worker's copy.
 
-usage: web_test.py BUILD_WEB_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
+usage: web_test.py SITE_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
 (TANDEM_BINARY is the desktop build, whose solver gives the first level's moves.)
 """
 import os
@@ -19,16 +23,18 @@ from selenium.webdriver.chrome.service import Service
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import web_serve  # noqa: E402
 
-WIDTH, HEIGHT = 540, 960  # CSS pixels of the phone-sized page
+WIDTH, HEIGHT = 390, 844  # CSS pixels of the phone's page
 PREFIX = "tandem/"  # the per-key items of earlier builds
 STORE_ITEM = "tandem"  # the whole store, one item
-PLAY_BUTTON = (270, 547)  # the home page's play button
-WORLD_CARD = (270, 430)  # the first world's card on the worlds page
-SECOND_LEVEL = (381, 450)  # level 2 on the world's level select
-# Where the showcase's right-aligned Arabic and Hebrew lines stand on the 540 x 960 page
-# (left, top, right, bottom), on its dark text panel.
-ARABIC_LINE = (300, 160, 505, 205)
-HEBREW_LINE = (300, 220, 505, 270)
+PLAY_BUTTON = (195, 470)  # a new player's play button on the home page
+WORLDS_BUTTON = (195, 481)  # a returning player's worlds button
+WORLD_CARD = (195, 420)  # the first world's card on the worlds page
+SECOND_LEVEL = (274, 405)  # level 2 on the world's level select
+# Where the showcase's right-aligned Arabic and Hebrew lines stand on the page (left, top,
+# right, bottom), on its dark text panel.
+ARABIC_LINE = (240, 265, 370, 300)
+HEBREW_LINE = (240, 308, 370, 350)
+NOT_KEPT = "Progress can't be kept on this device."
 
 
 def fail(message):
@@ -128,6 +134,117 @@ def stored(driver):
         " return out;", STORE_ITEM, PREFIX)
 
 
+def fetched_before_first_frame(driver):
+    """Each file of the page that arrived before its first frame, with the bytes sent."""
+    return driver.execute_script(
+        "const first = Module.tandemFirstFrameAt, out = {};"
+        " for (const e of performance.getEntriesByType('navigation').concat("
+        "   performance.getEntriesByType('resource')))"
+        "  if (e.responseEnd <= first) out[new URL(e.name).pathname] = e.encodedBodySize;"
+        " return out;")
+
+
+def fill_storage(driver):
+    """Fills the page's storage to the last character with one item of its own."""
+    driver.execute_script(
+        "let low = 0, high = 1 << 24;"
+        " while (low < high) {"
+        "  const size = Math.ceil((low + high) / 2);"
+        "  try { localStorage.setItem('filler', 'x'.repeat(size)); low = size; }"
+        "  catch (e) { high = size - 1; }"
+        " }"
+        " localStorage.setItem('filler', 'x'.repeat(low));")
+
+
+def count_notices(driver):
+    driver.execute_script(
+        "window.notices = []; const show = Module.tandemNotice;"
+        " Module.tandemNotice = function (kind, index) {"
+        "  window.notices.push(kind); return show(kind, index); };")
+
+
+def win_with_full_storage(driver, moves, out):
+    """The first level won while the storage has no room: the store stays as it was before the
+    win, whole, and the player is told once; given room, the win is stored whole."""
+    before = stored(driver)
+    fill_storage(driver)
+    count_notices(driver)
+    for index, move in enumerate(moves):
+        swipe(driver, move)
+        if index + 1 < len(moves):
+            time.sleep(1.5)
+    # The win's save is refused; the next one comes a second later, at the end of the victory
+    # pause.
+    wait_for(driver, "window.notices.length > 0", 5, "the notice that progress is not kept")
+    during = stored(driver)
+    driver.execute_script("localStorage.removeItem('filler')")
+    if during != before:
+        fail("a save refused for want of room changed the store:\nbefore %r\nafter %r"
+             % (before, during))
+    notice = driver.execute_script("return document.getElementById('notice').textContent")
+    if notice != NOT_KEPT:
+        fail("the notice reads %r, not %r" % (notice, NOT_KEPT))
+    driver.save_screenshot(os.path.join(out, "storage-full.png"))
+    time.sleep(4)  # the victory pause, the next level's save (now with room), the next board
+    saved = stored(driver)
+    if saved.get("Meadow1") != "i:%d" % len(moves) or saved.get("MeadowCurrent") != "i:2":
+        fail("the win is not stored whole once there is room: %r" % saved)
+    if driver.execute_script("return window.notices.length") != 1:
+        fail("the player was told more than once: %r" % driver.execute_script("return window.notices"))
+    print("web test: with the storage full the store stayed as before; then stored whole: %r"
+          % saved)
+
+
+def different_pixels(first, second):
+    """The share of pixels that differ between two screenshots of the same size."""
+    from PIL import Image, ImageChops
+    with Image.open(first) as a, Image.open(second) as b:
+        diff = ImageChops.difference(a.convert("RGB"), b.convert("RGB")).convert("L")
+        return sum(1 for v in diff.getdata() if v > 24) / (a.width * a.height)
+
+
+def lose_and_restore_context(driver, out):
+    """A lost context stops the frames; given back, the same picture is drawn again."""
+    before, after = os.path.join(out, "context-before.png"), os.path.join(out, "context-after.png")
+    driver.save_screenshot(before)
+    driver.execute_script(
+        "window.loser = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');"
+        " loser.loseContext();")
+    time.sleep(0.3)  # the page hears of the loss in a task of its own
+    driver.execute_script("Module.tandemFrameLog = []")
+    time.sleep(1)
+    if driver.execute_script("return Module.tandemFrameLog.length") != 0:
+        fail("frames went on while the WebGL context was lost")
+    driver.execute_script("loser.restoreContext()")
+    wait_for(driver, "Module.tandemFrameLog.length > 10", 10, "frames after the context came back")
+    driver.execute_script("Module.tandemFrameLog = null")
+    time.sleep(0.5)
+    driver.save_screenshot(after)
+    share = different_pixels(before, after)
+    if share > 0.01:
+        fail("after the context came back %.1f %% of the picture differs (%s, %s)"
+             % (100 * share, before, after))
+    print("web test: the lost WebGL context came back and the level is drawn again: " + after)
+
+
+def offline_reload(driver, server, out):
+    """With the server gone, a reload plays from the service worker's copy of the build."""
+    wait_for(driver, "navigator.serviceWorker.controller !== null", 30,
+             "the service worker taking charge of the page")
+    wait_for(driver, "caches.keys().then(k => window.cachedVersions = k.length) && "
+             "window.cachedVersions === 1", 30, "one cached version of the build")
+    server.shutdown()
+    server.server_close()
+    driver.refresh()
+    wait_for(driver, "window.tandemReady === true", 60, "the first frame offline")
+    wait_for(driver, "Module.tandemSounds && Module.tandemSounds.decoded.size > 0", 20,
+             "the sounds decoded offline")
+    time.sleep(7)  # the splash
+    picture = os.path.join(out, "offline-home.png")
+    driver.save_screenshot(picture)
+    print("web test: the reload with no server played from the service worker: " + picture)
+
+
 def main():
     if len(sys.argv) < 4:
         fail(__doc__)
@@ -143,9 +260,13 @@ def main():
     driver = browser(profile)
     try:
         driver.get(url)
-        # The swipe scheme, chosen through the store as the options page does.
+        # The swipe scheme, chosen in a store as an earlier build wrote it: one item a key.
         driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0] + 'Input', 'i:1');", PREFIX)
         driver.refresh()
+        wait_for(driver, "window.Module && Module.tandemFirstFrameAt > 0", 90, "the first frame")
+        files = fetched_before_first_frame(driver)
+        print("web test: fetched before the first frame: %d bytes (%s)"
+              % (sum(files.values()), ", ".join("%s %d" % kv for kv in sorted(files.items()))))
         play_from_menu(driver, "the first frame")
         first = os.path.join(out, "first-level.png")
         driver.save_screenshot(first)
@@ -153,21 +274,14 @@ def main():
         # The touch started the page's sound, and the mixer has queued some of it.
         wait_for(driver, "Module.tandemAudio.context.state === 'running' && Module.tandemAudio.next > 0",
                  5, "the sound")
-        for move in moves:
-            swipe(driver, move)
-            time.sleep(1.5)
-        time.sleep(4)  # the victory pause, the old board leaving, the next board
-        driver.save_screenshot(os.path.join(out, "second-level.png"))
-        saved = stored(driver)
-        if saved.get("Meadow1") != "i:%d" % len(moves):
-            fail("the win is not stored as %d moves: %r" % (len(moves), saved))
-        if saved.get("MeadowCurrent") != "i:2":
-            fail("the next level is not the current one: %r" % saved)
-        print("web test: level won in %d swipes and stored: %r" % (len(moves), saved))
+        win_with_full_storage(driver, moves, out)
         driver.refresh()
-        # A returning player's play button opens the worlds: the world's card, then its level
-        # select (level 1 done, level 2 open, the rest locked), then level 2.
-        play_from_menu(driver, "the first frame after the reload")
+        # A returning player's worlds button: the world's card, then its level select (level 1
+        # done, level 2 open, the rest locked), then level 2.
+        wait_for(driver, "window.tandemReady === true", 90, "the first frame after the reload")
+        time.sleep(6)  # the splash
+        tap(driver, *WORLDS_BUTTON)
+        time.sleep(1.5)
         tap(driver, *WORLD_CARD)
         time.sleep(1.5)
         driver.save_screenshot(os.path.join(out, "after-reload-levels.png"))
@@ -177,7 +291,10 @@ def main():
         driver.save_screenshot(again)
         if stored(driver).get("MeadowCurrent") != "i:2":
             fail("the saved level was lost on reload")
+        if any(k.startswith(PREFIX) for k in driver.execute_script("return Object.keys(localStorage)")):
+            fail("the per-key items of the earlier build are still there")
         print("web test: after the reload: " + again)
+        lose_and_restore_context(driver, out)
         # The renderer's showcase: Latin, Arabic and Hebrew lines drawn through the page's
         # canvas text (joined Arabic letters, both running right to left), in right-to-left.png.
         driver.get(url + "?scene=showcase")
@@ -186,7 +303,7 @@ def main():
         shaped = os.path.join(out, "right-to-left.png")
         driver.save_screenshot(shaped)
         for line, box in (("Arabic", ARABIC_LINE), ("Hebrew", HEBREW_LINE)):
-            if ink(shaped, box) < 150:
+            if ink(shaped, box) < 100:
                 fail("the %s line of the showcase is not drawn (%s)" % (line, shaped))
         print("web test: right-to-left text drawn: " + shaped)
         # The date service is out of reach here: its failed request is expected, and the game
@@ -196,6 +313,9 @@ def main():
                            and not e["message"].startswith("http://127.0.0.1"))]
         if errors:
             fail("the page reported errors:\n" + "\n".join(errors))
+        driver.get(url)
+        wait_for(driver, "window.tandemReady === true", 90, "the first frame")
+        offline_reload(driver, server, out)
     finally:
         driver.quit()
         server.shutdown()
