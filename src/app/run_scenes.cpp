@@ -45,6 +45,7 @@ class QuitAfterScript : public engine::Component {
         if (!player || !player->finished()) return;
         if (seen_) engine().Quit();
         seen_ = true;
+        engine().KeepAnimating();  // the frame that ends the run must come, idle or not
     }
 
   private:
