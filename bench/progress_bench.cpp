@@ -60,10 +60,9 @@ struct Game {
             world.freeColorReward = Palette(key + "_free", &world);
             world.completionColorReward = Palette(key + "_done", &world);
             world.perfectScoreColorReward = Palette(key + "_perfect", &world);
-            kit->Worlds->AssetsList.push_back(engine::Ref<engine::Asset>(&world));
+            kit->worlds->assetsList.push_back(engine::Ref<engine::Asset>(&world));
         }
-        manager = &engine.CreateObject("SaveLoad").AddComponent<SaveLoadManager>();
-        kit->Wire(*manager);
+        manager = &InstallSaveLoadManager(engine, *kit);
     }
     ColorPalette* Palette(const std::string& name, LevelsList* world = nullptr) {
         auto& p = engine.assets().Create<ColorPalette>(name);
@@ -72,9 +71,9 @@ struct Game {
         return &p;
     }
     void Win(int world, int level, int steps) {
-        kit->CurrentWorld->value = world;
+        kit->currentWorld->value = world;
         kit->currentLevel->value = level;
-        kit->LevelStepsCount->value = steps;
+        kit->levelStepsCount->value = steps;
         manager->SaveLevel();
     }
 };

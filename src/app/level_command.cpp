@@ -91,11 +91,7 @@ int RunLevel(const Options& options) {
             engine.scenes().Register(index, [&content, scene](engine::Engine& en) {
                 BuildLevelScene(en, *content.kit, *content.languages, scene);
                 // The saved palette (the menus load it in the full game).
-                SaveLoadManager* manager = SaveLoadManager::Existing();
-                if (!manager)
-                    manager = &en.CreateObject("SaveLoad Manager").AddComponent<SaveLoadManager>();
-                scene.progress->Wire(*manager);
-                manager->LoadColorsData();
+                InstallSaveLoadManager(en, *scene.progress).LoadColorsData();
             });
         engine.scenes().LoadImmediately(1);
     };

@@ -38,11 +38,11 @@ int GameBrain::LevelNumber() const {
 }
 
 void GameBrain::SaveLevel() {
-    if (saveProgress) SaveLoadManager::Instance(engine()).SaveLevel();
+    if (saveProgress) engine().Get<SaveLoadManager>().SaveLevel();
 }
 
 void GameBrain::SaveLevelAdvance() {
-    if (saveProgress) SaveLoadManager::Instance(engine()).SaveLevelAdvance();
+    if (saveProgress) engine().Get<SaveLoadManager>().SaveLevelAdvance();
 }
 
 void GameBrain::InitGameBrain() {

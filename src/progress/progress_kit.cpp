@@ -10,7 +10,6 @@
 #include "engine/engine.hpp"
 #include "localization/language_list.hpp"
 #include "progress/palettes_list.hpp"
-#include "progress/save_load_manager.hpp"
 #include "progress/user_settings.hpp"
 
 namespace tandem {
@@ -18,27 +17,6 @@ namespace tandem {
 ColorLabel* ProgressKit::Label(std::string_view name) const {
     auto it = labels.find(name);
     return it == labels.end() ? nullptr : it->second.get();
-}
-
-void ProgressKit::Wire(SaveLoadManager& m) const {
-    m.userSettings = userSettings;
-    m.allColors = allColors;
-    m.inputType = inputType;
-    m.fourButtonBoxPosition = fourButtonBoxPosition;
-    m.musicOn = musicOn;
-    m.sfxOn = sfxOn;
-    m.currentLanguage = currentLanguage;
-    m.furthestWorldReached = furthestWorldReached;
-    m.furthestLevelInThisWorld = furthestLevelInThisWorld;
-    m.currentWorld = currentWorld;
-    m.currentLevel = currentLevel;
-    m.bonusWorld = bonusWorld;
-    m.levelStepsCount = levelStepsCount;
-    m.worlds = worlds;
-    m.languages = languages;
-    m.settingsUpdated = settingsUpdated;
-    m.gameDataUpdated = gameDataUpdated;
-    m.localizeLanguage = localizeLanguage;
 }
 
 ProgressKit& CreateProgressKit(engine::Engine& engine, LanguageList* languages,

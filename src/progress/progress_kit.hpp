@@ -23,7 +23,6 @@ class Vector2Value;
 class ColorLabel;
 class PalettesList;
 class UserSettings;
-class SaveLoadManager;
 
 // The shared assets through which progress, options and palettes meet the level flow, the
 // screens and the audio: created once per run (CreateProgressKit) and found by their names.
@@ -46,8 +45,6 @@ struct ProgressKit : engine::Asset {
     std::map<std::string, engine::Ref<ColorLabel>, std::less<>> labels;
 
     ColorLabel* Label(std::string_view name) const;
-    // Sets every reference of a manager to these assets.
-    void Wire(SaveLoadManager& manager) const;
 };
 
 // Creates the kit and its assets under fixed names ("CurrentWorld", "currentLevel", "bonusWorld",

@@ -13,7 +13,6 @@
 #include "core/vector2_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "engine/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
@@ -83,38 +82,37 @@ std::vector<std::string> SortedCopy(std::vector<std::string> names) {
 
 }  // namespace
 
-engine::Ref<SaveLoadManager> SaveLoadManager::instance;
+SaveLoadManager::SaveLoadManager(engine::Engine& engine, ProgressKit& kit)
+    : engine_(engine), kit_(kit) {}
 
-SaveLoadManager& SaveLoadManager::Instance(engine::Engine& engine) {
-    if (SaveLoadManager* live = instance.get()) return *live;
-    engine::Log::Warning(kSpawnedWarning);
-    engine::SceneObject& o = engine.CreateObject(std::string(kSpawnedName));
-    auto& manager = o.AddComponent<SaveLoadManager>();
-    instance = &manager;
-    return manager;
+namespace {
+
+ProgressKit& RunKitOrNew(engine::Engine& engine, std::unique_ptr<ProgressKit>& own) {
+    if (auto* kit = engine.assets().Find<ProgressKit>("ProgressKit")) return *kit;
+    engine::Log::Warning(SaveLoadManager::kSpawnedWarning);
+    own = std::make_unique<ProgressKit>();
+    return *own;
 }
 
-void SaveLoadManager::Awake() {
-    if (instance && instance.get() != this) {
-        gameObject().Destroy();
-        return;
-    }
-    instance = this;
-    gameObject().DontDestroyOnLoad();
-}
+}  // namespace
 
-void SaveLoadManager::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+SaveLoadManager::SaveLoadManager(engine::Engine& engine)
+    : engine_(engine), kit_(RunKitOrNew(engine, ownKit_)) {}
+
+SaveLoadManager& InstallSaveLoadManager(engine::Engine& engine, ProgressKit& kit) {
+    if (auto* manager = engine.Find<SaveLoadManager>(); manager && &manager->kit() == &kit)
+        return *manager;
+    return engine.Install<SaveLoadManager>(std::make_unique<SaveLoadManager>(engine, kit));
 }
 
 engine::KeyValueStore& SaveLoadManager::store() const {
-    return GameStore(gameObject().engine());
+    return GameStore(engine_);
 }
 
 LevelsList* SaveLoadManager::WorldInPlay() const {
-    if (!worlds || !currentWorld) return nullptr;
-    auto* world = worlds->At<LevelsList>(currentWorld->value);
-    if (world && bonusWorld && bonusWorld->value && world->bonusLevels)
+    if (!kit_.worlds || !kit_.currentWorld) return nullptr;
+    auto* world = kit_.worlds->At<LevelsList>(kit_.currentWorld->value);
+    if (world && kit_.bonusWorld && kit_.bonusWorld->value && world->bonusLevels)
         return world->bonusLevels.get();
     return world;
 }
@@ -128,10 +126,10 @@ void SaveLoadManager::StartSaveLoadManager() {
 
 void SaveLoadManager::LoadOptions() {
     const engine::KeyValueStore& s = store();
-    if (inputType) inputType->value = StoredInt(s, "Input", 2);
-    if (musicOn) musicOn->value = StoredInt(s, "Music", 1);
-    if (sfxOn) sfxOn->value = StoredInt(s, "SFX", 1);
-    if (fourButtonBoxPosition) {
+    if (kit_.inputType) kit_.inputType->value = StoredInt(s, "Input", 2);
+    if (kit_.musicOn) kit_.musicOn->value = StoredInt(s, "Music", 1);
+    if (kit_.sfxOn) kit_.sfxOn->value = StoredInt(s, "SFX", 1);
+    if (kit_.fourButtonBoxPosition) {
         engine::Vec2 box{0, 0};
         if (s.HasKey("BoxPosition")) {
             auto text = s.GetString("BoxPosition");
@@ -141,76 +139,77 @@ void SaveLoadManager::LoadOptions() {
             else if (s.NoteUnusable("BoxPosition"))
                 engine::Log::Warning("saved value \"BoxPosition\" cannot be read; using (0, 0)");
         }
-        fourButtonBoxPosition->value = box;
+        kit_.fourButtonBoxPosition->value = box;
     }
-    RaiseIfSet(settingsUpdated);
+    RaiseIfSet(kit_.settingsUpdated);
 }
 
 void SaveLoadManager::LoadWorldLevelsData() {
     const engine::KeyValueStore& s = store();
-    const int worldCount = worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
-    if (furthestWorldReached)
-        furthestWorldReached->value = StoredIndex(s, "FarthestWorld", worldCount, 0);
-    if (currentWorld) currentWorld->value = StoredIndex(s, "RecentWorld", worldCount, 0);
-    if (bonusWorld) bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
+    const int worldCount = kit_.worlds ? static_cast<int>(kit_.worlds->assetsList.size()) : 0;
+    if (kit_.furthestWorldReached)
+        kit_.furthestWorldReached->value = StoredIndex(s, "FarthestWorld", worldCount, 0);
+    if (kit_.currentWorld) kit_.currentWorld->value = StoredIndex(s, "RecentWorld", worldCount, 0);
+    if (kit_.bonusWorld) kit_.bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
     LevelsList* world = WorldInPlay();
-    if (bonusWorld && bonusWorld->value && world && !world->bonusWorld) {
+    if (kit_.bonusWorld && kit_.bonusWorld->value && world && !world->bonusWorld) {
         if (s.NoteUnusable("bonusWorld"))
             engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
-                                 std::to_string(currentWorld ? currentWorld->value : 0) +
+                                 std::to_string(kit_.currentWorld ? kit_.currentWorld->value : 0) +
                                  " does not have; using its main world");
-        bonusWorld->value = false;
+        kit_.bonusWorld->value = false;
     }
     if (world) {
         std::string k = world->FallbackWorldTitle();
         int levels = world->GetNumberOfLevels();
-        if (currentLevel) currentLevel->value = StoredLevelNumber(s, k + "Current", levels);
-        if (furthestLevelInThisWorld)
-            furthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
+        if (kit_.currentLevel)
+            kit_.currentLevel->value = StoredLevelNumber(s, k + "Current", levels);
+        if (kit_.furthestLevelInThisWorld)
+            kit_.furthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
     } else {
-        if (currentLevel) currentLevel->value = 1;
-        if (furthestLevelInThisWorld) furthestLevelInThisWorld->value = 1;
+        if (kit_.currentLevel) kit_.currentLevel->value = 1;
+        if (kit_.furthestLevelInThisWorld) kit_.furthestLevelInThisWorld->value = 1;
     }
-    RaiseIfSet(gameDataUpdated);
+    RaiseIfSet(kit_.gameDataUpdated);
 }
 
 void SaveLoadManager::SaveLevel() {
-    if (!currentLevel) {
+    if (!kit_.currentLevel) {
         engine::Log::Warning("SaveLevel: the manager has no world or level to save");
         return;
     }
-    SaveLevelAt(currentLevel->value, levelStepsCount ? levelStepsCount->value : 0);
+    SaveLevelAt(kit_.currentLevel->value, kit_.levelStepsCount ? kit_.levelStepsCount->value : 0);
 }
 
 void SaveLoadManager::SaveLevelAdvance() {
-    if (!currentLevel) {
+    if (!kit_.currentLevel) {
         engine::Log::Warning("SaveLevel: the manager has no world or level to save");
         return;
     }
-    SaveLevelAt(currentLevel->value + 1, 0);
+    SaveLevelAt(kit_.currentLevel->value + 1, 0);
 }
 
 void SaveLoadManager::SaveLevelAt(int level, int steps) {
     engine::KeyValueStore& s = store();
     LevelsList* world = WorldInPlay();
-    if (!currentWorld || !world) {
+    if (!kit_.currentWorld || !world) {
         engine::Log::Warning("SaveLevel: the manager has no world or level to save");
         return;
     }
     engine::StoreTransaction together(s);
     // The furthest world never moves back, whatever the variable loaded at start says.
     int furthest = std::max(StoredInt(s, "FarthestWorld", 0),
-                            furthestWorldReached ? furthestWorldReached->value : 0);
+                            kit_.furthestWorldReached ? kit_.furthestWorldReached->value : 0);
     // A main world finished opens the next main world at once, whether or not its bonus world
     // comes first.
-    const bool inBonus = bonusWorld && bonusWorld->value;
-    const int worldCount = worlds ? static_cast<int>(worlds->assetsList.size()) : 0;
-    int reached = currentWorld->value;
+    const bool inBonus = kit_.bonusWorld && kit_.bonusWorld->value;
+    const int worldCount = kit_.worlds ? static_cast<int>(kit_.worlds->assetsList.size()) : 0;
+    int reached = kit_.currentWorld->value;
     if (!inBonus && level > world->GetNumberOfLevels() && reached + 1 < worldCount) ++reached;
     if (reached > furthest || !s.HasKey("FarthestWorld"))
         s.SetInt("FarthestWorld", std::max(reached, furthest));
-    if (furthestWorldReached) furthestWorldReached->value = std::max(reached, furthest);
-    s.SetInt("RecentWorld", currentWorld->value);
+    if (kit_.furthestWorldReached) kit_.furthestWorldReached->value = std::max(reached, furthest);
+    s.SetInt("RecentWorld", kit_.currentWorld->value);
     const std::string k = world->FallbackWorldTitle();
     if (!s.HasKey(k) || level > StoredInt(s, k, 0)) s.SetInt(k, level);
     s.SetInt(k + "Current", level);
@@ -224,31 +223,32 @@ void SaveLoadManager::SaveLevelAt(int level, int steps) {
 void SaveLoadManager::SaveOptions() {
     engine::KeyValueStore& s = store();
     engine::StoreTransaction together(s);
-    if (inputType) s.SetInt("Input", inputType->value);
-    if (musicOn) s.SetInt("Music", musicOn->value);
-    if (sfxOn) s.SetInt("SFX", sfxOn->value);
-    if (fourButtonBoxPosition) s.SetString("BoxPosition", VectorJson(fourButtonBoxPosition->value));
+    if (kit_.inputType) s.SetInt("Input", kit_.inputType->value);
+    if (kit_.musicOn) s.SetInt("Music", kit_.musicOn->value);
+    if (kit_.sfxOn) s.SetInt("SFX", kit_.sfxOn->value);
+    if (kit_.fourButtonBoxPosition)
+        s.SetString("BoxPosition", VectorJson(kit_.fourButtonBoxPosition->value));
 }
 
 void SaveLoadManager::LoadLanguage() {
     const engine::KeyValueStore& s = store();
     Language* language = nullptr;
-    if (languages) {
-        const int count = static_cast<int>(languages->items.size());
+    if (kit_.languages) {
+        const int count = static_cast<int>(kit_.languages->items.size());
         if (s.HasKey("Lang")) {
             int index = StoredIndex(s, "Lang", count, -1);
-            if (index >= 0) language = languages->items[static_cast<size_t>(index)].get();
+            if (index >= 0) language = kit_.languages->items[static_cast<size_t>(index)].get();
         }
-        if (!language) language = languages->FindLanguageByEnum(SystemLanguage::Current());
-        if (!language && count > 0) language = languages->items.front().get();
+        if (!language) language = kit_.languages->FindLanguageByEnum(SystemLanguage::Current());
+        if (!language && count > 0) language = kit_.languages->items.front().get();
     }
-    if (currentLanguage) currentLanguage->held = language;
-    RaiseIfSet(localizeLanguage);
+    if (kit_.currentLanguage) kit_.currentLanguage->held = language;
+    RaiseIfSet(kit_.localizeLanguage);
 }
 
 void SaveLoadManager::SaveLanguage() {
-    Language* language = currentLanguage ? currentLanguage->As<Language>() : nullptr;
-    int index = languages ? languages->GetIndex(language) : -1;
+    Language* language = kit_.currentLanguage ? kit_.currentLanguage->As<Language>() : nullptr;
+    int index = kit_.languages ? kit_.languages->GetIndex(language) : -1;
     if (index < 0) {
         engine::Log::Warning(kBadLanguage);
         return;
@@ -257,15 +257,15 @@ void SaveLoadManager::SaveLanguage() {
 }
 
 void SaveLoadManager::LoadColorsData() {
-    if (!userSettings || !allColors) {
+    if (!kit_.userSettings || !kit_.allColors) {
         engine::Log::Warning("LoadColorsData: the manager has no user settings or palette list");
         return;
     }
     const engine::KeyValueStore& s = store();
-    UserSettings& settings = *userSettings;
+    UserSettings& settings = *kit_.userSettings;
     // A store without the list owns what every player starts with.
     settings.ownedColors =
-        StoredList(s, "colors-OwnedColors").value_or(allColors->GetStartingPalettes());
+        StoredList(s, "colors-OwnedColors").value_or(kit_.allColors->GetStartingPalettes());
     settings.specialColors =
         StoredList(s, "colors-SpecialColors").value_or(std::vector<std::string>{});
 
@@ -289,25 +289,25 @@ void SaveLoadManager::LoadColorsData() {
             engine::Log::Warning("saved value \"colors-equipped\" is not a string; using Original");
     }
     if (!settings.PaletteIsOwned(equipped)) equipped = "Original";
-    if (ColorPalette* palette = allColors->GetPaletteByName(equipped))
+    if (ColorPalette* palette = kit_.allColors->GetPaletteByName(equipped))
         settings.EquipPalette(*palette);
 
     if (CheckPlayedPreviously()) settings.CheckSpecialColorRewards();
 }
 
 void SaveLoadManager::SaveOwnedColors() {
-    if (!userSettings) return;
-    SaveGrowingList(store(), "colors-OwnedColors", userSettings->ownedColors);
+    if (!kit_.userSettings) return;
+    SaveGrowingList(store(), "colors-OwnedColors", kit_.userSettings->ownedColors);
 }
 
 void SaveLoadManager::SaveSpecialColors() {
-    if (!userSettings) return;
-    SaveGrowingList(store(), "colors-SpecialColors", userSettings->specialColors);
+    if (!kit_.userSettings) return;
+    SaveGrowingList(store(), "colors-SpecialColors", kit_.userSettings->specialColors);
 }
 
 void SaveLoadManager::SaveCurrentColor() {
-    if (!userSettings || !userSettings->selectedPalette) return;
-    ColorPalette* palette = userSettings->selectedPalette->As<ColorPalette>();
+    if (!kit_.userSettings || !kit_.userSettings->selectedPalette) return;
+    ColorPalette* palette = kit_.userSettings->selectedPalette->As<ColorPalette>();
     if (!palette) return;
     store().SetString("colors-equipped", palette->name());
 }
@@ -317,8 +317,8 @@ int SaveLoadManager::LevelsPassed(const std::string& worldname) {
 }
 
 LevelsList* SaveLoadManager::WorldNamed(const std::string& keyName) const {
-    if (!worlds) return nullptr;
-    for (const auto& asset : worlds->assetsList) {
+    if (!kit_.worlds) return nullptr;
+    for (const auto& asset : kit_.worlds->assetsList) {
         auto* world = dynamic_cast<LevelsList*>(asset.get());
         if (!world) continue;
         if (world->FallbackWorldTitle() == keyName) return world;
@@ -332,7 +332,7 @@ int SaveLoadManager::CurrentLevel(const std::string& worldname) {
     LevelsList* world = WorldNamed(worldname);
     int c = world ? StoredLevelNumber(store(), worldname + "Current", world->GetNumberOfLevels())
                   : StoredInt(store(), worldname + "Current", 1);
-    if (currentLevel) currentLevel->value = c;
+    if (kit_.currentLevel) kit_.currentLevel->value = c;
     return c;
 }
 
@@ -355,11 +355,11 @@ bool SaveLoadManager::CheckPlayedPreviously() {
 void SaveLoadManager::ClearSave() {
     engine::Log::Info(kReset);
     store().DeleteAll();
-    if (furthestWorldReached) furthestWorldReached->value = 0;
-    if (furthestLevelInThisWorld) furthestLevelInThisWorld->value = 1;
-    if (currentWorld) currentWorld->value = 0;
-    if (currentLevel) currentLevel->value = 1;
-    if (bonusWorld) bonusWorld->value = false;
+    if (kit_.furthestWorldReached) kit_.furthestWorldReached->value = 0;
+    if (kit_.furthestLevelInThisWorld) kit_.furthestLevelInThisWorld->value = 1;
+    if (kit_.currentWorld) kit_.currentWorld->value = 0;
+    if (kit_.currentLevel) kit_.currentLevel->value = 1;
+    if (kit_.bonusWorld) kit_.bonusWorld->value = false;
 }
 
 }  // namespace tandem

@@ -1,69 +1,45 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/component.hpp"
-#include "engine/ref.hpp"
+#include "engine/engine.hpp"
+#include "engine/subsystem.hpp"
+#include "progress/progress_kit.hpp"
 
 namespace engine {
-class Engine;
 class KeyValueStore;
 }  // namespace engine
 
 namespace tandem {
 
-class DataAssetsList;
-class GameEvent;
 class LevelsList;
-class AssetHolder;
-class BoolValue;
-class IntValue;
-class LanguageList;
-class Vector2Value;
-class PalettesList;
-class UserSettings;
 
 // Owns every key of the store: loads options, progress, language and palettes into the shared
-// assets when the home screen starts and writes them back when they change. One manager serves
-// the whole run (it survives scene loads); a second one destroys itself.
+// assets of the kit when the home screen starts and writes them back when they change. One
+// manager serves the whole run: an engine subsystem (engine.Get<SaveLoadManager>()), installed
+// for the run's kit by InstallSaveLoadManager.
 //
 // Stored values the game did not write (a broken list, a string where an integer belongs, an
 // index outside its list) load as their default with one warning naming the key and stay stored
 // until the game writes that key again.
-class SaveLoadManager : public engine::Component {
+class SaveLoadManager : public engine::Subsystem {
   public:
     static constexpr std::string_view kSpawnedWarning =
         "The SaveLoad Manager was not in this scene, one was created, but missing all the "
         "references";
-    static constexpr std::string_view kSpawnedName = "Spawned SaveLoad Manager";
     static constexpr std::string_view kBadLanguage = "Something is wrong with the language";
     static constexpr std::string_view kReset = "Reset saved data!";
 
-    engine::Ref<UserSettings> userSettings;
-    engine::Ref<PalettesList> allColors;
-    engine::Ref<IntValue> inputType;
-    engine::Ref<Vector2Value> fourButtonBoxPosition;
-    engine::Ref<IntValue> musicOn;
-    engine::Ref<IntValue> sfxOn;
-    engine::Ref<AssetHolder> currentLanguage;
-    engine::Ref<IntValue> furthestWorldReached;
-    engine::Ref<IntValue> furthestLevelInThisWorld;
-    engine::Ref<IntValue> currentWorld;
-    engine::Ref<IntValue> currentLevel;
-    engine::Ref<BoolValue> bonusWorld;
-    engine::Ref<IntValue> levelStepsCount;
-    engine::Ref<DataAssetsList> worlds;
-    engine::Ref<LanguageList> languages;
-    engine::Ref<GameEvent> settingsUpdated;
-    engine::Ref<GameEvent> gameDataUpdated;
-    engine::Ref<GameEvent> localizeLanguage;
+    // The manager of `kit`'s assets.
+    SaveLoadManager(engine::Engine& engine, ProgressKit& kit);
+    // What engine.Get makes when nothing installed a manager: one of the run's kit (the
+    // "ProgressKit" asset) or, with none, of an empty kit of its own, with a warning.
+    explicit SaveLoadManager(engine::Engine& engine);
 
-    // The live manager; created (with a warning, and none of its references) when there is none.
-    static SaveLoadManager& Instance(engine::Engine& engine);
-    // The live manager or null, without creating one.
-    static SaveLoadManager* Existing() { return instance.get(); }
+    ProgressKit& kit() const { return kit_; }
 
     void StartSaveLoadManager();
     void LoadOptions();
@@ -106,16 +82,16 @@ class SaveLoadManager : public engine::Component {
     LevelsList* WorldNamed(const std::string& keyName) const;
     engine::KeyValueStore& store() const;
 
-  protected:
-    void Awake() override;
-
   private:
     // SaveLevel for level `level` of the world in play, counting `steps`.
     void SaveLevelAt(int level, int steps);
-    void OnDestroy() override;
 
-  private:
-    static engine::Ref<SaveLoadManager> instance;
+    engine::Engine& engine_;
+    std::unique_ptr<ProgressKit> ownKit_;  // only when the run has no kit
+    ProgressKit& kit_;
 };
+
+// The run's manager, made for `kit` unless one already serves it.
+SaveLoadManager& InstallSaveLoadManager(engine::Engine& engine, ProgressKit& kit);
 
 }  // namespace tandem

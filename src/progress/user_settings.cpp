@@ -37,7 +37,7 @@ bool UserSettings::AddPaletteToOwned(const std::string& paletteName, bool specia
     std::vector<std::string>& list = specialColor ? specialColors : ownedColors;
     if (Holds(list, paletteName)) return false;
     list.push_back(paletteName);
-    if (engine::Engine* e = engine()) SaveLoadManager::Instance(*e).SaveOwnedColors();
+    if (engine::Engine* e = engine()) e->Get<SaveLoadManager>().SaveOwnedColors();
     return true;
 }
 
@@ -152,7 +152,7 @@ std::vector<std::string> UserSettings::GetWorldPastRewards() const {
 
 bool UserSettings::AccessToBonus(const LevelsList& world) const {
     if (!engine() || world.GetNumberOfLevels() < 8) return false;
-    std::vector<int> steps = SaveLoadManager::Instance(*engine()).LoadWorldLevelsSteps(world);
+    std::vector<int> steps = engine()->Get<SaveLoadManager>().LoadWorldLevelsSteps(world);
     for (int i = 0; i < 8; ++i)
         if (steps[static_cast<size_t>(i)] == 0 ||
             steps[static_cast<size_t>(i)] > world.GetOptimumNumberOfSteps(i))
@@ -178,7 +178,7 @@ void UserSettings::CheckForSpecialColorReward(int numberOfDay, int year) {
         if (engine::Engine* e = engine())
             together = std::make_unique<engine::StoreTransaction>(GameStore(*e));
         for (const std::string& name : names) anyNew = AddPaletteToOwned(name, true) || anyNew;
-        if (engine::Engine* e = engine()) SaveLoadManager::Instance(*e).SaveSpecialColors();
+        if (engine::Engine* e = engine()) e->Get<SaveLoadManager>().SaveSpecialColors();
     }
     if (!anyNew || specialColors.empty()) return;
     if (ColorPalette* palette = allColors->GetPaletteByName(specialColors.back()))

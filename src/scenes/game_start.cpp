@@ -37,11 +37,7 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
 
 void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& play,
                bool fromFirstLevel, int firstScene) {
-    engine::SceneObject& o = e.CreateObject("SaveLoadManager");
-    o.DontDestroyOnLoad();
-    auto& manager = o.AddComponent<SaveLoadManager>();
-    content.progress->Wire(manager);
-    manager.StartSaveLoadManager();
+    InstallSaveLoadManager(e, *content.progress).StartSaveLoadManager();
     if (fromFirstLevel) {
         content.progress->currentWorld->value = 0;
         content.progress->currentLevel->value = 1;

@@ -152,11 +152,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
 
     // One save manager and one localisation manager serve the whole run; a later menu load
     // reuses them.
-    if (!SaveLoadManager::Existing()) {
-        auto& manager = e.CreateObject("SaveLoadManager").AddComponent<SaveLoadManager>();
-        kit.Wire(manager);
-        manager.gameObject().DontDestroyOnLoad();
-    }
+    InstallSaveLoadManager(e, kit);
     bool haveLocalization = false;
     for (auto* found : e.FindObjectsOfType<LocalizationManager>(true))
         haveLocalization =

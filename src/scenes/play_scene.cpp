@@ -235,19 +235,11 @@ void BuildKeyboardFocus(Engine& e) {
     navigator.frameMargin = 14;
 }
 
-// The saved-data manager lives across scenes; the first scene that needs it makes it.
-void EnsureSaveLoadManager(Engine& e, ProgressKit& progress) {
-    if (SaveLoadManager::Existing()) return;
-    SceneObject& o = e.CreateObject("SaveLoadManager");
-    o.DontDestroyOnLoad();
-    progress.Wire(o.AddComponent<SaveLoadManager>());
-}
-
 }  // namespace
 
 void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
                     const PlaySceneOptions& options) {
-    EnsureSaveLoadManager(engine, progress);
+    InstallSaveLoadManager(engine, progress);
     WireLevelAudio(engine, kit);
     BuildCameraAndSky(engine, kit);
     BuildPawns(engine, kit);
@@ -298,7 +290,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
             BuildTheme(engine, progress, *options.looks, *sky);
     // The four-key box's place (and any other option) is stored when asked for.
     Listen(flow, FindOrCreate<GameEvent>(engine, kSaveOptionsName),
-           [&engine] { SaveLoadManager::Instance(engine).SaveOptions(); });
+           [&engine] { engine.Get<SaveLoadManager>().SaveOptions(); });
 }
 
 }  // namespace tandem

@@ -59,8 +59,7 @@ struct SaveRig {
             palettes[i] = &engine.assets().Create<ColorPalette>(names[i]);
             kit.allColors->allColors.push_back(palettes[i]);
         }
-        manager = &engine.CreateObject("SaveLoad").AddComponent<SaveLoadManager>();
-        kit.Wire(*manager);
+        manager = &InstallSaveLoadManager(engine, kit);
     }
 
     // Save number i: a won level with the palette it earns (one transaction), or, every other

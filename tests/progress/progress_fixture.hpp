@@ -81,8 +81,7 @@ struct ProgressScene {
         engine.CreateObject("Localization").AddComponent<LocalizationManager>().currentLanguage =
             kit.currentLanguage;
         box = &BuildDialogueBox(engine, canvas.transform());
-        manager = &engine.CreateObject("SaveLoad").AddComponent<SaveLoadManager>();
-        kit.Wire(*manager);
+        manager = &InstallSaveLoadManager(engine, kit);
     }
 
     ColorPalette* Palette(const std::string& name) {

@@ -228,12 +228,12 @@ TEST_F(SaveLoadTest, LevelSelectReadsOfALevelBeyondItsWorldFallBack) {
     EXPECT_EQ(manager->CurrentLevel("ForestBonus"), 4);
 }
 
-TEST_F(SaveLoadTest, TheManagerOutlivesSceneLoads) {
+TEST_F(SaveLoadTest, OneManagerServesTheRunAcrossSceneLoads) {
     engine.scenes().Register(0, [](engine::Engine& e) { e.CreateObject("menu"); });
     engine.scenes().LoadImmediately(0);
     runner.AdvanceFrames(1);
-    EXPECT_EQ(SaveLoadManager::Existing(), manager);
-    EXPECT_EQ(&SaveLoadManager::Instance(engine), manager);
+    EXPECT_EQ(&engine.Get<SaveLoadManager>(), manager);
+    EXPECT_EQ(&InstallSaveLoadManager(engine, kit), manager);
 }
 
 TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
@@ -245,16 +245,27 @@ TEST_F(SaveLoadTest, LanguageOutsideTheListIsNotSaved) {
     EXPECT_FALSE(store.HasKey("Lang"));
 }
 
-TEST(SaveLoadInstance, MissingManagerIsSpawnedWithAWarningAndSecondCopiesGo) {
+TEST(SaveLoadInstance, AManagerAskedForBeforeOneIsInstalledServesTheRunsKit) {
     engine::Engine engine;
     engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
+    ProgressKit& kit = CreateProgressKit(engine, nullptr, nullptr, nullptr, nullptr);
     engine::LogCapture log;
-    SaveLoadManager& spawned = SaveLoadManager::Instance(engine);
+    SaveLoadManager& made = engine.Get<SaveLoadManager>();
+    EXPECT_EQ(&made.kit(), &kit);
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(&InstallSaveLoadManager(engine, kit), &made);
+}
+
+TEST(SaveLoadInstance, WithoutAKitTheManagerWarnsAndSavesNothingOfIt) {
+    engine::Engine engine;
+    auto& store = engine.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
+    engine::LogCapture log;
+    SaveLoadManager& made = engine.Get<SaveLoadManager>();
     EXPECT_TRUE(log.Contains(SaveLoadManager::kSpawnedWarning));
-    EXPECT_EQ(spawned.gameObject().name, SaveLoadManager::kSpawnedName);
-    EXPECT_EQ(&SaveLoadManager::Instance(engine), &spawned);
-    auto& second = engine.CreateObject("second").AddComponent<SaveLoadManager>();
-    EXPECT_TRUE(second.gameObject().destroyPending());
+    made.SaveOptions();
+    made.StartSaveLoadManager();
+    EXPECT_FALSE(store.HasKey("Input"));
+    EXPECT_EQ(&engine.Get<SaveLoadManager>(), &made);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ struct LanguageChange {
         if (palettes) palettes->UpdateLanguage();
         if (worlds) worlds->RefreshLanguage();
         TurnPages(language->rightToLeft);
-        SaveLoadManager::Instance(*e).SaveLanguage();
+        e->Get<SaveLoadManager>().SaveLanguage();
     }
 };
 

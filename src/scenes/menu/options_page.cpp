@@ -176,9 +176,9 @@ void WireSaving(Engine& e, SceneObject& card, OptionsPage& page) {
     page.saveGameOptions = FindOrCreate<GameEvent>(e, "SaveGameOptions");
     page.loadGameOptions = FindOrCreate<GameEvent>(e, "LoadGameOptions");
     page.loadGameData = FindOrCreate<GameEvent>(e, "LoadGameData");
-    Listen(card, page.saveGameOptions, [&e] { SaveLoadManager::Instance(e).SaveOptions(); });
-    Listen(card, page.loadGameOptions, [&e] { SaveLoadManager::Instance(e).LoadOptions(); });
-    Listen(card, page.loadGameData, [&e] { SaveLoadManager::Instance(e).LoadWorldLevelsData(); });
+    Listen(card, page.saveGameOptions, [&e] { e.Get<SaveLoadManager>().SaveOptions(); });
+    Listen(card, page.loadGameOptions, [&e] { e.Get<SaveLoadManager>().LoadOptions(); });
+    Listen(card, page.loadGameData, [&e] { e.Get<SaveLoadManager>().LoadWorldLevelsData(); });
 }
 
 }  // namespace

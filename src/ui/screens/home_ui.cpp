@@ -14,7 +14,7 @@
 namespace tandem {
 
 void HomeUI::Start() {
-    SaveLoadManager::Instance(engine()).StartSaveLoadManager();
+    engine().Get<SaveLoadManager>().StartSaveLoadManager();
     ChangeSkybox();
 }
 
@@ -84,7 +84,7 @@ void HomeUI::UpdateLanguage() {
 }
 
 void HomeUI::PlayButtonTextUpdate(const Language& lang) {
-    bool returning = SaveLoadManager::Instance(engine()).CheckPlayedPreviously();
+    bool returning = engine().Get<SaveLoadManager>().CheckPlayedPreviously();
     if (playButtonText) playButtonText->text = returning ? lang.continueButton : lang.playButton;
     if (returning) return;
     // A new player can only start playing.

@@ -43,7 +43,7 @@ void LevelSelectScreen::StartingPage() {
     int count = world->GetNumberOfLevels();
     // A finished world stores one past its last level as its current level: the page and the
     // progress stay within the world's levels.
-    int current = SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
+    int current = engine().Get<SaveLoadManager>().CurrentLevel(world->FallbackWorldTitle());
     firstLevelInPage_ = std::clamp(current, 1, std::max(count, 1));
     if (worldProgress) worldProgress->text = TwoDigits(firstLevelInPage_) + "/" + TwoDigits(count);
     firstLevelInPage_ = GetSequenceAt(firstLevelInPage_);

@@ -24,7 +24,7 @@ void LevelsGrid::FillLevels(int startingLevel, const LevelsList& world,
                             UserSettings* /*userSettings*/) {
     int count = world.GetNumberOfLevels();
     int furthest = furthestLevelReached ? furthestLevelReached->value : 0;
-    SaveLoadManager& saves = SaveLoadManager::Instance(engine());
+    SaveLoadManager& saves = engine().Get<SaveLoadManager>();
     for (size_t i = 0; i < buttons.size(); ++i) {
         LevelButton* button = buttons[i].get();
         if (!button) continue;

@@ -63,7 +63,7 @@ void OptionsPage::ResetProgress() {
 }
 
 void OptionsPage::DeleteProgress() {
-    SaveLoadManager::Instance(engine()).ClearSave();
+    engine().Get<SaveLoadManager>().ClearSave();
     if (loadGameOptions) loadGameOptions->Raise();
     if (loadGameData) loadGameData->Raise();
     // Every screen read the old progress when it was built: build the menu again.

@@ -64,7 +64,7 @@ void PaletteItemsHolder::SelectItem(UserSettings& userSettings, PaletteItem& pal
         const std::string& name = entry->shownPalette->name();
         entry->RefreshItem(userSettings.PaletteIsOwned(name), userSettings.PaletteIsEquipped(name));
     }
-    SaveLoadManager::Instance(engine()).SaveCurrentColor();
+    engine().Get<SaveLoadManager>().SaveCurrentColor();
 }
 
 void PaletteItemsHolder::StopTweens() {

@@ -86,7 +86,7 @@ void WorldEntity::SetCurrentWorld() {
     if (loadedWorld) loadedWorld->value = worldIndex_;
     if (levelsPassed)
         levelsPassed->value =
-            SaveLoadManager::Instance(engine()).LevelsPassed(world->FallbackWorldTitle());
+            engine().Get<SaveLoadManager>().LevelsPassed(world->FallbackWorldTitle());
     if (bonusWorld) bonusWorld->value = false;
     Shake(worldButton.get());
 }
@@ -96,8 +96,8 @@ void WorldEntity::SetCurrentBonusWorld() {
     if (!world || !world->bonusLevels) return;
     if (loadedWorld) loadedWorld->value = worldIndex_;
     if (levelsPassed)
-        levelsPassed->value = SaveLoadManager::Instance(engine()).LevelsPassed(
-            world->bonusLevels->FallbackWorldTitle());
+        levelsPassed->value =
+            engine().Get<SaveLoadManager>().LevelsPassed(world->bonusLevels->FallbackWorldTitle());
     if (bonusWorld) bonusWorld->value = true;
     Shake(bonusWorldButton.get());
 }

@@ -103,7 +103,7 @@ void WorldSelectScreen::GoToLevelSelect() {
     if (!world) return;
     if (isBonusWorld && isBonusWorld->value && world->bonusLevels) world = world->bonusLevels.get();
     if (LevelSelectScreen* levels = levelSelectScreen.get()) levels->SetWorld(*world);
-    SaveLoadManager::Instance(engine()).CurrentLevel(world->FallbackWorldTitle());
+    engine().Get<SaveLoadManager>().CurrentLevel(world->FallbackWorldTitle());
     MoveScreen(levelSelectPosition);
 }
 
