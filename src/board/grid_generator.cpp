@@ -206,12 +206,16 @@ std::string GridGenerator::ToString() const {
 // ---- Presentation ---------------------------------------------------------------------------
 
 void GridGenerator::ClearAndLoadLevel(const LevelImage& lvlImage) {
+    ClearAndLoadLevel(lvlImage, transitionBetweenLevels);
+}
+
+void GridGenerator::ClearAndLoadLevel(const LevelImage& lvlImage, float pause) {
     level = lvlImage;
     ClearGrid();
     // A build still waiting would put a second board on screen, outside every pool: the new
     // request replaces it.
     if (transitionRoutine_ != 0) StopRoutine(transitionRoutine_);
-    transitionRoutine_ = StartRoutine(TransitionTime());
+    transitionRoutine_ = StartRoutine(TransitionTime(pause));
 }
 
 void GridGenerator::ClearGrid() {
@@ -234,8 +238,8 @@ void GridGenerator::ClearGrid() {
     goalCells.clear();
 }
 
-engine::Routine GridGenerator::TransitionTime() {
-    co_await engine::Wait::Seconds(transitionBetweenLevels);
+engine::Routine GridGenerator::TransitionTime(float pause) {
+    co_await engine::Wait::Seconds(pause);
     transitionRoutine_ = 0;
     NextLevel();
 }

@@ -96,10 +96,12 @@ class GridGenerator : public engine::Component {
     // Presentation. Remembers the picture, clears the board and builds the new one after
     // transitionBetweenLevels seconds. A call while an earlier one still waits replaces it.
     void ClearAndLoadLevel(const LevelImage& lvlImage);
+    // The same with a pause of `pause` seconds instead (a restart rebuilds quickly).
+    void ClearAndLoadLevel(const LevelImage& lvlImage, float pause);
     // Elements back to their pools at once, ground plays its leaving animation.
     void ClearGrid();
-    // Waits transitionBetweenLevels seconds of game time, then NextLevel().
-    engine::Routine TransitionTime();
+    // Waits `pause` seconds of game time, then NextLevel().
+    engine::Routine TransitionTime(float pause);
     // gridManager.grid = GenerateLevel(level).
     void NextLevel();
     // Tints the cells each pawn would reach next; raises playerStuck when none is left and not

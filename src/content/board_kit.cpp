@@ -97,6 +97,21 @@ void CreateAnimationSets(Engine& e, BoardKit& kit) {
     popOut.easing = engine::Ease::InBack;
     makeSet("pop", popIn, popOut);
 
+    // A restart: the same board pops back at once.
+    auto& quick = e.assets().Create<AnimationVariance>("animation_variance_quick");
+    quick.animationMinTime = 0.1f;
+    quick.animationMaxTime = 0.15f;
+    auto& quickIn = e.assets().Create<PopAnimation>("animation_quick_in");
+    auto& quickOut = e.assets().Create<PopAnimation>("animation_quick_out");
+    quickOut.reverseAnimation = true;
+    quickOut.easing = engine::Ease::InQuad;
+    quickIn.animationVariance = &quick;
+    quickOut.animationVariance = &quick;
+    auto& restart = e.assets().Create<AnimationSet>("animation_set_restart");
+    restart.in = &quickIn;
+    restart.out = &quickOut;
+    kit.restartAnimationSet = &restart;
+
     auto& spinIn = e.assets().Create<RotateAnimation>("animation_spin_in");
     spinIn.easing = engine::Ease::OutQuad;
     auto& spinOut = e.assets().Create<RotateAnimation>("animation_spin_out");

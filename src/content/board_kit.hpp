@@ -60,6 +60,8 @@ struct BoardKit : engine::Asset {
 
     // The sets a level may be built with (a drop, a pop, a spin).
     engine::Ref<DataAssetsList> animationSets;
+    // The quick set a restart rebuilds the same board with.
+    engine::Ref<AnimationSet> restartAnimationSet;
     engine::Ref<GridCells> cells;
     // The icon shown with the notice that no move is left.
     engine::Ref<engine::Sprite> restartIcon;

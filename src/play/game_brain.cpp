@@ -81,6 +81,7 @@ void GameBrain::InitGameBrain() {
 }
 
 bool GameBrain::ClearAndLoadLevel(int i) {
+    restarted_ = false;
     if (!levels_ || !levels_->CheckLevelExists(i)) {
         NextWorld();
         return false;
@@ -233,7 +234,23 @@ void GameBrain::ResetGameStats() {
 
 void GameBrain::RestartLevel() {
     ResetGameStats();
-    ClearAndLoadLevel(LevelNumber() - 1);
+    const int i = LevelNumber() - 1;
+    GridGenerator* board = gridGenerator_.get();
+    const LevelImage* image =
+        levels_ && levels_->CheckLevelExists(i) ? levels_->GetLevel(i) : nullptr;
+    if (!board || !image) {
+        ClearAndLoadLevel(i);
+        return;
+    }
+    // The same board again, quickly: no long pause, a short entrance, no title.
+    restarted_ = true;
+    if (levelAnimationSet) {
+        if (restartAnimationSet)
+            levelAnimationSet->held = restartAnimationSet;
+        else if (animationSets && !animationSets->assetsList.empty())
+            levelAnimationSet->held = animationSets->GetRandom();
+    }
+    board->ClearAndLoadLevel(*image, restartTransitionTime);
 }
 
 void GameBrain::AddPlayerStepCount() {

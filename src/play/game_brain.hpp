@@ -40,6 +40,11 @@ class GameBrain : public engine::Component {
     engine::Ref<GameEvent> sfxWinEventPerfect;
     engine::Ref<DataAssetsList> animationSets;
     engine::Ref<AssetHolder> levelAnimationSet;
+    // A restart rebuilds the same board quickly: this short pause and animation set (drawn
+    // from animationSets when unset) instead of a level's whole entrance. The pause outlasts
+    // the set's leaving animation, so the new board is built from the pools.
+    float restartTransitionTime = 0.2f;
+    engine::Ref<engine::Asset> restartAnimationSet;
     engine::Ref<MaterialColorLerp> skyboxMaterialChanger;
     engine::Ref<UserSettings> user;
     engine::Ref<IntValue> currentLevelNumber;
@@ -83,6 +88,9 @@ class GameBrain : public engine::Component {
     bool redOnGoal() const { return redGoal_; }
     bool blueOnGoal() const { return blueGoal_; }
     bool victoryPause() const { return gloryRoutine_ != 0; }
+    // The board built last (or being built) is the same level again after a restart, not a
+    // level being entered.
+    bool rebuiltByRestart() const { return restarted_; }
 
   protected:
     void Start() override;
@@ -105,6 +113,7 @@ class GameBrain : public engine::Component {
     engine::RoutineId gloryRoutine_ = 0;
     engine::RoutineId winCheckRoutine_ = 0;
     engine::RoutineId guideRoutine_ = 0;
+    bool restarted_ = false;
 };
 
 }  // namespace tandem

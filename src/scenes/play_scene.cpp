@@ -1,5 +1,6 @@
 #include "scenes/play_scene.hpp"
 
+#include "board/animation_set.hpp"
 #include "board/camera_controller.hpp"
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
@@ -160,6 +161,7 @@ GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
     brain.sfxWinEventPerfect = kit.sfxWinEventPerfect;
     brain.animationSets = kit.animationSets;
     brain.levelAnimationSet = kit.animationSet;
+    brain.restartAnimationSet = kit.restartAnimationSet.get();
     brain.user = progress.userSettings;
     brain.currentLevelNumber = progress.currentLevel;
     brain.numberOfSteps = kit.numberOfSteps;
@@ -205,10 +207,11 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
         });
         Call(o, g.off, b, [report](GameBrain& x) { (x.*report)(false); });
     }
-    // A new board: the title slides in and the counter starts from zero.
-    Listen(o, kit.levelReady, [h] {
+    // A new board: the title slides in (not for the same level again after a restart) and the
+    // counter starts from zero.
+    Listen(o, kit.levelReady, [h, b] {
         if (!h) return;
-        h->ShowLevelTitle();
+        if (!b || !b->rebuiltByRestart()) h->ShowLevelTitle();
         h->ChangeStepsCount();
     });
 }

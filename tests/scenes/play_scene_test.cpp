@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/asset_holder.hpp"
+#include "engine/canvas/canvas_group.hpp"
 #include "localization/language.hpp"
 #include "play_scene_fixture.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
+#include "ui/screens/level_title.hpp"
 
 namespace tandem {
 namespace {
@@ -186,6 +188,39 @@ TEST_F(PlaySceneTest, RestartAtAnyMomentLeavesOneBoardAndTwoPawns) {
         EXPECT_GE(t.Count("level ready") - readyBefore, 1);
         EXPECT_LE(t.Count("level ready") - readyBefore, 2) << "the restart builds once";
     }
+}
+
+// A level entered plays its whole entrance (pause, board, title); a restart within it
+// rebuilds the same board quickly and shows no title.
+TEST_F(PlaySceneTest, ARestartRebuildsTheBoardQuicklyWithoutTheTitle) {
+    Load();
+    Start(1.0f);
+    auto secondsUntilInput = [&] {
+        int frames = 0;
+        while (!InputOn() && frames < 60 * 10) {
+            runner.AdvanceFrames(1);
+            ++frames;
+        }
+        return frames / 60.0f;
+    };
+    float entrance = secondsUntilInput();
+    Move(MoveToken::RedForward);
+    runner.AdvanceSeconds(3);
+    engine::CanvasGroup* title = e.FindObjectOfType<LevelTitle>()->canvasGroup.get();
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->alpha, 0) << "the entrance's title is gone";
+    Brain()->RestartLevel();
+    float restart = secondsUntilInput();
+    EXPECT_GT(entrance, 1.5f);
+    EXPECT_LT(restart, 0.9f) << "entering took " << entrance << " s";
+    float titleShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        runner.AdvanceFrames(1);
+        titleShown = std::max(titleShown, title->alpha);
+    }
+    EXPECT_EQ(titleShown, 0) << "no title for the same level again";
+    EXPECT_EQ(kit().numberOfSteps->value, 0);
+    EXPECT_EQ(Boards(), 1);
 }
 
 TEST_F(PlaySceneTest, ARestartInTheVictoryPauseStillMovesOnToTheNextLevel) {
