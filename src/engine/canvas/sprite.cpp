@@ -33,6 +33,14 @@ void Sprite::ReleasePixels() {
     released_ = true;
 }
 
+void Sprite::Reload() {
+    if (!loader_ || loading_) return;
+    pixels.clear();
+    pixels.shrink_to_fit();
+    loaded_ = released_ = false;
+    ++version_;
+}
+
 void Sprite::EnsureLoaded() const {
     if (!loader_ || loaded_ || loading_) return;
     // Sprites are assets, made non-const; only the reading of their pixels is deferred.

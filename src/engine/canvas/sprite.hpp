@@ -42,6 +42,10 @@ class Sprite : public Asset {
     // has uploaded them; the next read of them runs the loader again (the version stays, the
     // pixels being the same). Does nothing to pixels set outright.
     void ReleasePixels();
+    // The picture behind the loader has changed (its file was replaced): the pixels are made
+    // again when next asked for, as a new version, so a backend uploads them again. Does
+    // nothing to pixels set outright.
+    void Reload();
     // The pixel at column x, row y counted from the top; clamped to the picture.
     Color PixelAt(int x, int yFromTop) const;
     // The alpha under texture coordinates (u, v) in 0..1 from the lower-left corner; 1 without
