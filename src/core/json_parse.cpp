@@ -14,7 +14,7 @@ using DomBuilder = nlohmann::detail::json_sax_dom_parser<json>;
 // the limit stops the parse there.
 class DepthLimitedBuilder : public DomBuilder {
   public:
-    explicit DepthLimitedBuilder(json& root) : DomBuilder(root, false) {}
+    explicit DepthLimitedBuilder(json& tree) : DomBuilder(tree, false) {}
 
     bool start_object(std::size_t elements) {
         return Enter() && DomBuilder::start_object(elements);

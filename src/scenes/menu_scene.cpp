@@ -105,11 +105,11 @@ void BuildSplash(Engine& e, const MenuSceneAssets& a, MenuStyle& style) {
     splash.audioSource = source;
     splash.fadeTime = 0.5f;
     splash.timeBetweenElements = 0.4f;
-    auto element = [&](engine::Sprite* picture, const char* line, float hold) {
+    auto element = [&](engine::Sprite* sprite, const char* key, float hold) {
         SplashScreenElement el;
-        el.type = picture ? SplashScreenElementType::ImageAndText : SplashScreenElementType::Text;
-        el.image = picture;
-        el.text = a.menu->Text(line);
+        el.type = sprite ? SplashScreenElementType::ImageAndText : SplashScreenElementType::Text;
+        el.image = sprite;
+        el.text = a.menu->Text(key);
         el.holdTime = hold;
         return el;
     };
