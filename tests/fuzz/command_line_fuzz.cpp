@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 0) args.push_back(word);
     tandem::ParseResult parsed = tandem::ParseCommandLine(args);
     if (!parsed.error.empty()) return fuzz::RequireOneLine(parsed.error, ""), 0;
-    for (const std::string& word : parsed.options.arguments) tandem::ParseToken(word);
+    for (const std::string& argument : parsed.options.arguments) tandem::ParseToken(argument);
     if (parsed.options.frames) fuzz::Require(*parsed.options.frames >= 0, "frames are 0 or more");
     return 0;
 }

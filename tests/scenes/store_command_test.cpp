@@ -45,9 +45,9 @@ TEST_F(StoreCommand, PrintsEveryKeyOfAWonLevelSortedWithTypeAndValue) {
 // A key with a NUL byte is shown as its own row, escaped, beside the real key.
 TEST_F(StoreCommand, AKeyWithANulByteIsItsOwnRow) {
     {
-        engine::SqliteStore store(dir.File("nul.sqlite"));
-        store.SetInt("Meadow", 13);
-        store.SetInt(std::string("Meadow\0x", 8), 2);
+        engine::SqliteStore saved(dir.File("nul.sqlite"));
+        saved.SetInt("Meadow", 13);
+        saved.SetInt(std::string("Meadow\0x", 8), 2);
     }
     auto run = RunTool(TANDEM_BINARY, {"store", "--save", dir.File("nul.sqlite")});
     EXPECT_EQ(run.exitCode, 0) << run.out;

@@ -75,7 +75,7 @@ TEST_P(MenuScreens, EveryScreenIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Languages, MenuScreens,
                          ::testing::Values(std::pair{"en", 0}, std::pair{"ar", 1},
                                            std::pair{"he", 2}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         [](const auto& test) { return std::string(test.param.first); });
 
 }  // namespace
 }  // namespace engine

@@ -137,9 +137,10 @@ struct XvfbTest : ::testing::Test {
         // xvfb-run -a picks a free display, but two runs starting at once can race for it; and
         // when its own clean-up fails it reports that (status 5) instead of the game's status.
         // Both say nothing about the game: run again.
-        auto xvfbTrouble = [](const Result& r) {
-            return r.err.find("Xvfb failed to start") != std::string::npos ||
-                   r.err.find("problem while cleaning up temporary directory") != std::string::npos;
+        auto xvfbTrouble = [](const Result& run) {
+            return run.err.find("Xvfb failed to start") != std::string::npos ||
+                   run.err.find("problem while cleaning up temporary directory") !=
+                       std::string::npos;
         };
         for (int attempt = 0; attempt < 4; ++attempt) {
             r = RunProgram(command, dir, {}, env);

@@ -38,13 +38,13 @@ TEST_F(EaseTween, HalfWayValuesFollowTheStandardCurves) {
         {Ease::OutBounce, 0.765625f},
     };
     for (const MidCase& c : cases) {
-        Engine engine;
-        HeadlessRunner runner(engine, kStep);
+        Engine caseEngine;
+        HeadlessRunner caseRunner(caseEngine, kStep);
         float x = 0;
-        engine.Get<TweenManager>()
+        caseEngine.Get<TweenManager>()
             .To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)
             .SetEase(c.ease);
-        runner.AdvanceSeconds(0.5f);
+        caseRunner.AdvanceSeconds(0.5f);
         EXPECT_NEAR(x, c.expected, 1e-5f) << EaseName(c.ease);
     }
 }
