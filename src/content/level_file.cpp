@@ -27,7 +27,11 @@ void* DecoderRealloc(void* p, size_t n) {
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_MAX_DIMENSIONS (1 << 16)
+// The decoder's own casts of what the allocators above return.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <array>
