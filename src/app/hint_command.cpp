@@ -17,11 +17,11 @@ int RunHint(const Options& options) {
         std::fprintf(stderr, "tandem hint: needs a level image (tandem hint FILE.png [MOVE...])\n");
         return kExitBadInput;
     }
-    struct Step {
+    struct GivenStep {  // a move of the command line, or an undo
         bool undo = false;
         MoveToken move = MoveToken::RedForward;
     };
-    std::vector<Step> steps;
+    std::vector<GivenStep> steps;
     for (size_t i = 1; i < options.arguments.size(); ++i) {
         const std::string& word = options.arguments[i];
         if (word == "U") {
