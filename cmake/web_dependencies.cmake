@@ -19,4 +19,6 @@ add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 add_library(CURL::libcurl INTERFACE IMPORTED)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/backend/web/shim)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# JavaScript inside EM_ASM and EM_JS names its arguments $0, $1, ...
+add_compile_options(-Wno-dollar-in-identifier-extension)
 add_compile_options(-Wno-unknown-warning-option)
