@@ -1,6 +1,7 @@
 #include "backend/web/web_renderer.hpp"
 
 #include "backend/sdl/gl_renderer.hpp"
+#include "engine/engine.hpp"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ bool WebRenderer::Start(std::string* error) {
     auto gl = std::make_unique<GlRenderer>(engine(), fonts_, drawableSize_);
     if (!gl->Init(error)) return false;
     gl_ = std::move(gl);
+    engine().RequestRedraw();  // a new context shows nothing until drawn
     return true;
 }
 
@@ -20,8 +22,17 @@ void WebRenderer::Drop() {
     gl_.reset();
 }
 
-void WebRenderer::DrawFrame(Engine&) {
-    if (gl_) gl_->OnStage(Stage::Render);
+bool WebRenderer::DrawFrame(Engine&, bool mustDraw) {
+    if (!gl_) return false;
+    if (mustDraw)
+        gl_->DrawNow();
+    else
+        gl_->OnStage(Stage::Render);
+    return gl_->drewLastFrame();
+}
+
+bool WebRenderer::WantsNextFrame() const {
+    return gl_ && gl_->SecondsUntilDue() <= 0;
 }
 
 }  // namespace engine

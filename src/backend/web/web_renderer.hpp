@@ -30,7 +30,9 @@ class WebRenderer : public Renderer {
     bool drawing() const { return gl_ != nullptr; }
 
   protected:
-    void DrawFrame(Engine& engine) override;
+    // The GL renderer's own decision: it draws when the picture changed or `mustDraw`.
+    bool DrawFrame(Engine& engine, bool mustDraw) override;
+    bool WantsNextFrame() const override;
 
   private:
     TtfFonts& fonts_;
