@@ -43,10 +43,14 @@ void LevelSelectScreen::StartingPage() {
     int count = world->GetNumberOfLevels();
     // A finished world stores one past its last level as its current level: the page and the
     // progress stay within the world's levels.
-    int current = engine().Get<SaveLoadManager>().CurrentLevel(world->FallbackWorldTitle());
-    firstLevelInPage_ = std::clamp(current, 1, std::max(count, 1));
-    if (worldProgress) worldProgress->text = TwoDigits(firstLevelInPage_) + "/" + TwoDigits(count);
-    firstLevelInPage_ = GetSequenceAt(firstLevelInPage_);
+    SaveLoadManager& saves = engine().Get<SaveLoadManager>();
+    int current = saves.CurrentLevel(world->FallbackWorldTitle());
+    firstLevelInPage_ = GetSequenceAt(std::clamp(current, 1, std::max(count, 1)));
+    // The header counts the levels won, whichever the player happens to stand at.
+    std::vector<int> steps = saves.LoadWorldLevelsSteps(*world);
+    int won =
+        static_cast<int>(std::count_if(steps.begin(), steps.end(), [](int n) { return n > 0; }));
+    if (worldProgress) worldProgress->text = TwoDigits(won) + "/" + TwoDigits(count);
     for (int i = 0; i < static_cast<int>(levelPages.size()); ++i)
         if (LevelsGrid* page = Page(i)) page->StopTweens();
     if (LevelsGrid* visible = Page(selectedPage_)) {

@@ -84,16 +84,16 @@ TEST_F(LevelSelect, OpensOnThePageOfTheCurrentLevelWithinTheWorld) {
         bool previous, next;
     };
     const Case cases[] = {
-        {forest, 1, {"1", "2", "3", "4"}, "01/20", false, true},
-        {forest, 4, {"1", "2", "3", "4"}, "04/20", false, true},
-        {forest, 5, {"5", "6", "7", "8"}, "05/20", true, true},
-        {forest, 8, {"5", "6", "7", "8"}, "08/20", true, true},
-        {forest, 9, {"9", "10", "11", "12"}, "09/20", true, true},
-        {forest, 20, {"17", "18", "19", "20"}, "20/20", true, false},
+        {forest, 1, {"1", "2", "3", "4"}, "00/20", false, true},
+        {forest, 4, {"1", "2", "3", "4"}, "00/20", false, true},
+        {forest, 5, {"5", "6", "7", "8"}, "00/20", true, true},
+        {forest, 8, {"5", "6", "7", "8"}, "00/20", true, true},
+        {forest, 9, {"9", "10", "11", "12"}, "00/20", true, true},
+        {forest, 20, {"17", "18", "19", "20"}, "00/20", true, false},
         // A finished world keeps one past its last level: the last page, not an empty one.
-        {forest, 21, {"17", "18", "19", "20"}, "20/20", true, false},
-        {&six, 6, {"5", "6", "", ""}, "06/06", true, false},
-        {&four, 2, {"1", "2", "3", "4"}, "02/04", false, false},
+        {forest, 21, {"17", "18", "19", "20"}, "00/20", true, false},
+        {&six, 6, {"5", "6", "", ""}, "00/06", true, false},
+        {&four, 2, {"1", "2", "3", "4"}, "00/04", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world->FallbackWorldTitle() + " at " + std::to_string(c.current));
@@ -104,6 +104,19 @@ TEST_F(LevelSelect, OpensOnThePageOfTheCurrentLevelWithinTheWorld) {
         EXPECT_EQ(screen->previousButton->interactable, c.previous);
         EXPECT_EQ(screen->nextButton->interactable, c.next);
     }
+}
+
+TEST_F(LevelSelect, TheHeaderCountsTheLevelsWonWhereverThePlayerStands) {
+    for (int n = 1; n <= 3; ++n) Win(0, n, 5);
+    Win(0, 7, 5);
+    for (int current : {2, 5, 21}) {
+        SetCurrent(*forest, current);
+        screen->SetWorld(*forest);
+        EXPECT_EQ(screen->worldProgress->text, "04/20") << "standing at " << current;
+    }
+    WinAll(*forest, 0, 5);
+    screen->SetWorld(*forest);
+    EXPECT_EQ(screen->worldProgress->text, "20/20");
 }
 
 TEST_F(LevelSelect, LocksAndScoresFollowTheSavedProgress) {
