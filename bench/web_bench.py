@@ -119,6 +119,8 @@ def report_idle(driver, url):
     driver.get(url)
     web_test.wait_for(driver, "window.tandemReady === true", 90, "the first frame")
     time.sleep(8)  # past the splash, on the home page
+    gaps = "Module.tandemAudio.gaps || 0"
+    before = driver.execute_script("return " + gaps)
     home = main_thread_per_frame(driver, IDLE_SECONDS)
     web_test.tap(driver, *web_test.PLAY_BUTTON)
     time.sleep(6)  # the cover, the board and its turn-in
@@ -126,6 +128,7 @@ def report_idle(driver, url):
     for where, value in (("on the home page", home), ("in a level at rest", level)):
         print("idle main-thread time %s: %.2f ms per frame (goal at most 2 ms: %s)"
               % (where, value, "met" if value <= 2 else "NOT met"))
+    print("breaks in the music meanwhile: %d (goal 0)" % (driver.execute_script("return " + gaps) - before))
 
 
 def report_moves(driver, url, moves):

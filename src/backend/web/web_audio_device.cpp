@@ -20,11 +20,12 @@ EM_JS(int, tandem_audio_rate, (), {
     const c = Module.tandemAudio && Module.tandemAudio.context;
     return c && c.state === "running" ? c.sampleRate : 0;
 });
-// How many frames to mix now to keep `lead` seconds queued.
+// How many frames to mix now to keep `lead` seconds queued. A queue that ran dry is counted in
+// `gaps` (heard as a break while music plays; the benchmark reports them).
 EM_JS(int, tandem_audio_needed, (double lead), {
     const A = Module.tandemAudio;
     const now = A.context.currentTime;
-    if (A.next < now) A.next = now + 0.02;
+    if (A.next < now) { if (A.next > 0) A.gaps = (A.gaps || 0) + 1; A.next = now + 0.02; }
     return Math.max(0, Math.floor((now + lead - A.next) * A.context.sampleRate));
 });
 // Queues `frames` interleaved stereo float frames right after the previous buffer.
@@ -57,6 +58,10 @@ void WebAudioDevice::Submit(const std::vector<AudioVoice>& voices) {
     buffer_.resize(size_t(frames) * 2);
     MixVoices(voices_, buffer_.data(), size_t(frames), rate);
     tandem_audio_queue(buffer_.data(), frames);
+}
+
+double WebAudioDevice::SecondsUntilDue() const {
+    return !voices_.empty() && tandem_audio_rate() > 0 ? kRefillSeconds : kNeverDue;
 }
 
 }  // namespace engine

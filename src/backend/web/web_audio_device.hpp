@@ -12,13 +12,17 @@ namespace engine {
 // There are no threads: once a frame, after the game has submitted its voices, the mixer fills
 // the stretch of time the context is about to play (a tenth of a second ahead) and the page
 // queues it as a buffer right after the previous one. Until the context runs nothing is mixed
-// and the voices stand still, as a silent desktop run would have them.
+// and the voices stand still, as a silent desktop run would have them. While anything sounds,
+// the device asks for a frame well before the queued stretch runs out, so the page's frames on
+// demand never leave the sound without its next stretch.
 class WebAudioDevice : public AudioDevice {
   public:
     static constexpr double kLeadSeconds = 0.1;
+    static constexpr double kRefillSeconds = 1.0 / 30.0;
 
     WebAudioDevice();
     void Submit(const std::vector<AudioVoice>& voices) override;
+    double SecondsUntilDue() const override;
 
   private:
     std::vector<MixerVoice> voices_;

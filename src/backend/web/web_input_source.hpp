@@ -26,6 +26,8 @@ class WebInputSource : public InputSource {
     // The canvas's size in CSS pixels and in drawing-buffer pixels, read each frame.
     void SetGeometry(int cssWidth, int cssHeight, int pixelWidth, int pixelHeight);
     void Poll(std::vector<InputEvent>& events) override;
+    // Whether events have come in since the last Poll (the page then runs a frame for them).
+    bool hasPending() const { return !pending_.empty(); }
     ScreenSize screenSize() const override { return {pixelWidth_, pixelHeight_}; }
 
     // True once the player has touched, clicked or pressed a key (browsers start sound then).

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "backend/web/web_audio_device.hpp"
@@ -22,6 +23,8 @@ namespace {
 // As on the desktop: a stall (a tab in the background) must not make timers and tweens leap.
 constexpr double kMaxFrameSeconds = 1.0 / 3.0;
 constexpr double kFirstFrameSeconds = 1.0 / 60.0;
+// Waking a little late from a timed wait still counts as the wait.
+constexpr double kWakeSlack = 0.05;
 
 struct WebRun {
     Engine* engine = nullptr;
@@ -34,22 +37,29 @@ struct WebRun {
     std::string canvas;
     int width = 0, height = 0;  // the drawing buffer's pixels
     double last = 0;
+    // Frames on demand: the page's animation frames run the game only when something is due
+    // (at `dueAt`, in seconds of emscripten_get_now, infinite until input) or input came in.
+    double dueAt = 0;
+    double longestFrame = kMaxFrameSeconds;  // a planned wait counts whole in the next frame
     bool started = false;
 };
 
-// The drawing buffer follows the canvas's size on the page and the screen's pixel density.
-void FitCanvas(WebRun& run) {
+// The drawing buffer follows the canvas's size on the page and the screen's pixel density;
+// true when it changed.
+bool FitCanvas(WebRun& run) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(run.canvas.c_str(), &cssWidth, &cssHeight);
     double ratio = emscripten_get_device_pixel_ratio();
     int width = std::max(1, int(cssWidth * ratio + 0.5));
     int height = std::max(1, int(cssHeight * ratio + 0.5));
-    if (width != run.width || height != run.height) {
+    bool changed = width != run.width || height != run.height;
+    if (changed) {
         emscripten_set_canvas_element_size(run.canvas.c_str(), width, height);
         run.width = width;
         run.height = height;
     }
     run.input->SetGeometry(int(cssWidth + 0.5), int(cssHeight + 0.5), width, height);
+    return changed;
 }
 
 // The player's language as the game stores it (its place in the list), for the page's own
@@ -92,11 +102,20 @@ EM_BOOL OnContextRestored(int, const void*, void* arg) {
     }
     run.contextLost = false;
     run.last = 0;
+    run.dueAt = 0;
     Log::Info("the page's WebGL context is back; drawing again");
     EM_ASM({
         if (Module.tandemContextRestored) Module.tandemContextRestored();
     });
     return EM_TRUE;
+}
+
+// When the next frame is due after one that ended at `now`, as the engine says.
+void PlanNextFrame(WebRun& run, double now) {
+    double due = run.engine->SecondsUntilNextFrame();
+    run.dueAt = due <= 0 ? 0 : now + due;  // infinite: until input
+    run.longestFrame = due > 0 && std::isfinite(due) ? std::max(kMaxFrameSeconds, due + kWakeSlack)
+                                                     : kMaxFrameSeconds;
 }
 
 void Tick(void* arg) {
@@ -109,13 +128,17 @@ void Tick(void* arg) {
         run.sounds->TakeOver();
         if (run.options.start) run.options.start(*run.engine);
     }
-    run.sounds->Poll();
+    bool arrived = run.sounds->Poll();
     double now = emscripten_get_now() / 1000.0;
+    bool resized = FitCanvas(run);
+    if (resized) run.engine->RequestRedraw();
+    if (!arrived && !resized && !run.input->hasPending() && now < run.dueAt) return;
     double seconds =
-        run.last > 0 ? std::clamp(now - run.last, 0.0, kMaxFrameSeconds) : kFirstFrameSeconds;
+        run.last > 0 ? std::clamp(now - run.last, 0.0, run.longestFrame) : kFirstFrameSeconds;
     run.last = now;
-    FitCanvas(run);
     run.engine->Frame(float(seconds));
+    double end = emscripten_get_now() / 1000.0;
+    PlanNextFrame(run, end);
     // What the frame cost the processor, and when the first one was drawn, for the page's
     // benchmarks (bench/web_bench.py).
     EM_ASM(
@@ -125,7 +148,7 @@ void Tick(void* arg) {
             Module.tandemFirstFrameAt = performance.now();
             if (Module.tandemStarted) Module.tandemStarted();
         },
-        emscripten_get_now() - now * 1000.0);
+        (end - now) * 1000.0);
     // The sounds are fetched once the first frame is on screen, so they never hold it up.
     run.sounds->Fetch();
     if (run.engine->quitRequested()) {

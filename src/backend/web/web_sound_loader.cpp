@@ -124,8 +124,9 @@ void WebSoundLoader::Fetch() {
     tandem_sounds_fetch(list.c_str());
 }
 
-void WebSoundLoader::Poll() {
-    if (!fetching_) return;
+bool WebSoundLoader::Poll() {
+    bool handed = false;
+    if (!fetching_) return handed;
     while (char* raw = tandem_sounds_take()) {
         std::string text = TakeString(raw);
         size_t cut = text.find('\n');
@@ -138,8 +139,11 @@ void WebSoundLoader::Poll() {
         if (!entry.arrived && cut + 1 < text.size())
             Log::Warning("cannot load sound " + path + ": " + text.substr(cut + 1) +
                          "; that sound stays silent");
-        if (entry.waiting && entry.clip) entry.clip->Prepare();
+        if (!entry.waiting || !entry.clip) continue;
+        entry.clip->Prepare();
+        handed = true;
     }
+    return handed;
 }
 
 }  // namespace engine

@@ -28,8 +28,9 @@ class WebSoundLoader {
     void TakeOver();
     // Starts every fetch (call once the first frame is drawn).
     void Fetch();
-    // Hands the sounds that arrived since the last call to the clips waiting for them.
-    void Poll();
+    // Hands the sounds that arrived since the last call to the clips waiting for them; true
+    // when it handed one over (a voice that waited starts: a frame is due).
+    bool Poll();
 
   private:
     struct Entry {
