@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/asset_holder.hpp"
-#include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/subsystem.hpp"
 #include "localization/language.hpp"
 
 namespace engine {
@@ -13,29 +13,22 @@ class Engine;
 
 namespace tandem {
 
-// Hands out the current language. The manager of the first scene survives every scene load, so
-// one manager serves the whole run; it is found lazily by the first Instance() call.
-class LocalizationManager : public engine::Component {
+// Hands out the current language: the one the run's current-language holder holds. One manager
+// serves the whole run, an engine subsystem (engine.Get<LocalizationManager>()); the scenes give
+// it the holder.
+class LocalizationManager : public engine::Subsystem {
   public:
-    static constexpr std::string_view kMissingManager =
-        "An active LocalizationManager is needed in the scene";
+    static constexpr std::string_view kMissingHolder =
+        "The localization manager has no current-language holder";
+
+    explicit LocalizationManager(engine::Engine& /*engine*/) {}
 
     // The current-language holder.
     engine::Ref<AssetHolder> currentLanguage;
 
-    // The active manager: the one found last, if it is still alive and enabled; otherwise the
-    // first active and enabled manager of the loaded scenes. None (with an error in the log)
-    // when there is no such manager.
-    static LocalizationManager* Instance(engine::Engine& engine);
-    // The language held by the current-language holder; null when there is none.
+    // The language held by the current-language holder; null when it holds none, and null with
+    // an error in the log when there is no holder.
     Language* GetLanguage() const;
-
-  protected:
-    void Start() override;
-    void OnDisable() override;
-
-  private:
-    static engine::Ref<LocalizationManager> instance;
 };
 
 }  // namespace tandem

@@ -70,8 +70,7 @@ void UserSettings::EquipPalette(ColorPalette& newColorPalette) {
 
 std::string UserSettings::RewardMessage(const ColorPalette& palette) const {
     Language* lang = nullptr;
-    if (engine::Engine* e = engine())
-        if (auto* manager = LocalizationManager::Instance(*e)) lang = manager->GetLanguage();
+    if (engine::Engine* e = engine()) lang = e->Get<LocalizationManager>().GetLanguage();
     if (!lang && selectedLanguage) lang = selectedLanguage->As<Language>();
     std::string abr = lang ? lang->languageCode : "";
     std::string won = localizedWonNewColor ? localizedWonNewColor->GetCorrespondingText(abr) : "";

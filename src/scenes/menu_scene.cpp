@@ -150,17 +150,9 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     ProgressKit& kit = *a.kit;
     Engine::ConstructionScope scope(e);
 
-    // One save manager and one localisation manager serve the whole run; a later menu load
-    // reuses them.
+    // One save manager and one localisation manager serve the whole run.
     InstallSaveLoadManager(e, kit);
-    bool haveLocalization = false;
-    for (auto* found : e.FindObjectsOfType<LocalizationManager>(true))
-        haveLocalization =
-            haveLocalization || found->currentLanguage.get() == kit.currentLanguage.get();
-    if (!haveLocalization) {
-        auto& manager = e.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
-        manager.currentLanguage = kit.currentLanguage;
-    }
+    e.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;
     BuildAudioManager(e);
 
     SceneObject& host = e.CreateObject("MenuWiring");

@@ -248,8 +248,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     BuildPawns(engine, kit);
     GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
 
-    SceneObject& localization = engine.CreateObject("Localization");
-    localization.AddComponent<LocalizationManager>().currentLanguage = kit.currentLanguage;
+    engine.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;
     if (!kit.currentLanguage->held && progress.languages)
         kit.currentLanguage->held = ChooseLanguage(*progress.languages);
 

@@ -62,8 +62,7 @@ void DialogueBox::Prepare(bool showIcon, bool question) {
 }
 
 void DialogueBox::ApplyLanguage() {
-    LocalizationManager* manager = LocalizationManager::Instance(engine());
-    const Language* language = manager ? manager->GetLanguage() : nullptr;
+    const Language* language = engine().Get<LocalizationManager>().GetLanguage();
     if (!language) return;
     language->ChangeFonts({messageText.get()});
     // The cancel button comes first in reading order: on the left for left-to-right scripts.

@@ -16,80 +16,39 @@ struct LocalizationManagerTest : ::testing::Test {
     engine::Engine engine;
     engine::HeadlessRunner runner{engine};
     AssetHolder& holder = engine.assets().Create<AssetHolder>("CurrentLanguage");
-
-    LocalizationManager& MakeManager(const std::string& name) {
-        engine::Engine::ConstructionScope scope(engine);
-        auto& manager = engine.CreateObject(name).AddComponent<LocalizationManager>();
-        manager.currentLanguage = holder;
-        return manager;
-    }
 };
 
-TEST_F(LocalizationManagerTest, MissingManagerLogsTheFixedErrorAndGivesNone) {
+TEST_F(LocalizationManagerTest, WithoutAHolderItLogsTheFixedErrorAndGivesNone) {
     engine::LogCapture log;
-    EXPECT_EQ(LocalizationManager::Instance(engine), nullptr);
+    EXPECT_EQ(engine.Get<LocalizationManager>().GetLanguage(), nullptr);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"An active LocalizationManager is needed in the scene"});
-}
-
-TEST_F(LocalizationManagerTest, InactiveOrDisabledManagersAreNotFound) {
-    LocalizationManager& onInactive = MakeManager("inactive");
-    onInactive.gameObject().SetActive(false);
-    LocalizationManager& disabled = MakeManager("disabled");
-    disabled.SetEnabled(false);
-    engine::LogCapture log;
-    EXPECT_EQ(LocalizationManager::Instance(engine), nullptr);
-    EXPECT_EQ(log.Count(LocalizationManager::kMissingManager), 1u);
-}
-
-TEST_F(LocalizationManagerTest, FoundLazilyAndFoundAgainAfterBeingDisabledAndEnabled) {
-    LocalizationManager& manager = MakeManager("manager");
-    EXPECT_EQ(LocalizationManager::Instance(engine), &manager);
-
-    manager.SetEnabled(false);
-    {
-        engine::LogCapture log;
-        EXPECT_EQ(LocalizationManager::Instance(engine), nullptr) << "disabling clears it";
-        EXPECT_TRUE(log.Contains(LocalizationManager::kMissingManager));
-    }
-    manager.SetEnabled(true);
-    EXPECT_EQ(LocalizationManager::Instance(engine), &manager);
-}
-
-TEST_F(LocalizationManagerTest, KeepsTheInstanceItFoundWhileItLives) {
-    LocalizationManager& first = MakeManager("first");
-    EXPECT_EQ(LocalizationManager::Instance(engine), &first);
-    LocalizationManager& second = MakeManager("second");
-    EXPECT_EQ(LocalizationManager::Instance(engine), &first);
-
-    first.gameObject().Destroy();
-    runner.AdvanceFrames(1);
-    EXPECT_EQ(LocalizationManager::Instance(engine), &second);
+              std::vector<std::string>{std::string(LocalizationManager::kMissingHolder)});
 }
 
 TEST_F(LocalizationManagerTest, GetLanguageReadsTheHolder) {
-    LocalizationManager& manager = MakeManager("manager");
+    LocalizationManager& manager = engine.Get<LocalizationManager>();
+    manager.currentLanguage = holder;
+    engine::LogCapture log;
     EXPECT_EQ(manager.GetLanguage(), nullptr);
     Language& arabic = engine.assets().Create<Language>("Arabic");
     holder.held = arabic;
     EXPECT_EQ(manager.GetLanguage(), &arabic);
     holder.held = holder;  // an asset of another kind is no language
     EXPECT_EQ(manager.GetLanguage(), nullptr);
+    EXPECT_TRUE(log.entries().empty()) << "a holder holding no language is no error";
 }
 
-TEST_F(LocalizationManagerTest, SurvivesSceneLoadsOnceStarted) {
-    engine.scenes().Register(
-        0, [this](engine::Engine&) { MakeManager("manager").gameObject().transform(); });
+TEST_F(LocalizationManagerTest, OneManagerServesEveryScene) {
+    Language& arabic = engine.assets().Create<Language>("Arabic");
+    holder.held = arabic;
+    engine.Get<LocalizationManager>().currentLanguage = holder;
+    engine.scenes().Register(0, [](engine::Engine& e) { e.CreateObject("menu scene object"); });
     engine.scenes().Register(1, [](engine::Engine& e) { e.CreateObject("play scene object"); });
-    engine.scenes().LoadImmediately(0);
-    runner.AdvanceFrames(1);
-    LocalizationManager* manager = LocalizationManager::Instance(engine);
-    ASSERT_NE(manager, nullptr);
-
-    engine.scenes().Load(1);
-    runner.AdvanceFrames(2);
-    EXPECT_EQ(LocalizationManager::Instance(engine), manager);
-    EXPECT_NE(engine.FindByName("play scene object"), nullptr);
+    for (int scene : {0, 1, 0}) {
+        engine.scenes().LoadImmediately(scene);
+        runner.AdvanceFrames(1);
+        EXPECT_EQ(engine.Get<LocalizationManager>().GetLanguage(), &arabic);
+    }
 }
 
 struct LanguageListTest : ::testing::Test {

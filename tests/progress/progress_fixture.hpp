@@ -78,8 +78,7 @@ struct ProgressScene {
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
         engine::Engine::ConstructionScope scope(engine);
-        engine.CreateObject("Localization").AddComponent<LocalizationManager>().currentLanguage =
-            kit.currentLanguage;
+        engine.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;
         box = &BuildDialogueBox(engine, canvas.transform());
         manager = &InstallSaveLoadManager(engine, kit);
     }

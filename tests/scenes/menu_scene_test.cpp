@@ -58,7 +58,7 @@ struct MenuRun {
     GameContent content;
     int playLoads = 0;
 
-    explicit MenuRun(void (*seed)(KeyValueStore&) = nullptr) {
+    explicit MenuRun(void (*seed)(KeyValueStore&) = nullptr, bool realPlayScene = false) {
         e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
         input = &e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
         store =
@@ -73,7 +73,7 @@ struct MenuRun {
         }
         content = std::move(*load.content);
         StartGame(e, content, PlaySceneOptions{}, false, 0);
-        e.scenes().Register(1, [this](engine::Engine&) { ++playLoads; });
+        if (!realPlayScene) e.scenes().Register(1, [this](engine::Engine&) { ++playLoads; });
         // The splash (the first visit of a run shows it) is over and the menu takes input.
         runner.AdvanceSeconds(9);
     }
@@ -304,6 +304,25 @@ TEST(MenuScene, DeletingProgressAsksFirstThenStartsTheMenuAfresh) {
     EXPECT_EQ(run.Label("MainButtons", "Play"), run.LanguageNamed("en").playButton);
     EXPECT_FALSE(run.Find("MainButtons", "Worlds")->activeInHierarchy());
     EXPECT_EQ(run.playLoads, 0);
+}
+
+TEST(MenuScene, VisitsBetweenTheScenesPileNothingUp) {
+    MenuRun run(ReturningPlayer, true);
+    // What each visit leaves in the engine: its objects, and the objects kept across loads.
+    auto visit = [&](int scene) {
+        run.e.scenes().Load(scene);
+        run.runner.AdvanceSeconds(3);
+        return run.e.objectCount();
+    };
+    std::vector<size_t> menu, play;
+    for (int round = 0; round < 3; ++round) {
+        play.push_back(visit(1));
+        menu.push_back(visit(0));
+    }
+    // The first visits make what serves the whole run; later visits add nothing to it.
+    EXPECT_EQ(play[1], play[2]);
+    EXPECT_EQ(menu[1], menu[2]);
+    EXPECT_EQ(run.e.FindObjectsOfType<HomeUI>(true).size(), 1u);
 }
 
 }  // namespace

@@ -148,12 +148,12 @@ TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsTheFontButTakesItsDirection) {
     EXPECT_FALSE(box.messageText->rightToLeft);
 }
 
-TEST_F(DialogueBoxTest, WithoutLocalizationManagerTheMessageStillShows) {
-    LocalizationManager::Instance(engine)->SetEnabled(false);
+TEST_F(DialogueBoxTest, WithoutACurrentLanguageTheMessageStillShows) {
+    engine.Get<LocalizationManager>().currentLanguage.reset();
     engine::LogCapture log;
     box.Message("hello", Recorder("confirm"), false);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              std::vector<std::string>{"An active LocalizationManager is needed in the scene"});
+              std::vector<std::string>{std::string(LocalizationManager::kMissingHolder)});
     Fade();
     box.confirmButton->Press();
     EXPECT_EQ(calls, (Calls{"confirm", "click"}));

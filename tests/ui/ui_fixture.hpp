@@ -30,8 +30,7 @@ struct UiScene {
         root.AddComponent<engine::Canvas>();
         canvas = &root.transform();
         engine::Engine::ConstructionScope scope(engine);
-        engine.CreateObject("Localization").AddComponent<LocalizationManager>().currentLanguage =
-            currentLanguage;
+        engine.Get<LocalizationManager>().currentLanguage = currentLanguage;
     }
 
     Language& MakeLanguage(const std::string& abr, bool rtl, bool withFont = true) {

@@ -9,8 +9,7 @@
 namespace tandem {
 
 void LocalizedLabels::Relabel() {
-    LocalizationManager* manager = LocalizationManager::Instance(engine());
-    Language* language = manager ? manager->GetLanguage() : nullptr;
+    Language* language = engine().Get<LocalizationManager>().GetLanguage();
     if (!language) return;
     for (const auto& [text, object] : labels) {
         if (!text || !object) continue;

@@ -13,8 +13,7 @@ namespace tandem {
 
 // The current language, or null (the manager logs why).
 inline Language* CurrentLanguage(engine::Engine& engine) {
-    LocalizationManager* manager = LocalizationManager::Instance(engine);
-    return manager ? manager->GetLanguage() : nullptr;
+    return engine.Get<LocalizationManager>().GetLanguage();
 }
 
 inline void SetPressable(engine::Button* button, bool pressable) {

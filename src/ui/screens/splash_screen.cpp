@@ -29,8 +29,7 @@ void SplashScreen::Start() {
     }
     SetShown(image.get(), false);
     SetShown(text.get(), false);
-    LocalizationManager* manager = LocalizationManager::Instance(engine());
-    currentLanguageRef_ = manager ? manager->GetLanguage() : nullptr;
+    currentLanguageRef_ = engine().Get<LocalizationManager>().GetLanguage();
     splashScreenDone = true;
     if (elements.empty()) {
         EndSplashScreen();
