@@ -17,8 +17,8 @@ set_target_properties(tandem PROPERTIES SUFFIX ".js")
 set(web_site ${CMAKE_BINARY_DIR}/site)
 # The page's file system holds content/ at /content and the language fonts at the folder the
 # languages name, both staged by scripts/web_content.py: pictures recompressed, fonts cut down
-# to the letters the texts use, sound files left to be fetched after the first frame (served
-# from content/audio in the site).
+# to the letters the texts use, the sounds and the world pictures left to be fetched after the
+# first frame (served from content/ in the site; /page lists the pictures).
 set(web_fonts)
 foreach(font NotoSans-Regular NotoSansArabic-Regular NotoSansHebrew-Regular)
   list(APPEND web_fonts /usr/share/fonts/truetype/noto/${font}.ttf)
@@ -40,7 +40,8 @@ target_link_options(tandem PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=[FS]
   "SHELL:--preload-file ${web_stage}/content@/content"
-  "SHELL:--preload-file ${web_stage}/fonts@/usr/share/fonts/truetype/noto")
+  "SHELL:--preload-file ${web_stage}/fonts@/usr/share/fonts/truetype/noto"
+  "SHELL:--preload-file ${web_stage}/page@/page")
 set_target_properties(tandem PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_site})
 # The page, manifest and icons beside the game, and the service worker that lists them all
 # under a version made from their contents: looked at on every build (and rewritten when

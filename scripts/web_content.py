@@ -7,7 +7,10 @@ load:
   application icons and the worlds the game does not list (with their pictures and levels)
   stay out. Each sound file is there as an empty stand-in, so the sound
   lists load as they do on the desktop; the page fetches the sound itself after the first frame.
-- SITE/content/audio: the sound files themselves, served beside the page.
+- The world pictures, which no screen shows before the worlds page, are fetched after the
+  first frame too: the file system starts with a fully transparent picture of the same size
+  in each one's place, and PRELOAD/page/later.txt lists them for the page.
+- SITE/content: the sound files and the world pictures themselves, served beside the page.
 - PRELOAD/fonts/NAME.ttf: each language font cut down to the letters the shipped texts use
   (every string of content/'s JSON and of the game's code, plus printable ASCII, Latin-1 and
   common punctuation), as WOFF2, which the page's canvas reads like the font itself.
@@ -20,10 +23,13 @@ import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 
 SOUND_SUFFIXES = (".ogg", ".wav")
+LATER_PICTURES = re.compile(r"^images/worlds/[^/]+\.png$")
 LEFT_OUT = re.compile(r"(^|/)README\.md$|^levels/.*\.txt$|^images/icon[^/]*\.png$")
 # Letters kept in every font whether the texts use them today or not: printable ASCII, Latin-1,
 # dashes, quotes and the ellipsis, and both sets of Arabic digits.
@@ -113,11 +119,36 @@ def stage_picture(source, target, zopfli):
     shutil.copyfile(source, target)
 
 
+def transparent_png(source):
+    """A fully transparent RGBA picture of the size of the PNG `source`."""
+    with open(source, "rb") as f:
+        header = f.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        fail("%s is not a PNG picture" % source)
+    width, height = struct.unpack(">II", header[16:24])
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    rows = (b"\0" * (1 + 4 * width)) * height  # each row: filter 0, then zero pixels
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def write_if_changed(path, data):
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def stage_content(content, preload, site):
     zopfli = shutil.which("zopflipng")
     if not zopfli:
         print("web content: zopflipng is not installed; pictures are copied as they are")
-    wanted, unlisted = set(), unlisted_world_files(content)
+    wanted, unlisted, later = set(), unlisted_world_files(content), []
     for folder, _, files in os.walk(content):
         for name in files:
             source = os.path.join(folder, name)
@@ -127,16 +158,24 @@ def stage_content(content, preload, site):
             target = os.path.join(preload, "content", relative)
             os.makedirs(os.path.dirname(target), exist_ok=True)
             wanted.add(os.path.normpath(target))
+            served = os.path.join(site, "content", relative)
             if name.lower().endswith(SOUND_SUFFIXES):
-                served = os.path.join(site, "content", relative)
                 os.makedirs(os.path.dirname(served), exist_ok=True)
                 if newer(source, served):
                     shutil.copyfile(source, served)
                 open(target, "wb").close()
+            elif LATER_PICTURES.search(relative):
+                os.makedirs(os.path.dirname(served), exist_ok=True)
+                stage_picture(source, served, zopfli)
+                write_if_changed(target, transparent_png(source))
+                later.append("/content/" + relative)
             elif name.lower().endswith(".png"):
                 stage_picture(source, target, zopfli)
             elif newer(source, target):
                 shutil.copyfile(source, target)
+    os.makedirs(os.path.join(preload, "page"), exist_ok=True)
+    write_if_changed(os.path.join(preload, "page", "later.txt"),
+                     "".join(path + "\n" for path in sorted(later)).encode())
     # Files gone from content/ leave the staged copy too.
     for folder, _, files in os.walk(os.path.join(preload, "content")):
         for name in files:

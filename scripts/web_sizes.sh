@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the browser build's download: each file the page loads before its first frame, as
-# served and gzipped, their total against its goal of 1.0 MiB gzipped, and the sounds fetched
-# after the first frame.
+# served and gzipped, their total against its goal of 1.0 MiB gzipped, and what is fetched
+# after the first frame (the sounds and the world pictures).
 set -euo pipefail
 site=${1:-build-web/site}
 gz() { gzip -9 -c "$1" | wc -c; }
@@ -17,4 +17,4 @@ done
 later=$(find "$site/content" -type f -printf '%s\n' 2>/dev/null | awk '{ s += $1 } END { print s + 0 }')
 awk -v c="$first" -v l="$later" 'BEGIN {
   printf "before the first frame, gzipped: %.2f MiB (goal at most 1.0 MiB)\n", c / 1048576
-  printf "sounds, fetched after the first frame: %.2f MiB\n", l / 1048576 }'
+  printf "sounds and world pictures, fetched after the first frame: %.2f MiB\n", l / 1048576 }'

@@ -29,6 +29,7 @@ STORE_ITEM = "tandem"  # the whole store, one item
 PLAY_BUTTON = (195, 470)  # a new player's play button on the home page
 WORLDS_BUTTON = (195, 481)  # a returning player's worlds button
 WORLD_CARD = (195, 420)  # the first world's card on the worlds page
+WORLD_PICTURE = (60, 225, 330, 495)  # its picture, fetched after the first frame
 SECOND_LEVEL = (274, 405)  # level 2 on the world's level select
 # Where the showcase's right-aligned Arabic and Hebrew lines stand on the page (left, top,
 # right, bottom), on its dark text panel.
@@ -123,6 +124,13 @@ def ink(picture, box):
         return sum(1 for value in part.getdata() if value > 150)
 
 
+def colours(picture, box):
+    """How many different colours a part of a screenshot holds (a picture: many)."""
+    from PIL import Image
+    with Image.open(picture) as image:
+        return len(set(image.convert("RGB").crop(box).getdata()))
+
+
 def stored(driver):
     """The game's store as the page's storage holds it: the whole item, else the per-key items
     earlier builds wrote."""
@@ -156,11 +164,18 @@ def fill_storage(driver):
         " localStorage.setItem('filler', 'x'.repeat(low));")
 
 
-def count_notices(driver):
+def hear_notices(driver):
+    """Counts the page's notices; the first one keeps the store as the refused save left it
+    and makes room in the storage again, at once, before the game saves anything more."""
     driver.execute_script(
-        "window.notices = []; const show = Module.tandemNotice;"
+        "window.notices = []; const show = Module.tandemNotice, item = arguments[0];"
         " Module.tandemNotice = function (kind, index) {"
-        "  window.notices.push(kind); return show(kind, index); };")
+        "  window.notices.push(kind);"
+        "  if (window.notices.length === 1) {"
+        "   window.refused = JSON.parse(localStorage.getItem(item) || '{}');"
+        "   localStorage.removeItem('filler');"
+        "  }"
+        "  return show(kind, index); };", STORE_ITEM)
 
 
 def win_with_full_storage(driver, moves, out):
@@ -168,24 +183,20 @@ def win_with_full_storage(driver, moves, out):
     win, whole, and the player is told once; given room, the win is stored whole."""
     before = stored(driver)
     fill_storage(driver)
-    count_notices(driver)
-    for index, move in enumerate(moves):
+    hear_notices(driver)
+    for move in moves:
         swipe(driver, move)
-        if index + 1 < len(moves):
-            time.sleep(1.5)
-    # The win's save is refused; the next one comes a second later, at the end of the victory
-    # pause.
+        time.sleep(1.5)
     wait_for(driver, "window.notices.length > 0", 5, "the notice that progress is not kept")
-    during = stored(driver)
-    driver.execute_script("localStorage.removeItem('filler')")
-    if during != before:
+    refused = driver.execute_script("return window.refused")
+    if refused != before:
         fail("a save refused for want of room changed the store:\nbefore %r\nafter %r"
-             % (before, during))
+             % (before, refused))
     notice = driver.execute_script("return document.getElementById('notice').textContent")
     if notice != NOT_KEPT:
         fail("the notice reads %r, not %r" % (notice, NOT_KEPT))
     driver.save_screenshot(os.path.join(out, "storage-full.png"))
-    time.sleep(4)  # the victory pause, the next level's save (now with room), the next board
+    time.sleep(4)  # the victory pause and the next level's save, now with room
     saved = stored(driver)
     if saved.get("Meadow1") != "i:%d" % len(moves) or saved.get("MeadowCurrent") != "i:2":
         fail("the win is not stored whole once there is room: %r" % saved)
@@ -282,6 +293,10 @@ def main():
         time.sleep(6)  # the splash
         tap(driver, *WORLDS_BUTTON)
         time.sleep(1.5)
+        worlds = os.path.join(out, "worlds.png")
+        driver.save_screenshot(worlds)
+        if colours(worlds, WORLD_PICTURE) < 50:
+            fail("the world's picture is not drawn on its card (%s)" % worlds)
         tap(driver, *WORLD_CARD)
         time.sleep(1.5)
         driver.save_screenshot(os.path.join(out, "after-reload-levels.png"))

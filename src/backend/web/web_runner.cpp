@@ -9,6 +9,7 @@
 
 #include "backend/web/web_audio_device.hpp"
 #include "backend/web/web_input_source.hpp"
+#include "backend/web/web_picture_loader.hpp"
 #include "backend/web/web_renderer.hpp"
 #include "backend/web/web_sound_loader.hpp"
 #include "backend/web/web_text_shaper.hpp"
@@ -31,6 +32,7 @@ struct WebRun {
     WebOptions options;
     WebInputSource* input = nullptr;
     WebRenderer* renderer = nullptr;
+    std::unique_ptr<WebPictureLoader> pictures;
     std::unique_ptr<WebSoundLoader> sounds;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     bool contextLost = false;  // no frames run until the context is back
@@ -128,7 +130,8 @@ void Tick(void* arg) {
         run.sounds->TakeOver();
         if (run.options.start) run.options.start(*run.engine);
     }
-    bool arrived = run.sounds->Poll();
+    bool arrived = run.pictures->Poll();
+    arrived = run.sounds->Poll() || arrived;
     double now = emscripten_get_now() / 1000.0;
     bool resized = FitCanvas(run);
     if (resized) run.engine->RequestRedraw();
@@ -149,7 +152,9 @@ void Tick(void* arg) {
             if (Module.tandemStarted) Module.tandemStarted();
         },
         (end - now) * 1000.0);
-    // The sounds are fetched once the first frame is on screen, so they never hold it up.
+    // The world pictures and the sounds are fetched once the first frame is on screen, so they
+    // never hold it up.
+    run.pictures->Fetch();
     run.sounds->Fetch();
     if (run.engine->quitRequested()) {
         emscripten_cancel_main_loop();
@@ -199,6 +204,8 @@ bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
     }
     run.renderer = &engine.Install<Renderer>(std::move(renderer));
     engine.Install<AudioDevice>(std::make_unique<WebAudioDevice>());
+    run.pictures = std::make_unique<WebPictureLoader>(engine.assets(), options.contentRoot,
+                                                      options.laterPictures);
     run.sounds = std::make_unique<WebSoundLoader>(engine.assets(), options.contentRoot);
     emscripten_set_main_loop_arg(Tick, &run, 0, false);
     return true;

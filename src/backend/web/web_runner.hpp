@@ -17,6 +17,8 @@ struct WebOptions {
     // Where content/ is in the page's file system; its sound files are fetched from the same
     // path beside the page (see WebSoundLoader).
     std::string contentRoot = "/content";
+    // The list of pictures the page fetches after the first frame (see WebPictureLoader).
+    std::string laterPictures = "/page/later.txt";
     // Builds the first scene once the drawing, text, input and sound are in place.
     std::function<void(Engine&)> start;
 };
