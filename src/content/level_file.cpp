@@ -181,11 +181,19 @@ std::string CheckChunks(std::string_view bytes, std::string& clean) {
 }
 
 // The decoder's reason can quote bytes of the file (a chunk's name), so it is made printable.
+// Some of its failures give no reason (an allocation refused inside its inflater), and a reason
+// is never cleared, so it is cleared before each decode (ForgetDecodeFailure).
 std::string DecodeFailure() {
-    std::string reason = stbi_failure_reason();
+    const char* given = stbi_failure_reason();
+    if (!given) return "is not a readable PNG image (its image data cannot be decoded)";
+    std::string reason = given;
     if (reason == "outofmem")
         return "is not a readable PNG image (it holds more image data than its size needs)";
     return "is not a readable PNG image (" + engine::PrintableText(reason) + ")";
+}
+
+void ForgetDecodeFailure() {
+    stbi__g_failure_reason = nullptr;
 }
 
 // Holds the decoder's allocations to what `header`'s picture needs while it lives.
@@ -203,6 +211,7 @@ class DecoderLimit {
 // 16-bit channels as 8-bit ones, refused unless every value is an exact 8-bit one (v * 257).
 ImageLoad DecodeExact16(std::string_view bytes, const std::string& path, RgbaImage& image) {
     int w = 0, h = 0, channels = 0;
+    ForgetDecodeFailure();
     std::unique_ptr<stbi_us, void (*)(void*)> data(
         stbi_load_16_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                  static_cast<int>(bytes.size()), &w, &h, &channels, 4),
@@ -247,6 +256,7 @@ ImageLoad Decode(std::string_view bytes, const std::string& path, const PngKind&
     image.height = static_cast<int>(h);
     if (header.bitDepth == 16 && kind.exactChannels) return DecodeExact16(bytes, path, image);
     int dw = 0, dh = 0, channels = 0;
+    ForgetDecodeFailure();
     std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                               static_cast<int>(bytes.size()), &dw, &dh, &channels, 4),

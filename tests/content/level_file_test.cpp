@@ -64,12 +64,16 @@ TEST(LevelPng, ReadsEveryColourTypeExactly) {
     }
 }
 
-// 8 KB that inflate to 8 MB of image data for a picture of one pixel.
-std::string Bomb() {
-    std::ifstream in(std::string(TANDEM_SOURCE_DIR) +
-                         "/tests/fuzz/corpus/level_png/bomb_1x1_inflating_to_8MB.png",
+// A file of the fuzz targets' corpus.
+std::string Corpus(const std::string& name) {
+    std::ifstream in(std::string(TANDEM_SOURCE_DIR) + "/tests/fuzz/corpus/" + name,
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// 8 KB that inflate to 8 MB of image data for a picture of one pixel.
+std::string Bomb() {
+    return Corpus("level_png/bomb_1x1_inflating_to_8MB.png");
 }
 
 // Damaged or hostile files are refused from their header, before anything is decoded.
@@ -111,6 +115,10 @@ TEST(LevelPng, RefusesBadFilesWithOneLine) {
          "is not a readable PNG image (a part of it runs past the end of the file)"},
         {"data inflating to 8 MB for one pixel", Bomb(),
          "is not a readable PNG image (it holds more image data than its size needs)"},
+        // The decoder gave no reason for this one (and the message was made from a null).
+        {"data the decoder refuses without a reason",
+         Corpus("picture/crash_inflater_gave_no_reason.png"),
+         "is not a readable PNG image (its image data cannot be decoded)"},
         {"no data", sig + PngBytes::Header(1, 1, 8, 6) + PngBytes::Chunk("IEND", ""),
          "is not a readable PNG image (it holds no image data)"},
         {"palette index past the palette",
