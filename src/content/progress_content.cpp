@@ -363,6 +363,11 @@ ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::strin
             "text_won_new_color", languages);
         if (!won.text) throw ContentError{won.error};
         kit.userSettings->localizedWonNewColor = won.text;
+        TextLoad totals =
+            LoadLocalizedText(engine.assets(), PathIn(contentDir, "texts/game_totals.json"),
+                              "text_game_totals", languages);
+        if (!totals.text) throw ContentError{totals.error};
+        kit.userSettings->localizedGameTotals = totals.text;
         out.timeServiceUrl = OptionalString(game, gameFile, "timeServiceUrl");
         if (problems.empty()) out.kit = &kit;
     } catch (const ContentError& e) {

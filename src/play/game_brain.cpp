@@ -16,6 +16,7 @@
 #include "engine/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
+#include "progress/game_totals.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/save_load_manager.hpp"
 #include "progress/stored_values.hpp"
@@ -195,7 +196,7 @@ void GameBrain::NextWorldEnd() {
     // The last world is finished: the old board stays behind the closing message.
     const Language* language =
         user && user->selectedLanguage ? user->selectedLanguage->As<Language>() : nullptr;
-    std::string text = language ? language->thanksForPlaying : "";
+    std::string text = language ? ClosingMessage(engine().Get<SaveLoadManager>(), *language) : "";
     engine::Ref<GameBrain> self(this);
     auto toMenu = [self] {
         if (self) self->GoToMenu();

@@ -28,6 +28,8 @@ class UserSettings : public engine::Asset {
     std::vector<std::string> ownedColors;
     std::vector<std::string> specialColors;
     engine::Ref<LocalizedTextObject> localizedWonNewColor;
+    // The totals of a finished game, with {won} {levels} {perfect} {palettes} {allPalettes}.
+    engine::Ref<LocalizedTextObject> localizedGameTotals;
 
     // Adds to the special or the owned list; false when that list already held the name. The
     // owned list is saved either way; the special list is saved by the caller.

@@ -14,6 +14,7 @@
 #include "backend/headless/headless_runner.hpp"
 #include "backend/headless/headless_text_shaper.hpp"
 #include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/int_value.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas_group.hpp"
@@ -26,9 +27,11 @@
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
 #include "localization/localized_text_object.hpp"
+#include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/game_start.hpp"
 #include "support/temp_dir.hpp"
+#include "ui/dialogue_box.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/language_selector.hpp"
 #include "ui/screens/world_entity.hpp"
@@ -177,6 +180,50 @@ TEST(MenuScene, ReturningPlayerIsOfferedContinueWorldsAndColors) {
     EXPECT_EQ(run.Label("MainButtons", "Play"), run.LanguageNamed("en").continueButton);
     EXPECT_TRUE(run.Find("MainButtons", "Worlds")->activeInHierarchy());
     EXPECT_TRUE(run.Find("MainButtons", "Colors")->activeInHierarchy());
+}
+
+TEST(MenuScene, ContinueFollowsTheStoredProgressNotTheWorldsBrowsed) {
+    MenuRun run(ReturningPlayer);
+    run.Click("MainButtons", "Worlds");
+    run.Click("WorldSelectScreen", "NextWorld");
+    run.Click(run.WorldCard());  // Castle's level select, only looked at
+    run.Key(engine::Key::Escape);
+    run.Key(engine::Key::Escape);
+    run.Click("MainButtons", "Play", 3);
+    EXPECT_EQ(run.playLoads, 1);
+    EXPECT_EQ(run.kit().currentWorld->value, 0);
+    EXPECT_FALSE(run.kit().bonusWorld->value);
+    EXPECT_EQ(run.kit().currentLevel->value, 6);
+}
+
+TEST(MenuScene, AFinishedGameContinuesWithTheClosingMessageAndTheWorlds) {
+    MenuRun run(ReturningPlayer);
+    // Every level of every world won, in one step each (within every optimum).
+    int last = 0;
+    for (const auto& asset : run.kit().worlds->assetsList) {
+        auto* world = dynamic_cast<LevelsList*>(asset.get());
+        for (LevelsList* w : {world, world->bonusLevels.get()}) {
+            if (!w) continue;
+            std::string k = w->FallbackWorldTitle();
+            for (int n = 1; n <= w->GetNumberOfLevels(); ++n)
+                run.store->SetInt(k + std::to_string(n), 1);
+            run.store->SetInt(k, w->GetNumberOfLevels() + 1);
+            run.store->SetInt(k + "Current", w->GetNumberOfLevels() + 1);
+        }
+        ++last;
+    }
+    run.store->SetInt("RecentWorld", last - 1);
+    run.store->SetInt("FarthestWorld", last - 1);
+    run.Click("MainButtons", "Play", 2);
+    EXPECT_EQ(run.playLoads, 0) << "no empty board behind the message";
+    DialogueBox* box = DialogueBox::Instance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->showing());
+    const std::string& text = box->messageText->text;
+    EXPECT_EQ(text.rfind(run.LanguageNamed("en").thanksForPlaying, 0), 0u) << text;
+    EXPECT_NE(text.find("Perfect: "), std::string::npos) << text;
+    run.Key(engine::Key::Enter);
+    EXPECT_EQ(run.InView(), "WorldSelectScreen");
 }
 
 TEST(MenuScene, EveryPageOpensAndEveryWayBackLeadsHome) {

@@ -278,7 +278,9 @@ TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
     std::string thanks = WaitForMessage(*this);
     const Language* language = kit().currentLanguage->As<Language>();
     ASSERT_NE(language, nullptr);
-    EXPECT_EQ(thanks, language->thanksForPlaying);
+    EXPECT_EQ(thanks.rfind(language->thanksForPlaying, 0), 0u) << thanks;
+    // The totals celebrate the game: Glacier's twelve levels are the only ones won here.
+    EXPECT_NE(thanks.find("Levels won: 1 of "), std::string::npos) << thanks;
     EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
     EXPECT_EQ(menuBuilds, 0);
     DialogueBox::Instance()->confirmButton->Press();

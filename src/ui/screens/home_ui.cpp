@@ -1,12 +1,18 @@
 #include "ui/screens/home_ui.hpp"
 
 #include "colors/material_color_lerp.hpp"
+#include "core/bool_value.hpp"
+#include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene_object.hpp"
+#include "progress/continue_point.hpp"
+#include "progress/game_totals.hpp"
 #include "progress/levels_list.hpp"
+#include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
+#include "ui/dialogue_box.hpp"
 #include "ui/scene_transitions.hpp"
 #include "ui/screens/screen_common.hpp"
 #include "ui/screens/screen_tweens.hpp"
@@ -53,6 +59,28 @@ void HomeUI::BackHomeButton() {
 }
 
 void HomeUI::ContinueButton() {
+    // From the stored progress, whatever browsing the worlds left in the shared variables: the
+    // first level not yet won from where the player last played.
+    SaveLoadManager& saves = engine().Get<SaveLoadManager>();
+    ContinuePoint point = FindContinuePoint(saves);
+    if (point.finished) {
+        // Nothing is left to continue: the closing message, then the worlds to replay.
+        Language* language = CurrentLanguage(engine());
+        DialogueBox* box = DialogueBox::Instance();
+        engine::Ref<HomeUI> self(this);
+        auto toWorlds = [self] {
+            if (self) self->WorldsButton();
+        };
+        if (box && language)
+            box->Message(ClosingMessage(saves, *language), toWorlds, false);
+        else
+            toWorlds();
+        return;
+    }
+    const ProgressKit& kit = saves.kit();
+    if (kit.currentWorld) kit.currentWorld->value = point.world;
+    if (kit.bonusWorld) kit.bonusWorld->value = point.bonus;
+    if (kit.currentLevel) kit.currentLevel->value = point.level;
     if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(1);
     // Not pressed twice: it stays unpressable until the scene is left.
     SetPressable(playButton.get(), false);
