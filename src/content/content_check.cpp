@@ -154,7 +154,9 @@ class Checker {
             const json* clips =
                 sound.is_object() && sound.contains("clips") ? &sound["clips"] : nullptr;
             if (!clips || !clips->is_array() || clips->empty()) {
-                c_.Problem(rel, name + ".clips", "must list at least one sound file");
+                c_.Problem(rel, name + ".clips",
+                           sound.is_object() && !clips ? "is missing"
+                                                       : "must list at least one sound file");
                 continue;
             }
             for (size_t i = 0; i < clips->size(); ++i) {
@@ -177,14 +179,18 @@ class Checker {
         const json* labels =
             doc->is_object() && doc->contains("labels") ? &(*doc)["labels"] : nullptr;
         if (!labels || !labels->is_array()) {
-            c_.Problem(rel, "labels", "must be a list of {\"name\", \"about\"}");
+            c_.Problem(rel, "labels",
+                       doc->is_object() && !labels ? "is missing"
+                                                   : "must be a list of {\"name\", \"about\"}");
             return;
         }
         for (size_t i = 0; i < labels->size(); ++i) {
             const json& label = (*labels)[i];
             if (!label.is_object() || !label.contains("name") || !label["name"].is_string() ||
                 label["name"].get<std::string>().empty()) {
-                c_.Problem(rel, IndexedField("labels", i) + ".name", "must be a name");
+                c_.Problem(
+                    rel, IndexedField("labels", i) + ".name",
+                    label.is_object() && !label.contains("name") ? "is missing" : "must be a name");
                 continue;
             }
             std::string name = label["name"];

@@ -26,7 +26,9 @@ void PaletteCheck::Run(const json& game) {
     const json* palettes =
         doc->is_object() && doc->contains("palettes") ? &(*doc)["palettes"] : nullptr;
     if (!palettes || !palettes->is_array() || palettes->empty()) {
-        c_.Problem(rel, "palettes", "must be a non-empty list of palettes");
+        c_.Problem(
+            rel, "palettes",
+            doc->is_object() && !palettes ? "is missing" : "must be a non-empty list of palettes");
         return;
     }
     for (size_t i = 0; i < palettes->size(); ++i)
