@@ -59,7 +59,12 @@ void ControlsSetter::ActivateControls(bool ready) {
     if (!activeInput()) StartControls();
     moving_ = false;
     lastReady_ = ready;
-    Apply(ready && !winLevel_);
+    Apply(ready && !winLevel_ && !held_);
+}
+
+void ControlsSetter::Hold(bool held) {
+    held_ = held;
+    Apply(lastReady_ && !winLevel_ && !held_);
 }
 
 }  // namespace tandem

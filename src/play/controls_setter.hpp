@@ -38,13 +38,16 @@ class ControlsSetter : public engine::Component {
     // A pawn started a move: the schemes keep taking presses (the pawns keep one pending), but
     // input counts as off until the pawns are ready again.
     void MoveStarted() { moving_ = true; }
+    // A panel covers the board (the options): every scheme waits, whatever the pawns do, until
+    // it goes.
+    void Hold(bool held);
     void WinLevel() { winLevel_ = true; }
     void PlayerReady() { winLevel_ = false; }
 
     IPlayerInput* activeInput() const;
     bool won() const { return winLevel_; }
     // The pawns are ready and the level is not won: the active scheme takes input.
-    bool inputOn() const { return lastReady_ && !winLevel_ && !moving_ && active_; }
+    bool inputOn() const { return lastReady_ && !winLevel_ && !moving_ && !held_ && active_; }
 
   protected:
     void Start() override;
@@ -58,6 +61,7 @@ class ControlsSetter : public engine::Component {
     bool winLevel_ = false;
     bool lastReady_ = false;
     bool moving_ = false;
+    bool held_ = false;
 };
 
 }  // namespace tandem

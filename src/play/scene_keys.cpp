@@ -3,6 +3,7 @@
 #include "core/game_event.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "ui/closes_on_back.hpp"
 #include "ui/dialogue_box.hpp"
 
 namespace tandem {
@@ -12,7 +13,13 @@ void SceneKeys::Update() {
     if (DialogueBox* box = DialogueBox::Instance(); box && box->showing()) return;
     const engine::Input& input = engine().Get<engine::Input>();
     if (input.GetKeyDown(engine::Key::R) && restartRequested) restartRequested->Raise();
-    if (input.GetKeyDown(engine::Key::Escape) && backRequested) backRequested->Raise();
+    if (!input.GetKeyDown(engine::Key::Escape)) return;
+    // An open panel (the options) closes first; the scene is left only from the board.
+    if (auto* panel = engine().FindObjectOfType<ClosesOnBack>()) {
+        panel->Close();
+        return;
+    }
+    if (backRequested) backRequested->Raise();
 }
 
 }  // namespace tandem

@@ -9,7 +9,8 @@ class GameEvent;
 
 // The keys that act on the scene rather than on a pawn, at any moment: R (or a gamepad's
 // restart button) raises restartRequested, Escape (or a gamepad's Start) raises backRequested.
-// Neither while the scene's dialogue box is on screen: the keys answer the dialogue then.
+// Neither while the scene's dialogue box is on screen: the keys answer the dialogue then. An
+// open panel that closes on back (the options) takes Escape before the scene does.
 class SceneKeys : public engine::Component {
   public:
     engine::Ref<GameEvent> restartRequested;

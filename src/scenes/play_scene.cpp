@@ -22,6 +22,7 @@
 #include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
 #include "localization/system_language.hpp"
+#include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
 #include "play/player_object.hpp"
 #include "play/scene_keys.hpp"
@@ -33,6 +34,7 @@
 #include "scenes/scene_wiring.hpp"
 #include "scenes/stuck_notice.hpp"
 #include "scenes/theme_wiring.hpp"
+#include "ui/closes_on_back.hpp"
 #include "ui/keyboard_navigator.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/ui_builders.hpp"
@@ -256,9 +258,19 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>();
     engine::Transform& canvas = canvasObject.transform();
-    BuildPlayControls(engine, canvas, kit, progress, options.keyboard);
+    ControlsSetter& controls = BuildPlayControls(engine, canvas, kit, progress, options.keyboard);
     std::function<void()> openOptions;
     if (options.optionsPanel) openOptions = options.optionsPanel(engine, canvas);
+    // The board takes no input while the options panel covers it.
+    if (auto* panel = engine.FindObjectOfType<ClosesOnBack>(true)) {
+        Ref<ControlsSetter> c(&controls);
+        panel->opened.Add([c] {
+            if (c) c->Hold(true);
+        });
+        panel->closed.Add([c] {
+            if (c) c->Hold(false);
+        });
+    }
     PlayHud hud = BuildPlayHud(engine, canvas, kit, progress, static_cast<bool>(openOptions));
     BuildNonInterativeMessage(engine, canvas);
     BuildDialogueBox(engine, canvas);

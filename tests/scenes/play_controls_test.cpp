@@ -192,5 +192,29 @@ TEST(PlayControls, AfterASwitchOnlyTheNewSchemeMovesAndTheOldShowsNothing) {
             }
 }
 
+// The options panel covers the board: nothing behind it moves, and Escape (a gamepad's B)
+// closes it rather than leaving the level.
+TEST(PlayControls, TheOptionsPanelHoldsTheBoardAndEscapeClosesIt) {
+    SchemeRun t;
+    t.StartWith(kSwipe);
+    ASSERT_TRUE(t.WaitForInput());
+    Press(t.e, "Options", Named(t.e, "Hud"));
+    t.runner.AdvanceFrames(1);
+    ASSERT_NE(Named(t.e, "InGameOptions"), nullptr);
+    EXPECT_FALSE(t.InputOn());
+    t.requests.clear();
+    t.Gesture(kSwipe);
+    t.runner.AdvanceSeconds(1);
+    EXPECT_TRUE(t.requests.empty()) << "a swipe over the panel moves nothing";
+
+    t.input->KeyDown(engine::Key::Escape);
+    t.runner.AdvanceFrames(1);
+    t.input->KeyUp(engine::Key::Escape);
+    t.runner.AdvanceSeconds(1);
+    EXPECT_EQ(Named(t.e, "InGameOptions"), nullptr) << "closed";
+    EXPECT_EQ(t.menuBuilds, 0) << "still in the level";
+    EXPECT_EQ(t.RequestsOf(kSwipe), std::vector<std::string>{"redForward"});
+}
+
 }  // namespace
 }  // namespace tandem

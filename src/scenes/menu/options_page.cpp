@@ -15,6 +15,7 @@
 #include "scenes/menu/menu_parts.hpp"
 #include "scenes/menu/switch_look.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "ui/closes_on_back.hpp"
 #include "ui/screens/options_page.hpp"
 #include "ui/screens/screen_common.hpp"
 #include "ui/ui_kit.hpp"
@@ -227,8 +228,10 @@ std::function<void()> BuildInGameOptions(Engine& e, ProgressKit& kit, const Menu
     engine::Button& close = menu::GlyphButton(e, style, panel.transform(), "Close", "\u2715",
                                               {140, 140}, {405, 300}, 72);
     style.ReadableOn(LabelOf(close), "panel");
-    OnPress(close, [g] {
-        if (g) g->gameObject().SetActive(false);
+    // The close button and the back key (Escape, B) close the panel.
+    Ref<ClosesOnBack> closer(&overlay.gameObject().AddComponent<ClosesOnBack>());
+    OnPress(close, [closer] {
+        if (closer) closer->Close();
     });
     overlay.gameObject().SetActive(false);
     return [g] {

@@ -29,7 +29,9 @@ void PalettesPage::StartingPage() {
                          return !sa && sb;
                      });
     selectedPage_ = 0;
-    int equipped = std::max(settings->GetIndexOfEquippedPalette(palettes->allColors), 0);
+    std::vector<ColorPalette*> listed = Listed();
+    std::vector<engine::Ref<ColorPalette>> listedRefs(listed.begin(), listed.end());
+    int equipped = std::max(settings->GetIndexOfEquippedPalette(listedRefs), 0);
     firstPaletteInPage_ = kPalettesPerPage * (equipped / kPalettesPerPage);
     StopPageTweens();
     FillVisiblePage();
@@ -46,19 +48,30 @@ void PalettesPage::StartingPage() {
     CheckNavigation();
 }
 
+std::vector<ColorPalette*> PalettesPage::Listed() const {
+    std::vector<ColorPalette*> out;
+    const PalettesList* palettes = allPalettes.get();
+    const UserSettings* settings = userSettings.get();
+    if (!palettes || !settings) return out;
+    for (const auto& p : palettes->allColors)
+        if (p && (!p->paletteData.onSpecialDate || settings->PaletteIsOwned(p->name())))
+            out.push_back(p.get());
+    return out;
+}
+
 void PalettesPage::FillVisiblePage() {
     PaletteItemsHolder* holder = paletteItemsHolders[size_t(selectedPage_)].get();
-    PalettesList* palettes = allPalettes.get();
-    if (!holder || !palettes || !userSettings) return;
+    if (!holder || !userSettings) return;
+    std::vector<ColorPalette*> listed = Listed();
     std::vector<ColorPalette*> page;
-    int count = static_cast<int>(palettes->allColors.size());
+    int count = static_cast<int>(listed.size());
     for (int i = firstPaletteInPage_; i < count && i < firstPaletteInPage_ + kPalettesPerPage; ++i)
-        page.push_back(palettes->allColors[size_t(i)].get());
+        page.push_back(listed[size_t(i)]);
     holder->FillInPage(*userSettings, page);
 }
 
 void PalettesPage::CheckNavigation() {
-    int count = allPalettes ? static_cast<int>(allPalettes->allColors.size()) : 0;
+    int count = static_cast<int>(Listed().size());
     bool next = firstPaletteInPage_ + kPalettesPerPage <= count - 1;
     bool previous = firstPaletteInPage_ - kPalettesPerPage >= 0;
     SetPressable(nextButton.get(), next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/text.hpp"
@@ -13,6 +14,7 @@
 
 namespace tandem {
 
+class ColorPalette;
 class PalettesList;
 class UserSettings;
 
@@ -42,6 +44,10 @@ class PalettesPage : public engine::Component {
 
     int selectedPage() const { return selectedPage_; }
     int firstPaletteInPage() const { return firstPaletteInPage_; }
+
+    // The palettes the pages list, in page order: every palette but the special-date ones the
+    // player has not been given, so no page is ever empty.
+    std::vector<ColorPalette*> Listed() const;
 
   private:
     void FillVisiblePage();

@@ -88,13 +88,33 @@ TEST_F(PalettesPageTest, OpensOnThePageOfTheEquippedPaletteAndPages) {
     EXPECT_EQ(page->firstPaletteInPage(), 8);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"B", "C"}));
     EXPECT_TRUE(page->previousButton->interactable);
-    EXPECT_FALSE(page->nextButton->interactable);  // Gift's slot still counts, but is last
+    EXPECT_FALSE(page->nextButton->interactable);
     page->PreviousPage();
     EXPECT_EQ(page->firstPaletteInPage(), 4);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Perfect", "BonusDone", "Sand", "A"}));
     EXPECT_TRUE(page->previousButton->interactable);
     EXPECT_TRUE(page->nextButton->interactable);
     EXPECT_TRUE(page->previousIndicator->activeSelf());
+}
+
+TEST_F(PalettesPageTest, NoPageIsLeftWithOnlyPalettesThatAreNotListed) {
+    Palette("A");  // nine palettes: eight listed, then Gift, not given
+    manager->StartSaveLoadManager();
+    for (const char* name : {"Free", "Done", "Perfect", "BonusDone", "Sand", "A"})
+        kit.userSettings->AddPaletteToOwned(name, false);
+    Equip("Sand");
+    Build();
+    page->StartingPage();
+    EXPECT_EQ(page->firstPaletteInPage(), 4);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Perfect", "BonusDone", "Sand", "A"}));
+    EXPECT_FALSE(page->nextButton->interactable) << "nothing left to show";
+    EXPECT_FALSE(page->nextIndicator->activeSelf());
+    // Once given, Gift has a page of its own.
+    kit.userSettings->AddPaletteToOwned("Gift", true);
+    page->StartingPage();
+    EXPECT_TRUE(page->nextButton->interactable);
+    page->NextPage();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Gift"}));
 }
 
 TEST_F(PalettesPageTest, EntriesShowOwnershipAndPressingEquipsAndSaves) {
