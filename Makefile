@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` builds and starts the game, `make test` builds and
-# runs every test. Both install missing Debian packages first.
+# runs every test. Each target first installs the Debian packages its purpose needs
+# (scripts/install-deps.sh) and configures its build folder from a preset of CMakePresets.json.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
@@ -12,31 +13,49 @@ FUZZ_SECONDS ?= 60
 
 PREFIX     ?= /usr/local
 
-.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web bench-web
+# The C++ sources clang-format looks at: every tracked one, and the browser build's
+# stand-ins for standard headers, which have no extension.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.hpp' '*.h' 'src/backend/web/shim/*')
+
+.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web \
+        bench-web build build-tests
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh run
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The desktop build. `make run` configures it without the tests (GoogleTest need not be
+# installed to play); `make test` turns them on in the same folder.
+$(BUILD)/CMakeCache.txt:
+	@scripts/install-deps.sh run
+	cmake --preset default -B $(BUILD) -DTANDEM_TESTS=OFF
 
-.PHONY: build
-build: deps $(BUILD)/CMakeCache.txt
+build: $(BUILD)/CMakeCache.txt
+	@scripts/install-deps.sh run
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: $(BUILD)/CMakeCache.txt
+	@scripts/install-deps.sh run
+	cmake --build $(BUILD) -j $(JOBS) --target tandem
 	$(BUILD)/src/app/tandem $(ARGS)
 
-test: build
+build-tests:
+	@scripts/install-deps.sh test
+	@grep -qs '^TANDEM_TESTS:BOOL=ON$$' $(BUILD)/CMakeCache.txt || \
+	  cmake --preset default -B $(BUILD) -DTANDEM_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTANDEM_SANITIZE=ON
+test-asan:
+	@scripts/install-deps.sh test
+	cmake --preset asan -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --output-on-failure -j $(JOBS)
 
-bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTANDEM_BENCH=ON -DTANDEM_TESTS=OFF
+bench:
+	@scripts/install-deps.sh bench
+	cmake --preset bench -B $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
@@ -49,14 +68,16 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 
 # Every fuzz target for FUZZ_SECONDS each, with libFuzzer under ASan + UBSan (clang).
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh fuzz
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # The browser build (Emscripten, WebGL2, optimised for size) in $(WEB_BUILD)/site/: index.html,
 # the service worker, tandem.js, tandem.wasm, tandem.data (content, fonts cut down to the
 # letters used), the sounds, the manifest and icons; then the download sizes, gzipped.
-web: deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+web:
+	@scripts/install-deps.sh web
+	cmake --preset web -B $(WEB_BUILD) >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@scripts/web_sizes.sh $(WEB_BUILD)/site
 
@@ -67,15 +88,18 @@ serve-web: web
 
 # The browser build played end to end in headless Chromium (the desktop build solves the level).
 test-web: build web
+	@scripts/install-deps.sh test-web
 	/usr/bin/python3 tests/web/web_test.py $(WEB_BUILD)/site $(BUILD)/src/app/tandem content $(WEB_BUILD)/test-shots
 
 # The browser build's first load (bytes, first frame here and on a slow phone link) and its frame
 # times in headless Chromium, each against its goal.
 bench-web: build web
+	@scripts/install-deps.sh test-web
 	/usr/bin/python3 bench/web_bench.py $(WEB_BUILD)/site $(BUILD)/src/app/tandem content
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+	@scripts/install-deps.sh check
+	clang-format -i $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) build-fuzz
