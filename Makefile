@@ -13,12 +13,17 @@ FUZZ_SECONDS ?= 60
 
 PREFIX     ?= /usr/local
 
-# The C++ sources clang-format looks at: every tracked one, and the browser build's
+# The C++ sources clang-format and clang-tidy look at: every tracked one, and the browser build's
 # stand-ins for standard headers, which have no extension.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.hpp' '*.h' 'src/backend/web/shim/*')
+# The game's own folders, held to the naming rule of .clang-tidy.
+GAME_DIRS = src/core src/board src/play src/progress src/colors src/localization src/ui \
+            src/audio src/content src/scenes src/tools src/app
+empty :=
+space := $(empty) $(empty)
 
-.PHONY: run test test-asan bench fuzz install deb deps format clean web serve-web test-web \
-        bench-web build build-tests
+.PHONY: run test test-asan bench fuzz install deb check-package deps format check-format tidy \
+        clean web serve-web test-web bench-web build build-tests
 
 deps:
 	@scripts/install-deps.sh run
@@ -67,6 +72,12 @@ install: build
 deb: build
 	cd $(BUILD) && cpack -G DEB
 
+# The install and the .deb checked with the validators they use when present (desktop-file-validate,
+# appstreamcli, lintian), which `make test` does not install.
+check-package: build-tests
+	@scripts/install-deps.sh package
+	cd $(BUILD) && ctest --output-on-failure -R '^(InstallIntoATemporaryPrefix|DebianPackage)$$'
+
 # Every fuzz target for FUZZ_SECONDS each, with libFuzzer under ASan + UBSan (clang).
 fuzz:
 	@scripts/install-deps.sh fuzz
@@ -100,6 +111,21 @@ bench-web: build web
 format:
 	@scripts/install-deps.sh check
 	clang-format -i $(FORMAT_FILES)
+
+# Fails, naming each place, where a file differs from what `make format` would make of it.
+check-format:
+	@scripts/install-deps.sh check
+	@clang-format --dry-run -Werror $(FORMAT_FILES)
+	@echo "check-format: $(words $(FORMAT_FILES)) files match .clang-format"
+
+# The naming rule of .clang-tidy over the game's folders, on the desktop build's compile commands
+# (headers included through the sources that use them).
+tidy: $(BUILD)/CMakeCache.txt
+	@scripts/install-deps.sh check
+	git ls-files $(foreach dir,$(GAME_DIRS),'$(dir)/*.cpp') ':!src/app/web/*' | \
+	  xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' \
+	    --extra-arg=-Wno-unknown-warning-option \
+	    --header-filter='/src/($(subst $(space),|,$(patsubst src/%,%,$(GAME_DIRS))))/'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) build-fuzz
