@@ -18,7 +18,7 @@ PREFIX     ?= /usr/local
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.hpp' '*.h' 'src/backend/web/shim/*')
 # The game's own folders, held to the naming rule of .clang-tidy.
 GAME_DIRS = src/core src/board src/play src/progress src/colors src/localization src/ui \
-            src/audio src/content src/scenes src/tools src/app
+            src/audio src/content src/scenes src/harness src/app
 empty :=
 space := $(empty) $(empty)
 

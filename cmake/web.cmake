@@ -11,7 +11,7 @@ target_include_directories(tandem_web BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/src/bac
 target_link_libraries(tandem_web PUBLIC tandem_engine_all)
 
 add_executable(tandem ${CMAKE_SOURCE_DIR}/src/app/web/web_main.cpp)
-target_link_libraries(tandem PRIVATE tandem_scenes tandem_tools tandem_web)
+target_link_libraries(tandem PRIVATE tandem_scenes tandem_harness tandem_web)
 set_target_properties(tandem PROPERTIES SUFFIX ".js")
 # The served site is ${CMAKE_BINARY_DIR}/site: the page, the game, its data and the sounds.
 set(web_site ${CMAKE_BINARY_DIR}/site)

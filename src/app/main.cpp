@@ -12,7 +12,7 @@
 #include "app/desktop_options.hpp"
 #include "app/run_scenes.hpp"
 #include "engine/engine.hpp"
-#include "tools/showcase_scene.hpp"
+#include "harness/showcase_scene.hpp"
 
 namespace {
 

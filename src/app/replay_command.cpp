@@ -8,7 +8,7 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
-#include "tools/level_replay.hpp"
+#include "harness/level_replay.hpp"
 
 namespace tandem {
 // `tandem replay FILE.png TOKEN...`: plays the moves on the real board and pawns, headless, and

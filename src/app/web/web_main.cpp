@@ -11,9 +11,9 @@
 #include "backend/web/local_storage_store.hpp"
 #include "backend/web/web_runner.hpp"
 #include "engine/engine.hpp"
+#include "harness/showcase_scene.hpp"
 #include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
-#include "tools/showcase_scene.hpp"
 
 namespace {
 

@@ -20,8 +20,8 @@
 
 #include "backend/desktop/sqlite_store.hpp"
 #include "backend/sdl/desktop_runner.hpp"
+#include "harness/showcase_scene.hpp"
 #include "png_file.hpp"
-#include "tools/showcase_scene.hpp"
 #include "xvfb_run.hpp"
 
 extern char** environ;

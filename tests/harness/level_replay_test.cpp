@@ -15,7 +15,7 @@
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "tools/level_replay.hpp"
+#include "harness/level_replay.hpp"
 
 namespace tandem {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/level_replay.hpp"
+#include "harness/level_replay.hpp"
 
 #include <memory>
 

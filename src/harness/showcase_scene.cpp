@@ -1,4 +1,4 @@
-#include "tools/showcase_scene.hpp"
+#include "harness/showcase_scene.hpp"
 
 #include <string>
 
