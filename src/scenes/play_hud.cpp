@@ -74,7 +74,9 @@ void FollowPawns(Engine& e, ProgressKit& progress, ColorValue& world, ColorValue
 }
 
 LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& progress) {
-    engine::RectTransform& holder = ui_kit::MakeRect(e, "TitlePlace", parent, {900, 240});
+    // The title's box is about as wide as its widest text ("01+06"); it is placed beside the
+    // board when a level begins.
+    engine::RectTransform& holder = ui_kit::MakeRect(e, "TitlePlace", parent, {640, 230});
     holder.SetAnchors({0.5f, 0.76f}, {0.5f, 0.76f});
     engine::RectTransform& rect = ui_kit::MakeRect(e, "LevelTitle", holder.transform(), {900, 240});
     auto& title = rect.gameObject().AddComponent<LevelTitle>();
@@ -85,7 +87,7 @@ LevelTitle& BuildLevelTitle(Engine& e, engine::Transform& parent, ProgressKit& p
     title.canvasGroup = group;
     title.rectTransform = rect;
     title.worldText = text;
-    title.startingPosition = {0, 700};
+    title.startingPosition = {0, 160};
     title.animationTime = 0.7f;
     title.timeOnScreen = 1.2f;
     title.moveEasing = engine::Ease::OutBack;
@@ -133,6 +135,11 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
     engine::RectTransform& number =
         ui_kit::MakeRect(e, "LevelNumber", root.transform(), {400, 80}, {0.5f, 1}, {0, -195});
     engine::Text& levelNumber = ui_kit::AddText(number, "", 64);
+
+    for (engine::Button* button : {hud.home, hud.options, hud.restart})
+        if (button) hud.topBar.push_back(button->GetComponent<engine::RectTransform>());
+    hud.topBar.push_back(&row);
+    hud.topBar.push_back(&number);
 
     manager.levelTitle = BuildLevelTitle(e, root.transform(), progress);
     manager.alwaysOnLevelNumber = levelNumber;

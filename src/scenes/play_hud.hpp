@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include <vector>
+
 namespace engine {
 class Button;
 class Engine;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
@@ -20,6 +23,8 @@ struct PlayHud {
     engine::Button* restart = nullptr;  // top right
     engine::Button* home = nullptr;     // top left: back to the menu scene
     engine::Button* options = nullptr;  // beside home; only with an options panel
+    // Everything along the top of the screen; the board is framed below it.
+    std::vector<engine::RectTransform*> topBar;
 };
 
 // The heads-up display under `canvas`: the home button, the step counter in the middle of the

@@ -23,6 +23,7 @@
 #include "localization/localization_manager.hpp"
 #include "localization/system_language.hpp"
 #include "play/controls_setter.hpp"
+#include "play/four_key_input.hpp"
 #include "play/game_brain.hpp"
 #include "play/player_object.hpp"
 #include "play/scene_keys.hpp"
@@ -37,6 +38,7 @@
 #include "ui/closes_on_back.hpp"
 #include "ui/keyboard_navigator.hpp"
 #include "ui/screens/game_ui_manager.hpp"
+#include "ui/screens/level_title.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -57,26 +59,24 @@ engine::Material& SkyMaterial(Engine& e) {
     return sky;
 }
 
-void BuildCameraAndSky(Engine& e, BoardKit& kit) {
+CameraController& BuildCameraAndSky(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Main Camera");
     o.tag = "MainCamera";
     auto& camera = o.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.nearClipPlane = 0.1f;
-    camera.farClipPlane = 100;
-    // The board is seen as its picture: rows run down the screen, columns to the right.
-    Vec3 offset{10, 12, 0};
+    camera.orthographic = false;
+    // The board is seen as its picture, from above at an angle: rows run down the screen,
+    // columns to the right, the sides of the tiles that face the player show.
+    Vec3 offset{10, 14, 0};
     o.transform().localRotation = engine::Quat::LookRotation(-offset, {-1, 0, 0});
     auto& controller = o.AddComponent<CameraController>();
     controller.gridGenerator = kit.gridObject;
-    // The camera aims a little below the board's middle, so the board sits in the space between
-    // the HUD above and the four-key box below rather than behind the box.
-    controller.offset = offset + Vec3{2, 0, 0};
+    controller.offset = offset;
     controller.cam = &camera;
-    // Framing for the portrait window: small boards are drawn larger than the default framing
-    // would, the largest ones as before.
-    controller.minZoom = 4;
-    controller.maxZoom = 11;
+    // The field of view follows the board: small boards are seen from close by with a wide lens,
+    // large ones from farther with a narrower one, so their far rows do not shrink away. The
+    // camera then moves along its view until the whole board fits the play area.
+    controller.minZoom = 34;
+    controller.maxZoom = 24;
     controller.zoomLimiter = 14;
     // A new board frames itself as soon as it is built.
     Ref<CameraController> c(&controller);
@@ -95,6 +95,20 @@ void BuildCameraAndSky(Engine& e, BoardKit& kit) {
     // The sun stands behind the camera's shoulder, so the sides that face the player are lit.
     settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
     settings.SetSkybox(&SkyMaterial(e));
+    return controller;
+}
+
+// The board is framed between the HUD's top bar and the four-key box (when that scheme is on),
+// with room for the level title beside it.
+void FrameBoardBetween(CameraController& camera, const PlayHud& hud, ControlsSetter& controls) {
+    for (engine::RectTransform* rect : hud.topBar) camera.edgesAbove.emplace_back(rect);
+    if (auto* keys =
+            controls.fourKeysInput ? controls.fourKeysInput->GetComponent<FourKeyInput>() : nullptr)
+        camera.edgesBelow.push_back(keys->boxTransform);
+    if (LevelTitle* title = hud.manager->levelTitle.get()) {
+        title->framing = &camera;
+        if (title->rectTransform) camera.title = title->rectTransform->parentRect();
+    }
 }
 
 // The board the level flow clones when it starts: the grid model and the builder, published
@@ -178,9 +192,11 @@ GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
 }
 
 // What the level flow hears: completed moves, goal reports and the guide cells' moments.
-void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManager& hud) {
+void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManager& hud,
+                   CameraController& camera) {
     Ref<GameBrain> b(&brain);
     Ref<GameUIManager> h(&hud);
+    Ref<CameraController> c(&camera);
     // Every completed move counts and shows, then the win is checked; the guide cells follow
     // every new position.
     Listen(o, kit.playerStep, [b, h] {
@@ -209,10 +225,12 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
         });
         Call(o, g.off, b, [report](GameBrain& x) { (x.*report)(false); });
     }
-    // A new board: the title slides in (not for the same level again after a restart) and the
-    // counter starts from zero.
-    Listen(o, kit.levelReady, [h, b] {
+    // A new board: the title slides in beside it (not for the same level again after a restart)
+    // and the counter starts from zero. The board is framed first, so the title knows where the
+    // board will be.
+    Listen(o, kit.levelReady, [h, b, c] {
         if (!h) return;
+        if (c) c->RecalculateCamera();
         if (!b || !b->rebuiltByRestart()) h->ShowLevelTitle();
         h->ChangeStepsCount();
     });
@@ -246,7 +264,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
                     const PlaySceneOptions& options) {
     InstallSaveLoadManager(engine, progress);
     WireLevelAudio(engine, kit);
-    BuildCameraAndSky(engine, kit);
+    CameraController& camera = BuildCameraAndSky(engine, kit);
     BuildPawns(engine, kit);
     GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
 
@@ -276,9 +294,10 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     BuildDialogueBox(engine, canvas);
     BuildSceneTransitions(engine);
     BuildKeyboardFocus(engine);
+    FrameBoardBetween(camera, hud, controls);
 
     SceneObject& flow = brain.gameObject();
-    WireLevelFlow(flow, kit, brain, *hud.manager);
+    WireLevelFlow(flow, kit, brain, *hud.manager, camera);
     Ref<GameBrain> b(&brain);
     Ref<GameUIManager> h(hud.manager);
     auto restart = [b, h] {

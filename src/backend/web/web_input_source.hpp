@@ -29,6 +29,9 @@ class WebInputSource : public InputSource {
     // Whether events have come in since the last Poll (the page then runs a frame for them).
     bool hasPending() const { return !pending_.empty(); }
     ScreenSize screenSize() const override { return {pixelWidth_, pixelHeight_}; }
+    // The page's safe-area insets (the notch, rounded corners), in drawing-buffer pixels.
+    void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
+    ScreenInsets safeAreaInsets() const override { return safeArea_; }
 
     // True once the player has touched, clicked or pressed a key (browsers start sound then).
     bool interacted() const { return interacted_; }
@@ -44,6 +47,7 @@ class WebInputSource : public InputSource {
     const char* canvas_;
     std::vector<InputEvent> pending_;
     int cssWidth_ = 0, cssHeight_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;
+    ScreenInsets safeArea_;
     std::optional<long> primaryTouch_;  // the page's identifier of the finger acting as pointer
     std::map<long, int> fingerIds_;
     int nextFingerId_ = 1;

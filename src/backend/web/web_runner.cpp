@@ -18,6 +18,25 @@
 #include "engine/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 
+// The page's safe-area insets in CSS pixels (left, bottom, right, top), read from a hidden
+// element padded by them: the page asks for the whole screen (viewport-fit=cover).
+// clang-format off
+EM_JS(void, tandem_safe_area, (double* out), {
+    let probe = Module.tandemSafeAreaProbe;
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.style.cssText = "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;" +
+            "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+            "env(safe-area-inset-bottom) env(safe-area-inset-left)";
+        document.body.appendChild(probe);
+        Module.tandemSafeAreaProbe = probe;
+    }
+    const style = getComputedStyle(probe);
+    const sides = [style.paddingLeft, style.paddingBottom, style.paddingRight, style.paddingTop];
+    for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = parseFloat(sides[i]) || 0;
+});
+// clang-format on
+
 namespace engine {
 namespace {
 
@@ -46,8 +65,17 @@ struct WebRun {
     bool started = false;
 };
 
-// The drawing buffer follows the canvas's size on the page and the screen's pixel density;
-// true when it changed.
+// The insets in drawing-buffer pixels.
+ScreenInsets SafeArea(double ratio) {
+    double css[4] = {0, 0, 0, 0};
+    tandem_safe_area(css);
+    return {float(css[0] * ratio), float(css[1] * ratio), float(css[2] * ratio),
+            float(css[3] * ratio)};
+}
+
+// The drawing buffer follows the canvas's size on the page and the screen's pixel density
+// (true when it changed); the safe area is read again whenever the size changes (a turn of the
+// phone changes both).
 bool FitCanvas(WebRun& run) {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(run.canvas.c_str(), &cssWidth, &cssHeight);
@@ -59,6 +87,7 @@ bool FitCanvas(WebRun& run) {
         emscripten_set_canvas_element_size(run.canvas.c_str(), width, height);
         run.width = width;
         run.height = height;
+        run.input->SetSafeArea(SafeArea(ratio));
     }
     run.input->SetGeometry(int(cssWidth + 0.5), int(cssHeight + 0.5), width, height);
     return changed;

@@ -46,6 +46,11 @@ ScreenSize Input::screen() const {
     return kDefaultScreen;
 }
 
+ScreenInsets Input::safeAreaInsets() const {
+    auto* device = engine_.Find<InputSource>();
+    return device ? device->safeAreaInsets() : ScreenInsets{};
+}
+
 void Input::AddSource(InputSource& source) {
     RemoveSource(source);
     extraSources_.emplace_back(&source);

@@ -42,6 +42,8 @@ class Input : public Subsystem {
 
     int screenWidth() const { return screen().width; }
     int screenHeight() const { return screen().height; }
+    // The installed source's safe-area insets (none without a source).
+    ScreenInsets safeAreaInsets() const;
 
     bool GetKeyDown(Key key) const { return Flag(keyDown_, key); }
     bool GetKey(Key key) const { return Flag(keyHeld_, key); }

@@ -14,6 +14,12 @@ struct ScreenSize {
     int height = 0;
 };
 
+// Strips along the window's edges that the game should not put anything important under (a
+// notch, rounded corners, a system bar), in pixels; all zero where the platform has none.
+struct ScreenInsets {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
 // What a backend implements to feed input: install it with
 // `engine.Install<InputSource>(std::make_unique<MySource>(...))`. The Input subsystem calls Poll
 // once a frame, in the input stage, and turns the raw events into that frame's key, pointer and
@@ -25,6 +31,8 @@ class InputSource : public Subsystem, public Trackable {
     virtual void Poll(std::vector<InputEvent>& events) = 0;
     // The window's drawable size; a source without a window of its own reports zero.
     virtual ScreenSize screenSize() const { return {}; }
+    // The window's safe-area insets.
+    virtual ScreenInsets safeAreaInsets() const { return {}; }
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/camera_controller.hpp"
 #include "core/bool_value.hpp"
 #include "core/color_value.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "ui/screens/screen_tweens.hpp"
@@ -50,6 +52,7 @@ void LevelTitle::SetText(int world, int level) {
 
 void LevelTitle::FadeIn(int world, int level) {
     SetText(world, level);
+    PlaceBesideBoard();
     engine::CanvasGroup* group = canvasGroup.get();
     engine::RectTransform* rect = rectTransform.get();
     if (!group || !rect) return;
@@ -63,6 +66,29 @@ void LevelTitle::FadeIn(int world, int level) {
         .OnComplete([self] {
             if (self) self->FadeOut();
         });
+}
+
+void LevelTitle::PlaceBesideBoard() {
+    CameraController* camera = framing.get();
+    engine::RectTransform* rect = rectTransform.get();
+    engine::RectTransform* holder = rect ? rect->parentRect() : nullptr;
+    if (!camera || !camera->framed() || !holder) return;
+    engine::Canvas* canvas = holder->rootCanvas();
+    float canvasScale = canvas ? canvas->scaleFactor() : 1;
+    const ScreenArea& board = camera->boardOnScreen();
+    LabelSpot spot = SpotBeside(camera->openArea(), board, holder->size() * canvasScale);
+    if (spot.scale <= 0) return;
+    holder->transform().SetPosition({spot.centre.x, spot.centre.y, 0});
+    holder->transform().localScale = {spot.scale, spot.scale, 1};
+    // The slide comes from the side away from the board.
+    float distance = startingPosition.Length();
+    if (distance <= 0) return;
+    engine::Vec2 away{0, 1};
+    if (spot.centre.y < board.bottom) away = {0, -1};
+    if (spot.centre.x < board.left) away = {-1, 0};
+    if (spot.centre.x > board.right) away = {1, 0};
+    if (spot.centre.y > board.top) away = {0, 1};
+    startingPosition = away * distance;
 }
 
 void LevelTitle::FadeOut() {

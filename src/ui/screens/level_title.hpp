@@ -15,11 +15,15 @@
 namespace tandem {
 
 class BoolValue;
+class CameraController;
 class ColorValue;
 
 // The level title: world and level numbers, each in its own colour ("03+" for a bonus world),
 // that slide in from startingPosition when a level begins, rest at (0, 0) for timeOnScreen
 // seconds and slide back out. A new title stops the running slide before it starts its own.
+// With a framing camera, the title's holder (its parent) is first moved into the free space
+// beside the board and scaled to fit it, and the title slides in from the side away from the
+// board, so it never covers the board or the pawns.
 class LevelTitle : public engine::Component {
   public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -32,6 +36,7 @@ class LevelTitle : public engine::Component {
     engine::Ref<ColorValue> rightColor;
     engine::Ref<ColorValue> leftColor;
     engine::Ref<BoolValue> bonusWorld;
+    engine::Ref<CameraController> framing;
 
     // The colour markup "<color=#RRGGBBAA>" of `color`: each channel scaled to 0-255, rounded
     // and clamped, in upper-case hexadecimal.
@@ -40,6 +45,8 @@ class LevelTitle : public engine::Component {
     void SetText(int world, int level);
     void FadeIn(int world, int level);
     void FadeOut();
+    // Moves the holder beside the board as the camera framed it last.
+    void PlaceBesideBoard();
 
     bool sliding() const { return sequence_.IsActive(); }
 

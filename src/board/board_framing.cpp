@@ -1,0 +1,201 @@
+#include "board/board_framing.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "board/level_image.hpp"
+
+namespace tandem {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+std::array<Vec3, 8> Corners(const BoardBox& box) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[size_t(i)] = {(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                              (i & 4) ? box.max.z : box.min.z};
+    return corners;
+}
+
+// The camera's axes, and the tangents of half its field of view across and up the screen.
+struct Lens {
+    Vec3 right, up, forward;
+    float tanAcross, tanUp;
+
+    Lens(const FramingCamera& camera, Vec2 viewport) {
+        right = camera.rotation * Vec3{1, 0, 0};
+        up = camera.rotation * Vec3{0, 1, 0};
+        forward = camera.rotation * Vec3{0, 0, 1};
+        tanUp = std::tan(camera.fieldOfView * std::numbers::pi_v<float> / 360.0f);
+        float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
+        tanAcross = tanUp * aspect;
+    }
+};
+
+// A pixel coordinate as the tangent of its angle off the view axis.
+float ToTangent(float pixel, float size, float tan) {
+    return (pixel / size * 2 - 1) * tan;
+}
+
+// One screen axis: the box's corners seen as (along the axis, along the view) and the tangents
+// of the play area's two edges.
+struct Axis {
+    std::array<float, 8> across{}, depth{};
+    float low = 0, high = 0;
+
+    // The nearest the camera may come along the view (in the camera's own coordinates) with
+    // every corner between the two edges.
+    float NearestDepth() const {
+        float m1 = -std::numeric_limits<float>::infinity();
+        float m2 = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < 8; ++i) {
+            m1 = std::max(m1, across[i] - high * depth[i]);
+            m2 = std::min(m2, across[i] - low * depth[i]);
+        }
+        return (m2 - m1) / (high - low);
+    }
+
+    // The sideways place (camera coordinate) that centres the corners between the edges, seen
+    // from `cameraDepth`. The middle of the corners' tangents falls as the camera moves along
+    // the axis, so halving the interval where every corner is inside finds it.
+    float Centred(float cameraDepth) const {
+        float m1 = -std::numeric_limits<float>::infinity();
+        float m2 = std::numeric_limits<float>::infinity();
+        for (size_t i = 0; i < 8; ++i) {
+            m1 = std::max(m1, across[i] - high * (depth[i] - cameraDepth));
+            m2 = std::min(m2, across[i] - low * (depth[i] - cameraDepth));
+        }
+        float lo = std::min(m1, m2), hi = std::max(m1, m2);
+        float target = (low + high) * 0.5f;
+        for (int step = 0; step < 40; ++step) {
+            float mid = (lo + hi) * 0.5f;
+            if (MiddleTangent(mid, cameraDepth) > target)
+                lo = mid;
+            else
+                hi = mid;
+        }
+        return (lo + hi) * 0.5f;
+    }
+
+    float MiddleTangent(float place, float cameraDepth) const {
+        float least = std::numeric_limits<float>::infinity();
+        float most = -least;
+        for (size_t i = 0; i < 8; ++i) {
+            float t = (across[i] - place) / (depth[i] - cameraDepth);
+            least = std::min(least, t);
+            most = std::max(most, t);
+        }
+        return (least + most) * 0.5f;
+    }
+};
+
+}  // namespace
+
+BoardBox BoardBoxOf(const LevelImage& image, const BoardLayout& layout) {
+    const int rows = image.height(), columns = image.width();
+    const float pitch = layout.cellSize + layout.padding;
+    bool any = false;
+    BoardBox box;
+    for (int py = 0; py < rows; ++py) {
+        for (int px = 0; px < columns; ++px) {
+            if (image.GetPixel(px, py) == engine::Color::Black()) continue;
+            // Cell (x, y) is pixel (y, rows - 1 - x), placed as the board builder places it.
+            const float x = float(rows - 1 - py), y = float(px);
+            Vec3 at{pitch * x - float(rows) / 2 * layout.cellSize, 0,
+                    pitch * y - float(columns) / 2 * layout.cellSize};
+            Vec3 half{layout.cellSize / 2, 0, layout.cellSize / 2};
+            Vec3 low = at - half, high = at + half;
+            if (!any) {
+                box = {low, high};
+                any = true;
+            }
+            box.min = {std::min(box.min.x, low.x), 0, std::min(box.min.z, low.z)};
+            box.max = {std::max(box.max.x, high.x), 0, std::max(box.max.z, high.z)};
+        }
+    }
+    if (!any) return {};
+    box.min.y = -layout.groundDepth;
+    box.max.y = layout.topHeight;
+    return box;
+}
+
+FramedBoard FrameBoard(const BoardBox& box, const FramingCamera& camera, Vec2 viewport,
+                       const ScreenArea& playArea) {
+    Lens lens(camera, viewport);
+    Axis horizontal, vertical;
+    horizontal.low = ToTangent(playArea.left, viewport.x, lens.tanAcross);
+    horizontal.high = ToTangent(playArea.right, viewport.x, lens.tanAcross);
+    vertical.low = ToTangent(playArea.bottom, viewport.y, lens.tanUp);
+    vertical.high = ToTangent(playArea.top, viewport.y, lens.tanUp);
+    std::array<Vec3, 8> corners = Corners(box);
+    float nearestCorner = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < 8; ++i) {
+        float depth = Dot(corners[i], lens.forward);
+        horizontal.across[i] = Dot(corners[i], lens.right);
+        vertical.across[i] = Dot(corners[i], lens.up);
+        horizontal.depth[i] = vertical.depth[i] = depth;
+        nearestCorner = std::min(nearestCorner, depth);
+    }
+
+    float size = std::max(Distance(box.min, box.max), 0.01f);
+    float depth = nearestCorner - size * 0.1f;
+    if (horizontal.high > horizontal.low && vertical.high > vertical.low)
+        depth = std::min({depth, horizontal.NearestDepth(), vertical.NearestDepth()});
+    float across = horizontal.Centred(depth);
+    float up = vertical.Centred(depth);
+
+    FramedBoard framed;
+    framed.position = lens.right * across + lens.up * up + lens.forward * depth;
+    framed.boardOnScreen = ProjectBox(box, framed.position, camera, viewport);
+    return framed;
+}
+
+LabelSpot SpotBeside(const ScreenArea& area, const ScreenArea& board, Vec2 size) {
+    if (size.x <= 0 || size.y <= 0) return {area.centre(), 1};
+    struct Band {
+        ScreenArea place;
+        float preference;
+    };
+    const Band bands[] = {
+        {{area.left, std::max(board.top, area.bottom), area.right, area.top}, 1.0f},
+        {{area.left, area.bottom, area.right, std::min(board.bottom, area.top)}, 0.9f},
+        {{area.left, area.bottom, std::min(board.left, area.right), area.top}, 0.85f},
+        {{std::max(board.right, area.left), area.bottom, area.right, area.top}, 0.85f},
+    };
+    LabelSpot best;
+    float bestScore = -1;
+    for (const Band& band : bands) {
+        if (band.place.empty()) continue;
+        float scale = std::min({1.0f, band.place.width() / size.x, band.place.height() / size.y});
+        if (scale * band.preference <= bestScore) continue;
+        bestScore = scale * band.preference;
+        best = {band.place.centre(), scale};
+    }
+    return best;
+}
+
+ScreenArea ProjectBox(const BoardBox& box, Vec3 position, const FramingCamera& camera,
+                      Vec2 viewport) {
+    Lens lens(camera, viewport);
+    ScreenArea area{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()};
+    for (Vec3 corner : Corners(box)) {
+        Vec3 d = corner - position;
+        float depth = std::max(Dot(d, lens.forward), 1e-6f);
+        float x = (Dot(d, lens.right) / depth / lens.tanAcross + 1) * 0.5f * viewport.x;
+        float y = (Dot(d, lens.up) / depth / lens.tanUp + 1) * 0.5f * viewport.y;
+        area.left = std::min(area.left, x);
+        area.right = std::max(area.right, x);
+        area.bottom = std::min(area.bottom, y);
+        area.top = std::max(area.top, y);
+    }
+    return area;
+}
+
+}  // namespace tandem
