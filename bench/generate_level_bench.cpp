@@ -53,10 +53,10 @@ struct Scene {
         auto& popIn = assets.Create<tandem::PopAnimation>("pop in");
         auto& popOut = assets.Create<tandem::PopAnimation>("pop out");
         popIn.animationVariance = popOut.animationVariance = &variance;
-        popOut.ReverseAnimation = true;
+        popOut.reverseAnimation = true;
         auto& set = assets.Create<tandem::AnimationSet>("set");
-        set.In = &popIn;
-        set.Out = &popOut;
+        set.in = &popIn;
+        set.out = &popOut;
         auto& holder = assets.Create<tandem::AssetHolder>("current set");
         holder.held = &set;
 
@@ -71,14 +71,14 @@ struct Scene {
             return made;
         };
         auto& cells = assets.Create<tandem::GridCells>("cells");
-        cells.GroundTemplate = &cube("ground");
+        cells.groundTemplate = &cube("ground");
         auto type = [&](const char* name, Color color, int id, bool withGround) {
             auto& t = assets.Create<tandem::GridCellType>(name);
             t.cellColorID = color;
             t.gridID = id;
             t.cellObject = &cube(name + 5);  // "type wall" -> "wall"
             t.withGround = withGround;
-            cells.Cells->push_back(&t);
+            cells.cells->push_back(&t);
         };
         type("type wall", kWall, 4, true);
         type("type red", kRed, 8, true);
@@ -88,7 +88,7 @@ struct Scene {
         generator = &board.AddComponent<tandem::GridGenerator>();
         auto& manager = board.AddComponent<tandem::GridManager>();
         generator->gridManager = &manager;
-        generator->Cells = &cells;
+        generator->cells = &cells;
         runner.AdvanceFrames(1);
     }
 

@@ -69,7 +69,7 @@ struct Place {
 };
 Place LargestLevel(tandem::ProgressKit& progress) {
     Place best;
-    const auto& worlds = progress.Worlds->AssetsList;
+    const auto& worlds = progress.worlds->assetsList;
     for (int w = 0; w < static_cast<int>(worlds.size()); ++w) {
         auto* main = dynamic_cast<tandem::LevelsList*>(worlds[static_cast<size_t>(w)].get());
         for (bool bonus : {false, true}) {
@@ -96,7 +96,7 @@ void BM_FrameWhileAPawnMoves(benchmark::State& state) {
     Place place = LargestLevel(run.progress());
     tandem::PlaySceneOptions play;
     tandem::StartGame(run.e, run.content, play);
-    run.progress().CurrentWorld->value = place.world;
+    run.progress().currentWorld->value = place.world;
     run.progress().bonusWorld->value = place.bonus;
     run.progress().currentLevel->value = place.level;
     run.e.scenes().Load(1);
