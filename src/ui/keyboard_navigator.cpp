@@ -70,19 +70,48 @@ void KeyboardNavigator::Move(engine::Vec2 direction) {
         Select(First(candidates));
         return;
     }
+    // Up and Down go to the nearest row of controls in their direction first, then to the
+    // control of it most in line: Down from a button of a row reaches the row below it, however
+    // far to the side its controls sit. Left and Right take what lies most straight ahead.
     engine::Vec2 from = CenterOf(*current);
-    engine::Selectable* best = nullptr;
-    float bestScore = std::numeric_limits<float>::infinity();
+    float rowTolerance = std::numeric_limits<float>::infinity();
+    if (direction.y != 0)
+        rowTolerance =
+            0.5f * engine::RequireRectTransform(current->gameObject()).screenRect().height;
+    struct Offset {
+        engine::Selectable* selectable;
+        float along, across;
+    };
+    std::vector<Offset> ahead;
+    float nearest = std::numeric_limits<float>::infinity();
     for (engine::Selectable* s : candidates) {
         if (s == current) continue;
         engine::Vec2 d = CenterOf(*s) - from;
         float along = d.x * direction.x + d.y * direction.y;
         if (along <= 1) continue;
-        float across = std::abs(d.x * direction.y - d.y * direction.x);
-        float score = along + 2 * across;  // prefer what lies straight ahead
-        if (score < bestScore) bestScore = score, best = s;
+        ahead.push_back({s, along, std::abs(d.x * direction.y - d.y * direction.x)});
+        nearest = std::min(nearest, along);
     }
-    if (best) Select(best);
+    const Offset* best = nullptr;
+    auto score = [](const Offset& o) { return o.along + 2 * o.across; };
+    for (const Offset& o : ahead) {
+        if (o.along > nearest + rowTolerance) continue;
+        bool better = direction.y != 0 ? (!best || o.across < best->across - 1)
+                                       : (!best || score(o) < score(*best));
+        if (better) best = &o;
+    }
+    if (best) Select(best->selectable);
+}
+
+engine::Selectable* KeyboardNavigator::NearestTo(engine::Vec2 at) const {
+    engine::Selectable* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (engine::Selectable* s : Candidates()) {
+        engine::Vec2 d = CenterOf(*s) - at;
+        float distance = d.x * d.x + d.y * d.y;
+        if (distance < bestDistance) bestDistance = distance, best = s;
+    }
+    return best;
 }
 
 void KeyboardNavigator::PressSelected() {
@@ -150,6 +179,14 @@ void KeyboardNavigator::LateUpdate() {
     engine::RectTransform* frame = focusFrame.get();
     if (!frame) return;
     engine::Selectable* current = selected_.get();
+    // A control that cannot be pressed any more (hidden, greyed, gone from view or covered)
+    // hands the frame to the nearest one that can; none left: the frame goes.
+    if (current && !Reachable(*current)) {
+        engine::Selectable* nearest =
+            current->gameObject().activeInHierarchy() ? NearestTo(CenterOf(*current)) : nullptr;
+        Select(nearest);
+        current = nearest;
+    }
     bool shown = current && current->gameObject().activeInHierarchy();
     if (frame->gameObject().activeSelf() != shown) frame->gameObject().SetActive(shown);
     if (!shown) return;

@@ -22,7 +22,9 @@ class DialogueBox;
 //
 // The selection shows as a frame around the control (`focusFrame`, a rectangle directly under a
 // root canvas, drawn over everything). Nothing is selected until the first arrow key or Enter;
-// Tab moves to the next control in reading order.
+// Tab moves to the next control in reading order. An arrow goes to the nearest row (or column)
+// of controls in its direction, to the one most in line there. A selected control that can no
+// longer be pressed hands the selection to the nearest one that can.
 //
 // While the scene's dialogue box is on screen the keys are its own: its default button is
 // selected, Enter presses the selected button, Escape its cancel or close button, and nothing
@@ -54,6 +56,8 @@ class KeyboardNavigator : public engine::Component {
     // The keys while a dialogue is on screen.
     void AnswerDialogue(DialogueBox& box);
     bool Reachable(engine::Selectable& selectable) const;
+    // The reachable control whose centre lies nearest `at` (screen pixels), or null.
+    engine::Selectable* NearestTo(engine::Vec2 at) const;
     engine::Selectable* First(const std::vector<engine::Selectable*>& candidates) const;
 
     engine::Ref<engine::Selectable> selected_;

@@ -32,6 +32,7 @@
 #include "scenes/game_start.hpp"
 #include "support/temp_dir.hpp"
 #include "ui/dialogue_box.hpp"
+#include "ui/keyboard_navigator.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/language_selector.hpp"
 #include "ui/screens/world_entity.hpp"
@@ -323,6 +324,28 @@ TEST(MenuScene, OptionsStoreTheSchemeAndTheSwitches) {
         EXPECT_EQ(c.value->value, 1);
         EXPECT_EQ(run.store->GetInt(c.key), 1);
     }
+}
+
+// With the keys alone: from any scheme button, Down reaches the music switch, then the effects
+// switch, and Enter flips it.
+TEST(MenuScene, TheKeysReachEveryOptionInTurn) {
+    MenuRun run(ReturningPlayer);
+    run.Click("MainButtons", "Options");
+    auto* keys = run.e.FindObjectOfType<KeyboardNavigator>();
+    ASSERT_NE(keys, nullptr);
+    auto& music = run.Control<engine::Toggle>("menu_music", "Switch");
+    auto& effects = run.Control<engine::Toggle>("menu_sound_effects", "Switch");
+    for (const char* scheme : {"Scheme0", "Scheme1"}) {
+        SCOPED_TRACE(scheme);
+        keys->Select(&run.ButtonOf("OptionsScreen", scheme));
+        run.Key(engine::Key::DownArrow);
+        EXPECT_EQ(keys->selected(), &music);
+        run.Key(engine::Key::DownArrow);
+        EXPECT_EQ(keys->selected(), &effects);
+    }
+    run.Key(engine::Key::Enter);
+    EXPECT_FALSE(effects.isOn());
+    EXPECT_EQ(run.store->GetInt("SFX"), 0);
 }
 
 TEST(MenuScene, DeletingProgressAsksFirstThenStartsTheMenuAfresh) {

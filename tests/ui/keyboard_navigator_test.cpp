@@ -105,6 +105,40 @@ TEST(KeyboardNavigator, ArrowsWalkTheVisibleControlsAndEnterPressesThem) {
     EXPECT_NEAR(around.width, control.width + 24, 0.5f);
 }
 
+// Down reaches the next row even when its control sits far to the side and a control further
+// down lies straight below (a switch at the end of its row, a list under it).
+TEST(KeyboardNavigator, AnArrowGoesToTheNearestRowFirst) {
+    NavigatorScene scene;
+    {
+        engine::Engine::ConstructionScope scope(scene.engine);
+        engine::Button& side = ui_kit::MakeButton(scene.engine, "SideSwitch", *scene.canvas, "",
+                                                  engine::Color::White(), {120, 80});
+        side.GetComponent<engine::RectTransform>()->SetAnchoredPosition({420, -150});
+    }
+    scene.runner.AdvanceFrames(1);
+    scene.navigator->Select(scene.buttons["BottomLeft"]);
+    scene.Press(Key::DownArrow);
+    EXPECT_EQ(scene.Selected(), "SideSwitch");
+    scene.Press(Key::DownArrow);
+    EXPECT_EQ(scene.Selected(), "Toggle");
+}
+
+// A selected control that is hidden or greyed out (the first world's "<") gives the frame to
+// the nearest control that can be pressed.
+TEST(KeyboardNavigator, TheFrameNeverRestsOnAControlThatCannotBePressed) {
+    NavigatorScene scene;
+    scene.runner.AdvanceFrames(1);
+    scene.navigator->Select(scene.buttons["TopLeft"]);
+    scene.runner.AdvanceFrames(1);
+    scene.buttons["TopLeft"]->interactable = false;
+    scene.runner.AdvanceFrames(1);
+    EXPECT_EQ(scene.Selected(), "TopRight");
+    scene.buttons["TopRight"]->gameObject().SetActive(false);
+    scene.runner.AdvanceFrames(1);
+    EXPECT_EQ(scene.Selected(), "") << "a control gone from the page takes the frame with it";
+    EXPECT_FALSE(scene.navigator->focusFrame->gameObject().activeSelf());
+}
+
 TEST(KeyboardNavigator, UnusableAndCoveredControlsAreSkipped) {
     NavigatorScene scene;
     scene.buttons["TopLeft"]->interactable = false;
