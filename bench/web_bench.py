@@ -56,14 +56,15 @@ def fresh_load(driver, url, link=None):
 
 
 def fetched_before_first_frame(driver):
-    """(path, bytes as sent) of every file of the page that arrived before the first frame."""
-    return driver.execute_script("""
-        const first = Module.tandemFirstFrameAt, out = [];
+    """(path, bytes as sent) of every file of the page that arrived before the first frame,
+    each once (without the browser's cache, a picture the page names twice comes twice)."""
+    return sorted(driver.execute_script("""
+        const first = Module.tandemFirstFrameAt, out = {};
         const all = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
         for (const e of all)
           if (e.responseEnd <= first && new URL(e.name).origin === location.origin)
-            out.push([new URL(e.name).pathname, e.encodedBodySize]);
-        return out;""")
+            out[new URL(e.name).pathname] = e.encodedBodySize;
+        return out;""").items())
 
 
 def gzipped_size(site, path):
@@ -97,7 +98,7 @@ def report_load(driver, site, url, loads):
     files = fetched_before_first_frame(driver)
     sent = sum(size for _, size in files)
     packed = sum(gzipped_size(site, path) for path, _ in files)
-    for path, size in sorted(files):
+    for path, size in files:
         print("  before the first frame: %-14s %8d bytes sent, %8d gzipped"
               % (path.lstrip("/") or "/", size, gzipped_size(site, path)))
     print("bytes before the first frame: %.2f MiB gzipped (goal at most 1.0 MiB: %s), "
