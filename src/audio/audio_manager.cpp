@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sound.hpp"
+#include "core/live_component.hpp"
 #include "engine/audio/audio_tweens.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -10,33 +11,18 @@
 
 namespace tandem {
 
-engine::Ref<AudioManager> AudioManager::instance;
-
-AudioManager* AudioManager::Find(engine::Engine& engine) {
-    // A manager of another engine (an earlier run in the same process) never serves this one.
-    AudioManager* live = instance.get();
-    return live && &live->engine() == &engine ? live : nullptr;
-}
-
-AudioManager& AudioManager::Instance(engine::Engine& engine) {
-    if (AudioManager* live = Find(engine)) return *live;
-    engine::Log::Warning(std::string(kSpawnedWarning));
-    auto& spawned = engine.CreateObject(std::string(kSpawnedName)).AddComponent<AudioManager>();
-    instance = &spawned;
-    return spawned;
-}
-
-void AudioManager::SetInstance(AudioManager* manager) {
-    instance = manager;
+AudioManager& AudioManagerOf(engine::Engine& engine) {
+    if (AudioManager* live = FindLive<AudioManager>(engine)) return *live;
+    engine::Log::Warning(std::string(AudioManager::kSpawnedWarning));
+    return engine.CreateObject(std::string(AudioManager::kSpawnedName))
+        .AddComponent<AudioManager>();
 }
 
 void AudioManager::Awake() {
-    AudioManager* live = instance.get();
-    if (live && live != this && &live->engine() == &engine()) {
+    if (!engine().Get<LiveComponent<AudioManager>>().Claim(*this)) {
         gameObject().Destroy();
         return;
     }
-    instance = this;
     musicSource = &AddSource(true);
     musicSource2 = &AddSource(true);
     sfxSourceRight = &AddSource(false);
@@ -50,7 +36,6 @@ void AudioManager::Awake() {
 
 void AudioManager::OnDestroy() {
     fade_.Kill();
-    if (instance.get() == this) instance.reset();
 }
 
 engine::AudioSource& AudioManager::AddSource(bool music) {

@@ -18,7 +18,8 @@ namespace tandem {
 
 class Sound;
 
-// The one player of music and effects for the whole run. Music plays on two looping sources
+// The one player of music and effects for the whole run, found with FindLive<AudioManager>: a
+// second manager destroys its own object. Music plays on two looping sources
 // that take turns: a new track waits until the old one has faded out, so the two never sound
 // together. Effects play once on one of three sources placed left, centre and right. The music
 // and effects options are two shared integers (0 off, anything else on; unassigned reads as on).
@@ -38,13 +39,6 @@ class AudioManager : public engine::Component {
     // The sound last asked for as music, kept while music is off so it can start again.
     engine::Ref<Sound> themeSound;
     engine::Ref<IntValue> musicOn, sfxOn;
-
-    // The live manager of `engine`; when there is none, a bare one is made on a new object
-    // (with a warning), without mixer or option variables.
-    static AudioManager& Instance(engine::Engine& engine);
-    static void SetInstance(AudioManager* manager);
-    // The live manager of `engine`, or null (nothing is made).
-    static AudioManager* Find(engine::Engine& engine);
 
     // Makes `sound` the music: starts it when nothing plays, or fades the playing track out and
     // then starts it. Only remembers it while music is off.
@@ -77,7 +71,10 @@ class AudioManager : public engine::Component {
                            engine::AudioClip* clip);
 
     engine::TweenHandle fade_;
-    static engine::Ref<AudioManager> instance;
 };
+
+// The live manager of `engine` (found with FindLive<AudioManager>); when there is none, a bare
+// one is made on a new object (with a warning), without mixer or option variables.
+AudioManager& AudioManagerOf(engine::Engine& engine);
 
 }  // namespace tandem

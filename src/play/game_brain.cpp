@@ -11,6 +11,7 @@
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
 #include "core/int_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -21,8 +22,6 @@
 #include "progress/save_load_manager.hpp"
 #include "progress/stored_values.hpp"
 #include "progress/user_settings.hpp"
-#include "ui/dialogue_box.hpp"
-#include "ui/scene_transitions.hpp"
 
 namespace tandem {
 
@@ -201,15 +200,15 @@ void GameBrain::NextWorldEnd() {
     auto toMenu = [self] {
         if (self) self->GoToMenu();
     };
-    if (DialogueBox* box = DialogueBox::Instance())
-        box->Message(text, toMenu, false);
+    if (showMessage)
+        showMessage(text, toMenu);
     else
         toMenu();
 }
 
 void GameBrain::GoToMenu() const {
-    if (SceneTransitions* cover = SceneTransitions::Instance())
-        cover->AnimateIn(menuSceneIndex);
+    if (changeScene)
+        changeScene(menuSceneIndex);
     else
         engine().scenes().Load(menuSceneIndex);
 }
@@ -222,7 +221,7 @@ void GameBrain::ChangeSkybox() {
 void GameBrain::ChangeMusic() {
     if (!levels_ || !levels_->worldSoundtrack) return;
     if (auto* sound = dynamic_cast<Sound*>(levels_->worldSoundtrack.get()))
-        AudioManager::Instance(engine()).PlayMusic(sound);
+        AudioManagerOf(engine()).PlayMusic(sound);
 }
 
 void GameBrain::ResetGameStats() {

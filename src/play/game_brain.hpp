@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/routine.hpp"
@@ -56,6 +59,11 @@ class GameBrain : public engine::Component {
     int menuSceneIndex = 0;
     // Wins are stored as progress; off for a level played outside the game's worlds.
     bool saveProgress = true;
+    // What the scene wires: how a message is shown (its confirm runs `onConfirm`) and how the
+    // scene is changed. Without the first the game goes on as if confirmed; without the second
+    // the scene is loaded at once.
+    std::function<void(const std::string& text, std::function<void()> onConfirm)> showMessage;
+    std::function<void(int sceneIndex)> changeScene;
 
     void InitGameBrain();
     // Loads level index `i` of the world in play; past its last level moves on (false).
@@ -79,7 +87,7 @@ class GameBrain : public engine::Component {
     // Forgets guide cells asked for and not shown yet.
     void CancelGuideCells();
 
-    // Leaves the play scene for the menu scene, behind the scene transition when there is one.
+    // Leaves the play scene for the menu scene (through changeScene when wired).
     void GoToMenu() const;
 
     LevelsList* levels() const { return levels_.get(); }

@@ -4,13 +4,12 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "ui/closes_on_back.hpp"
-#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 
 void SceneKeys::Update() {
     // A dialogue on screen takes the keys (Escape answers it); R waits for it too.
-    if (DialogueBox* box = DialogueBox::Instance(); box && box->showing()) return;
+    if (dialogueShown && dialogueShown()) return;
     const engine::Input& input = engine().Get<engine::Input>();
     if (input.GetKeyDown(engine::Key::R) && restartRequested) restartRequested->Raise();
     if (!input.GetKeyDown(engine::Key::Escape)) return;

@@ -59,7 +59,8 @@ std::vector<std::string> LevelsList::GetPastRewardsList(int maxLevelsPassed) con
     engine::KeyValueStore* store = Store();
     if (!store) return rewards;
     const int count = GetNumberOfLevels();
-    if (maxLevelsPassed >= 8 && !bonusWorld && freeColorReward && StepsOf(*store, 8) > 0)
+    if (maxLevelsPassed >= kFreeRewardLevel && !bonusWorld && freeColorReward &&
+        StepsOf(*store, kFreeRewardLevel) > 0)
         rewards.push_back(freeColorReward->name());
     if (maxLevelsPassed < count || count == 0 || StepsOf(*store, count) <= 0) return rewards;
     if (completionColorReward) rewards.push_back(completionColorReward->name());

@@ -27,6 +27,10 @@ class LevelsList : public engine::Asset, public WorldSkybox {
     static constexpr std::string_view kOptimumOutOfRange =
         "your requested level is out of range, can't get you optimum stuff";
     static constexpr std::string_view kNoTitleKey = "testWorld";
+    // Winning this level of a main world gives its free palette.
+    static constexpr int kFreeRewardLevel = 8;
+    // The first this many levels of a world, each won within its optimum, open its bonus world.
+    static constexpr int kLevelsOpeningBonus = 8;
 
     bool bonusWorld = false;
     engine::Ref<engine::Sprite> worldImage;

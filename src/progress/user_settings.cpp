@@ -16,7 +16,6 @@
 #include "progress/palettes_list.hpp"
 #include "progress/save_load_manager.hpp"
 #include "progress/stored_values.hpp"
-#include "ui/dialogue_box.hpp"
 
 namespace tandem {
 namespace {
@@ -79,15 +78,18 @@ std::string UserSettings::RewardMessage(const ColorPalette& palette) const {
     return won + " \"" + name + "\"";
 }
 
+void UserSettings::AnnounceRewardsWith(engine::SceneObject& host, Announcer announcer) {
+    announcerHost_ = &host;
+    announcer_ = std::move(announcer);
+}
+
 void UserSettings::AnnounceReward(const ColorPalette& palette, Action onConfirm) const {
-    DialogueBox* box = DialogueBox::Instance();
-    if (!box) {
-        // No window to confirm in: go on as if the player had confirmed.
+    if (!announcerHost_ || !announcer_) {
+        // Nothing to confirm in: go on as if the player had confirmed.
         if (onConfirm) onConfirm();
         return;
     }
-    box->UpdateIconMaterial(palette);
-    box->Message(RewardMessage(palette), std::move(onConfirm), true);
+    announcer_(palette, RewardMessage(palette), std::move(onConfirm));
 }
 
 void UserSettings::CheckAndGiveRewards(const LevelsList& currentWorld, int currentLevel,
@@ -96,7 +98,7 @@ void UserSettings::CheckAndGiveRewards(const LevelsList& currentWorld, int curre
     ColorPalette* levelReward = nullptr;
     if (last)
         levelReward = currentWorld.completionColorReward.get();
-    else if (currentLevel == 8 && !currentWorld.bonusWorld)
+    else if (currentLevel == LevelsList::kFreeRewardLevel && !currentWorld.bonusWorld)
         levelReward = currentWorld.freeColorReward.get();
     ColorPalette* perfect = nullptr;
     if (last && currentWorld.perfectScoreColorReward && currentWorld.HasPerfectScore())
@@ -150,9 +152,10 @@ std::vector<std::string> UserSettings::GetWorldPastRewards() const {
 }
 
 bool UserSettings::AccessToBonus(const LevelsList& world) const {
-    if (!engine() || world.GetNumberOfLevels() < 8) return false;
+    constexpr int kCount = LevelsList::kLevelsOpeningBonus;
+    if (!engine() || world.GetNumberOfLevels() < kCount) return false;
     std::vector<int> steps = engine()->Get<SaveLoadManager>().LoadWorldLevelsSteps(world);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kCount; ++i)
         if (steps[static_cast<size_t>(i)] == 0 ||
             steps[static_cast<size_t>(i)] > world.GetOptimumNumberOfSteps(i))
             return false;

@@ -6,6 +6,7 @@
 
 #include "engine/asset.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
 
 namespace tandem {
 
@@ -45,18 +46,29 @@ class UserSettings : public engine::Asset {
     // other; `callback` runs once, after the last message is confirmed (at once when none).
     void CheckAndGiveRewards(const LevelsList& currentWorld, int currentLevel, Action callback);
     std::vector<std::string> GetWorldPastRewards() const;
-    // Levels 1 to 8 of the world each won within their optimum.
+    // The world's first LevelsList::kLevelsOpeningBonus levels each won within their optimum.
     bool AccessToBonus(const LevelsList& world) const;
 
     // "<won text> \"<palette name>\"" in the current language.
     std::string RewardMessage(const ColorPalette& palette) const;
-    // Recolours the dialogue box's icon with the palette and shows its reward message.
+    // Shows a won palette and its message; its confirm runs `onConfirm`.
+    using Announcer = std::function<void(const ColorPalette& palette, const std::string& message,
+                                         Action onConfirm)>;
+    // How rewards are announced from now on: a scene that can show them (its dialogue box)
+    // wires this, for as long as `host` lives.
+    void AnnounceRewardsWith(engine::SceneObject& host, Announcer announcer);
+    // Announces the palette through the scene's announcer; with none, goes on as if the player
+    // had confirmed.
     void AnnounceReward(const ColorPalette& palette, Action onConfirm) const;
 
     // The special-date check: asks the date service, then (on a later frame) grants and
     // announces the palettes of that day.
     void CheckSpecialColorRewards();
     void CheckForSpecialColorReward(int numberOfDay, int year);
+
+  private:
+    engine::Ref<engine::SceneObject> announcerHost_;
+    Announcer announcer_;
 };
 
 }  // namespace tandem

@@ -13,6 +13,7 @@
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
 #include "core/int_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/audio/audio_mixer_group.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/engine.hpp"
@@ -45,7 +46,7 @@ std::function<void()> Effect(Engine& e, std::string_view name) {
     Ref<Sound> sound = FindSound(e.assets(), name);
     Engine* engine = &e;
     return [engine, sound] {
-        if (sound) AudioManager::Instance(*engine).PlaySFX(sound.get());
+        if (sound) AudioManagerOf(*engine).PlaySFX(sound.get());
     };
 }
 
@@ -100,7 +101,7 @@ class FallbackMusic : public engine::Component {
   protected:
     void LateUpdate() override {
         SetEnabled(false);
-        AudioManager* manager = AudioManager::Find(engine());
+        AudioManager* manager = FindLive<AudioManager>(engine());
         if (manager && !manager->themeSound && music) manager->PlayMusic(music.get());
     }
 };
@@ -108,7 +109,7 @@ class FallbackMusic : public engine::Component {
 }  // namespace
 
 AudioManager& BuildAudioManager(Engine& e) {
-    if (AudioManager* live = AudioManager::Find(e)) return *live;
+    if (AudioManager* live = FindLive<AudioManager>(e)) return *live;
     SceneObject& object = e.CreateObject("Audio Manager");
     // Fields are in place before the manager wakes, however the caller builds its scene.
     object.SetActive(false);
@@ -116,7 +117,7 @@ AudioManager& BuildAudioManager(Engine& e) {
     manager.mixer = &FindOrCreate<engine::AudioMixerGroup>(e, kMasterMixer);
     manager.musicOn = &Option(e, kMusicOnName);
     manager.sfxOn = &Option(e, kSFXOnName);
-    AudioManager::SetInstance(&manager);
+    e.Get<LiveComponent<AudioManager>>().Set(&manager);
     auto& upkeep = object.AddComponent<AudioUpkeep>();
     upkeep.manager = &manager;
     upkeep.effects = &FindOrCreate<engine::AudioMixerGroup>(e, kEffectsMixer);

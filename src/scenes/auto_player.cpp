@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "board/grid_generator.hpp"
+#include "core/live_component.hpp"
 
 #include "board/level_solver.hpp"
 #include "content/board_kit.hpp"
@@ -29,8 +30,8 @@ namespace {
 constexpr float kStuckSeconds = 3;
 
 // The dialogue box shows a message whose button can be pressed.
-DialogueBox* ShownMessage() {
-    DialogueBox* box = DialogueBox::Instance();
+DialogueBox* ShownMessage(engine::Engine& e) {
+    DialogueBox* box = FindLive<DialogueBox>(e);
     if (!box || !box->dialogueBox || !box->confirmButton) return nullptr;
     const engine::CanvasGroup& window = *box->dialogueBox;
     if (!window.gameObject().activeInHierarchy() || window.alpha < 1 || !window.interactable)
@@ -100,7 +101,7 @@ void AutoPlayer::EndLevel(bool won, int steps) {
 }
 
 bool AutoPlayer::PressMessage() {
-    DialogueBox* box = ShownMessage();
+    DialogueBox* box = ShownMessage(engine());
     if (!box) return false;
     int worlds =
         progress && progress->worlds ? static_cast<int>(progress->worlds->assetsList.size()) : 0;

@@ -28,6 +28,7 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
+#include "scenes/dialogue_wiring.hpp"
 #include "scenes/menu/menu_pages.hpp"
 #include "scenes/menu_style.hpp"
 #include "ui/dialogue_box.hpp"
@@ -182,6 +183,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
 
     DialogueBox& box = BuildDialogueBox(e, canvas);
     style.DialogueLook(box);
+    if (kit.userSettings) WireRewardAnnouncements(*kit.userSettings, box);
     BuildSplash(e, a, style);
 
     // Keys and gamepad: the frame is drawn on its own canvas above the pages and the dialogue.

@@ -30,6 +30,7 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
+#include "scenes/dialogue_wiring.hpp"
 #include "scenes/play_controls.hpp"
 #include "scenes/play_hud.hpp"
 #include "scenes/scene_wiring.hpp"
@@ -291,13 +292,15 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     }
     PlayHud hud = BuildPlayHud(engine, canvas, kit, progress, static_cast<bool>(openOptions));
     BuildNonInterativeMessage(engine, canvas);
-    BuildDialogueBox(engine, canvas);
-    BuildSceneTransitions(engine);
+    DialogueBox& box = BuildDialogueBox(engine, canvas);
+    SceneTransitions& cover = BuildSceneTransitions(engine);
     BuildKeyboardFocus(engine);
     FrameBoardBetween(camera, hud, controls);
 
     SceneObject& flow = brain.gameObject();
     WireLevelFlow(flow, kit, brain, *hud.manager, camera);
+    WireLevelFlowScreens(brain, box, cover);
+    if (progress.userSettings) WireRewardAnnouncements(*progress.userSettings, box);
     Ref<GameBrain> b(&brain);
     Ref<GameUIManager> h(hud.manager);
     auto restart = [b, h] {
@@ -315,6 +318,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
         auto& keys = flow.AddComponent<SceneKeys>();
         keys.restartRequested = FindOrCreate<GameEvent>(engine, "RestartRequested");
         keys.backRequested = FindOrCreate<GameEvent>(engine, "BackRequested");
+        keys.dialogueShown = DialogueShown(box);
         Listen(flow, keys.restartRequested, restart);
         Listen(flow, keys.backRequested, back);
     }

@@ -4,6 +4,7 @@
 
 #include "core/asset_holder.hpp"
 #include "core/game_event_listener.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -17,9 +18,10 @@ void WireStuckNotice(engine::SceneObject& host, const engine::Ref<GameEvent>& st
     auto& listener = host.AddComponent<GameEventListener>();
     listener.event = stuck;
     const std::string name = host.name;
-    listener.response.Add([language, icon, name] {
+    engine::Engine* e = &host.engine();
+    listener.response.Add([language, icon, name, e] {
         Language* current = language ? language->As<Language>() : nullptr;
-        NonInteractiveMessage* notice = NonInteractiveMessage::Instance();
+        NonInteractiveMessage* notice = FindLive<NonInteractiveMessage>(*e);
         if (!current || !notice) {
             engine::Log::Warning(name +
                                  ": no move is left, but there is no notice or language to say so");

@@ -1,6 +1,7 @@
 #include "ui/dialogue_box.hpp"
 
 #include "colors/recolor_material.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -8,8 +9,6 @@
 #include "localization/localization_manager.hpp"
 
 namespace tandem {
-
-engine::Ref<DialogueBox> DialogueBox::instance;
 
 namespace {
 
@@ -20,11 +19,7 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void DialogueBox::Awake() {
-    if (instance && instance.get() != this) {
-        gameObject().Destroy();
-        return;
-    }
-    instance = this;
+    if (!engine().Get<LiveComponent<DialogueBox>>().Claim(*this)) gameObject().Destroy();
 }
 
 void DialogueBox::Message(const std::string& message, Action confirmReadAction, bool showIcon) {

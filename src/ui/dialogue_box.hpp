@@ -19,7 +19,8 @@ class ColorPalette;
 
 // The modal window of a scene: it fades in with a message and one confirm button (a message) or
 // a confirm and a cancel button (a question), runs the caller's action for the pressed button,
-// raises `buttonClickEvent` and fades out. One per scene: a second copy destroys its own object.
+// raises `buttonClickEvent` and fades out. One per scene, found with FindLive<DialogueBox>: a
+// second copy destroys its own object.
 //
 // States: hidden (window object inactive) -> fading in -> shown -> fading out -> hidden. Showing
 // restarts the fade-in from any state; hiding is ignored while any fade still plays, so a button
@@ -41,9 +42,6 @@ class DialogueBox : public engine::Component {
     engine::Ref<engine::Button> cancelButton;
     float fadeDuration = 0.8f;
     engine::Ref<GameEvent> buttonClickEvent;
-
-    // The dialogue box of the current scene, or null.
-    static DialogueBox* Instance() { return instance.get(); }
 
     // Shows `message` with the confirm button only; `confirmReadAction` may be empty.
     void Message(const std::string& message, Action confirmReadAction, bool showIcon);
@@ -81,7 +79,6 @@ class DialogueBox : public engine::Component {
     engine::TweenHandle FadeTo(float alpha);
 
     engine::TweenHandle tween_;
-    static engine::Ref<DialogueBox> instance;
 };
 
 }  // namespace tandem

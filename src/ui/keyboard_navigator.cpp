@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/live_component.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/canvas/toggle.hpp"
@@ -160,7 +161,7 @@ void KeyboardNavigator::AnswerDialogue(DialogueBox& box) {
 }
 
 void KeyboardNavigator::Update() {
-    if (DialogueBox* box = DialogueBox::Instance(); box && box->showing()) {
+    if (DialogueBox* box = FindLive<DialogueBox>(engine()); box && box->showing()) {
         AnswerDialogue(*box);
         return;
     }

@@ -1,12 +1,11 @@
 #include "ui/non_interactive_message.hpp"
 
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace tandem {
-
-engine::Ref<NonInteractiveMessage> NonInteractiveMessage::instance;
 
 namespace {
 
@@ -20,11 +19,10 @@ void SetInteractive(engine::CanvasGroup& group, bool interactive) {
 }  // namespace
 
 void NonInteractiveMessage::Awake() {
-    if (instance && instance.get() != this) {
+    if (!engine().Get<LiveComponent<NonInteractiveMessage>>().Claim(*this)) {
         gameObject().Destroy();
         return;
     }
-    instance = this;
     // The timer's own start clears its time, so the fade-in passes OnScreenTime again when it
     // starts the timer.
     if (Timer* onScreenTimer = timer.get()) {

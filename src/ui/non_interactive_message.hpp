@@ -38,9 +38,6 @@ class NonInteractiveMessage : public engine::Component {
     engine::Ref<Timer> timer;
     engine::Ref<GameEvent> buttonClickEvent;
 
-    // The notice of the current scene, or null.
-    static NonInteractiveMessage* Instance() { return instance.get(); }
-
     // The text takes the language's font (not its direction); nothing changes without a font.
     void SetupFont(const Language& language);
     // The text alone: the icon is hidden and the button keeps its state.
@@ -67,7 +64,6 @@ class NonInteractiveMessage : public engine::Component {
     engine::SequenceHandle Fade(float alpha);
 
     engine::SequenceHandle animationSequence_;
-    static engine::Ref<NonInteractiveMessage> instance;
 };
 
 }  // namespace tandem

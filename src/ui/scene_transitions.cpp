@@ -1,5 +1,6 @@
 #include "ui/scene_transitions.hpp"
 
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -8,23 +9,13 @@
 
 namespace tandem {
 
-engine::Ref<SceneTransitions> SceneTransitions::instance;
-
 void SceneTransitions::Awake() {
-    if (instance && instance.get() != this) {
-        gameObject().Destroy();
-        return;
-    }
-    instance = this;
+    if (!engine().Get<LiveComponent<SceneTransitions>>().Claim(*this)) gameObject().Destroy();
 }
 
 void SceneTransitions::Start() {
-    if (instance.get() != this) return;
+    if (FindLive<SceneTransitions>(engine()) != this) return;
     AnimateOut();
-}
-
-void SceneTransitions::OnDestroy() {
-    if (instance.get() == this) instance.reset();
 }
 
 bool SceneTransitions::ShowRandomSprite() {

@@ -37,9 +37,6 @@ class SceneTransitions : public engine::Component {
     float targetScale = 1;
     engine::Ref<engine::Image> transitionImage;
 
-    // The transitions component of the current scene, or null.
-    static SceneTransitions* Instance() { return instance.get(); }
-
     // Covers the screen, then loads scene `sceneIndex`. Ignored while a change is under way.
     void AnimateIn(int sceneIndex);
     // Uncovers the screen; runs by itself when the component first starts.
@@ -55,7 +52,6 @@ class SceneTransitions : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     // Shows a randomly chosen entry on the image; false when there is nothing to show.
@@ -65,7 +61,6 @@ class SceneTransitions : public engine::Component {
 
     engine::TweenHandle tween_;
     bool changing_ = false;
-    static engine::Ref<SceneTransitions> instance;
 };
 
 }  // namespace tandem

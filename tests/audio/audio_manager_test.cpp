@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "audio/sound.hpp"
-#include "audio/sound_player.hpp"
 #include "backend/headless/headless_runner.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/engine.hpp"
@@ -125,17 +124,17 @@ TEST_F(AudioManagerTest, MakesFiveSourcesOnTheMixerAndASecondManagerGoesAway) {
     engine::Ref<AudioManager> copy(&MakeManager("Second"));
     runner.AdvanceFrames(1);
     EXPECT_FALSE(copy);
-    EXPECT_EQ(&AudioManager::Instance(e), &manager);
+    EXPECT_EQ(&AudioManagerOf(e), &manager);
 }
 
 TEST_F(AudioManagerTest, AMissingManagerIsMadeWithAWarningAndTreatsItsOptionsAsOn) {
     manager.gameObject().Destroy();
     runner.AdvanceFrames(1);
     engine::LogCapture log;
-    AudioManager& spawned = AudioManager::Instance(e);
+    AudioManager& spawned = AudioManagerOf(e);
     EXPECT_EQ(log.Count(AudioManager::kSpawnedWarning), 1u);
     EXPECT_EQ(spawned.gameObject().name, AudioManager::kSpawnedName);
-    EXPECT_EQ(&AudioManager::Instance(e), &spawned);
+    EXPECT_EQ(&AudioManagerOf(e), &spawned);
     EXPECT_EQ(log.Count(AudioManager::kSpawnedWarning), 1u);
     EXPECT_FALSE(spawned.musicOn || spawned.sfxOn || spawned.mixer);
 
@@ -305,13 +304,6 @@ TEST_F(AudioManagerTest, EffectsFollowThePanTheOptionAndTheirClips) {
     manager.sfxSourceMiddle->Stop();
     manager.PlaySFX(&click);
     EXPECT_FALSE(manager.sfxSourceMiddle->isPlaying());
-}
-
-TEST_F(AudioManagerTest, SoundPlayerPlaysThroughTheManager) {
-    Sound& click = MakeSound("click", 1);
-    auto& player = e.CreateObject("button").AddComponent<SoundPlayer>();
-    player.PlaySound(&click);
-    EXPECT_TRUE(manager.sfxSourceMiddle->isPlaying());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(SpecialDateService, ADayInsideTheWindowGrantsThePaletteAndShowsOneMessage
     EXPECT_EQ(kit.userSettings->specialColors, std::vector<std::string>{"Gift"});
     EXPECT_TRUE(kit.userSettings->PaletteIsOwned("Gift"));
     EXPECT_TRUE(MessageShown());
-    EXPECT_EQ(box->messageText->text, "New palette: \"Gift\"");
+    EXPECT_EQ(message, "New palette: \"Gift\"");
     Press();
 
     // The next start on the same day: nothing new, no message.

@@ -13,8 +13,6 @@
 #include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/int_value.hpp"
-#include "engine/canvas/canvas.hpp"
-#include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
@@ -26,14 +24,14 @@
 #include "progress/save_load_manager.hpp"
 #include "progress/user_settings.hpp"
 #include "support/temp_dir.hpp"
-#include "ui/ui_builders.hpp"
 
 namespace tandem::testing {
 
-// A headless run with a store in a real SQLite file, the shared progress assets, a dialogue box,
-// two languages and these worlds: Forest (20 levels, optimum 5 each, rewards Free at level 8,
-// Done at the end, Perfect for a perfect world; bonus world ForestBonus of 10 levels whose
-// completion reward is BonusDone) and Desert (8 levels, completion reward Sand).
+// A headless run with a store in a real SQLite file, the shared progress assets, a stand-in for
+// the scene's dialogue box that records the rewards announced, two languages and these worlds:
+// Forest (20 levels, optimum 5 each, rewards Free at level 8, Done at the end, Perfect for a
+// perfect world; bonus world ForestBonus of 10 levels whose completion reward is BonusDone) and
+// Desert (8 levels, completion reward Sand).
 struct ProgressScene {
     testing_support::TempDir dir;
     std::string savePath = dir.File("save.sqlite");
@@ -44,7 +42,10 @@ struct ProgressScene {
     LanguageList& languages = engine.assets().Create<LanguageList>("Languages");
     ProgressKit& kit = CreateProgressKit(engine, &languages, nullptr, nullptr, nullptr);
     SaveLoadManager* manager = nullptr;
-    DialogueBox* box = nullptr;
+    // The last reward message announced, and what confirming it runs.
+    std::string message;
+    UserSettings::Action confirm;
+    bool shown = false;
     LevelsList *forest = nullptr, *bonus = nullptr, *desert = nullptr;
 
     ProgressScene() {
@@ -74,12 +75,15 @@ struct ProgressScene {
         kit.worlds->assetsList = {engine::Ref<engine::Asset>(forest),
                                   engine::Ref<engine::Asset>(desert)};
 
-        engine::SceneObject& canvas = engine.CreateObject("Canvas");
-        canvas.AddComponent<engine::RectTransform>();
-        canvas.AddComponent<engine::Canvas>();
         engine::Engine::ConstructionScope scope(engine);
         engine.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;
-        box = &BuildDialogueBox(engine, canvas.transform());
+        kit.userSettings->AnnounceRewardsWith(
+            engine.CreateObject("Announcer"),
+            [this](const ColorPalette&, const std::string& text, UserSettings::Action onConfirm) {
+                message = text;
+                confirm = std::move(onConfirm);
+                shown = true;
+            });
         manager = &InstallSaveLoadManager(engine, kit);
     }
 
@@ -124,12 +128,16 @@ struct ProgressScene {
     void WinAll(LevelsList& world, int worldIndex, int steps, bool inBonus = false) {
         for (int n = 1; n <= world.GetNumberOfLevels(); ++n) Win(worldIndex, n, steps, inBonus);
     }
+    // Confirms the message shown, with time for a box to fade in and out around it.
     void Press() {
-        runner.AdvanceSeconds(box->fadeDuration + 0.1f);
-        box->confirmButton->Press();
-        runner.AdvanceSeconds(box->fadeDuration + 0.1f);
+        runner.AdvanceSeconds(0.9f);
+        shown = false;
+        UserSettings::Action onConfirm = std::move(confirm);
+        confirm = nullptr;
+        if (onConfirm) onConfirm();
+        runner.AdvanceSeconds(0.9f);
     }
-    bool MessageShown() const { return box->dialogueBox->gameObject().activeSelf(); }
+    bool MessageShown() const { return shown; }
 
     // Every row of the file, read with SQLite itself: key -> "integer 3" / "text {...}".
     std::map<std::string, std::string> FileRows() const {

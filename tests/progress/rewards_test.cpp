@@ -21,7 +21,7 @@ TEST_F(RewardsTest, LevelEightRewardIsAnnouncedOnceThenTheFlowGoesOn) {
     Win(0, 8, 5);
     Reward(*forest, 8);
     EXPECT_TRUE(MessageShown());
-    EXPECT_EQ(box->messageText->text, "New palette: \"Free\"");
+    EXPECT_EQ(message, "New palette: \"Free\"");
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(store.GetString("colors-OwnedColors"),
               "{\"items\":[\"Original\",\"Night\",\"Free\"]}");
@@ -36,14 +36,24 @@ TEST_F(RewardsTest, LevelEightRewardIsAnnouncedOnceThenTheFlowGoesOn) {
     EXPECT_EQ(callbacks, 3);
 }
 
+TEST_F(RewardsTest, WithTheAnnouncingSceneGoneTheFlowGoesOnAtOnce) {
+    engine.FindByName("Announcer")->Destroy();
+    runner.AdvanceFrames(1);
+    Win(0, 8, 5);
+    Reward(*forest, 8);
+    EXPECT_FALSE(MessageShown());
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(settings.PaletteIsOwned("Free")) << "granted all the same";
+}
+
 TEST_F(RewardsTest, LastLevelAnnouncesCompletionThenPerfectThenCallsBack) {
     WinAll(*forest, 0, 5);
     Reward(*forest, 20);
-    EXPECT_EQ(box->messageText->text, "New palette: \"Done\"");
+    EXPECT_EQ(message, "New palette: \"Done\"");
     EXPECT_TRUE(settings.PaletteIsOwned("Perfect"))
         << "both are kept before the first is confirmed";
     Press();
-    EXPECT_EQ(box->messageText->text, "New palette: \"Perfect\"");
+    EXPECT_EQ(message, "New palette: \"Perfect\"");
     EXPECT_EQ(callbacks, 0);
     Press();
     EXPECT_EQ(callbacks, 1);
@@ -87,7 +97,7 @@ TEST_F(RewardsTest, WhatTheWinAnnouncedTheRecountKeeps) {
     WinAll(*bonus, 0, 5, true);
     Win(0, 1, 5);  // the main world has progress, so its bonus world counts
     Reward(*bonus, 10);
-    EXPECT_EQ(box->messageText->text, "New palette: \"BonusDone\"");
+    EXPECT_EQ(message, "New palette: \"BonusDone\"");
     Press();
     manager->LoadColorsData();
     EXPECT_TRUE(settings.PaletteIsOwned("BonusDone"));
@@ -96,7 +106,7 @@ TEST_F(RewardsTest, WhatTheWinAnnouncedTheRecountKeeps) {
     WinAll(*forest, 0, 5);
     WinAll(*desert, 1, 5);
     Reward(*desert, 8);
-    EXPECT_EQ(box->messageText->text, "New palette: \"Sand\"");
+    EXPECT_EQ(message, "New palette: \"Sand\"");
     Press();
     manager->LoadColorsData();
     EXPECT_TRUE(settings.PaletteIsOwned("Sand"));
@@ -172,7 +182,7 @@ TEST_F(RewardsTest, SpecialDayGrantsEachNewPaletteAndAnnouncesTheLast) {
     EXPECT_EQ(kit.allColors->GetColorsOnSpecialDate(48, 2023), Names{});
     settings.CheckForSpecialColorReward(48, 2022);
     EXPECT_EQ(settings.specialColors, (Names{"Night", "Gift"}));
-    EXPECT_EQ(box->messageText->text, "New palette: \"Gift\"");
+    EXPECT_EQ(message, "New palette: \"Gift\"");
     EXPECT_EQ(store.GetString("colors-SpecialColors"), "{\"items\":[\"Night\",\"Gift\"]}");
     Press();
     settings.CheckForSpecialColorReward(46, 2022);

@@ -130,7 +130,7 @@ TEST_F(AudioWiringTest, ARefusedMoveSoundsAndTheOptionsSilenceEffectsAndMusic) {
     e.assets().Find<IntValue>(kMusicOnName)->value = 1;
     runner.AdvanceFrames(2);
     EXPECT_EQ(device->music, std::set<std::string>{"world1"});
-    EXPECT_LT(AudioManager::Instance(e).musicSource->time(), 0.1f);  // from its beginning
+    EXPECT_LT(AudioManagerOf(e).musicSource->time(), 0.1f);  // from its beginning
 }
 
 TEST_F(AudioWiringTest, TheEffectsOptionSilencesTheGoals) {
@@ -172,10 +172,10 @@ TEST_F(AudioWiringTest, MenuMusicPageSoundAndAPressSoundForEveryButton) {
     EXPECT_EQ(Started("button"), 2);
 
     // Entering play keeps the one manager, and the music chosen in the menu.
-    AudioManager* manager = &AudioManager::Instance(e);
+    AudioManager* manager = &AudioManagerOf(e);
     Play(OneMoveEach());
     runner.AdvanceFrames(3);
-    EXPECT_EQ(&AudioManager::Instance(e), manager);
+    EXPECT_EQ(&AudioManagerOf(e), manager);
     EXPECT_EQ(device->music, std::set<std::string>{"menu"});
 }
 
@@ -198,7 +198,7 @@ TEST_F(AudioWiringTest, WorldsPlayTheSoundTheirSoundtrackNames) {
     EXPECT_GE(linked, 3);
     // The saved-data manager's options are the ones the audio follows.
     EXPECT_EQ(BuildAudioManager(e).musicOn.get(), progress.kit->musicOn.get());
-    EXPECT_EQ(AudioManager::Instance(e).sfxOn.get(), progress.kit->sfxOn.get());
+    EXPECT_EQ(AudioManagerOf(e).sfxOn.get(), progress.kit->sfxOn.get());
 }
 
 }  // namespace

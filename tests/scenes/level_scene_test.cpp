@@ -13,6 +13,7 @@
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
 #include "core/int_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
@@ -121,7 +122,7 @@ TEST_F(LevelSceneTest, AStuckBoardShowsTheNoticeInTheCurrentLanguage) {
     Build(LevelImage(3, 1, std::vector<engine::Color>{Red, W, Blue}));
     ASSERT_TRUE(WaitReady());
     runner.AdvanceSeconds(1.5f);
-    NonInteractiveMessage* notice = NonInteractiveMessage::Instance();
+    NonInteractiveMessage* notice = FindLive<NonInteractiveMessage>(e);
     ASSERT_NE(notice, nullptr);
     Language* english = content.languages->items.front().get();
     EXPECT_EQ(notice->textMessage->text, english->youSeemStuckRestart);

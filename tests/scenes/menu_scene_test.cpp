@@ -16,6 +16,7 @@
 #include "core/asset_holder.hpp"
 #include "core/bool_value.hpp"
 #include "core/int_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/rect_transform.hpp"
@@ -217,7 +218,7 @@ TEST(MenuScene, AFinishedGameContinuesWithTheClosingMessageAndTheWorlds) {
     run.store->SetInt("FarthestWorld", last - 1);
     run.Click("MainButtons", "Play", 2);
     EXPECT_EQ(run.playLoads, 0) << "no empty board behind the message";
-    DialogueBox* box = DialogueBox::Instance();
+    DialogueBox* box = FindLive<DialogueBox>(run.e);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->showing());
     const std::string& text = box->messageText->text;

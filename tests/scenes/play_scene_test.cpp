@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/asset_holder.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "localization/language.hpp"
 #include "play_scene_fixture.hpp"
@@ -15,18 +16,18 @@ namespace {
 std::string WaitForMessage(PlayRun& t) {
     bool shown = t.runner.AdvanceUntil(
         [&] {
-            DialogueBox* box = DialogueBox::Instance();
+            DialogueBox* box = FindLive<DialogueBox>(t.e);
             return box && box->dialogueBox->gameObject().activeSelf() &&
                    box->dialogueBox->alpha >= 1 && box->confirmButton->interactable;
         },
         60 * 10);
     EXPECT_TRUE(shown) << "no message came";
-    return shown ? DialogueBox::Instance()->messageText->text : "";
+    return shown ? FindLive<DialogueBox>(t.e)->messageText->text : "";
 }
 
 void Confirm(PlayRun& t) {
     WaitForMessage(t);
-    if (DialogueBox* box = DialogueBox::Instance()) box->confirmButton->Press();
+    if (DialogueBox* box = FindLive<DialogueBox>(t.e)) box->confirmButton->Press();
 }
 
 // The store holds the first eight levels of a world won within their optimum, and the game
@@ -79,8 +80,8 @@ TEST_F(PlaySceneTest, LevelEightShowsItsRewardAndWaitsForItBeforeThePause) {
     EXPECT_NE(text.find("Clover"), std::string::npos) << text;
     runner.AdvanceSeconds(2);
     EXPECT_EQ(LevelNumber(), 8) << "the pause waits for the message";
-    DialogueBox::Instance()->confirmButton->Press();
-    DialogueBox::Instance()->confirmButton->Press();  // a double tap moves on once
+    FindLive<DialogueBox>(e)->confirmButton->Press();
+    FindLive<DialogueBox>(e)->confirmButton->Press();  // a double tap moves on once
     runner.AdvanceSeconds(3);
     EXPECT_EQ(LevelNumber(), 9);
     EXPECT_EQ(Stored("MeadowCurrent"), 9);
@@ -100,12 +101,12 @@ TEST(PlaySceneMessages, ARewardMessageAnsweredByKeyLeavesTheNextLevelOpenAndCurr
         EXPECT_EQ(t.Stored("Meadow"), 9);
         auto* keys = t.e.FindObjectOfType<KeyboardNavigator>();
         ASSERT_NE(keys, nullptr);
-        EXPECT_EQ(keys->selected(), DialogueBox::Instance()->defaultButton()) << "focused";
+        EXPECT_EQ(keys->selected(), FindLive<DialogueBox>(t.e)->defaultButton()) << "focused";
         t.input->KeyDown(key);
         t.runner.AdvanceFrames(1);
         t.input->KeyUp(key);
         ASSERT_TRUE(t.runner.AdvanceUntil(
-            [&] { return !DialogueBox::Instance()->dialogueBox->gameObject().activeSelf(); },
+            [&] { return !FindLive<DialogueBox>(t.e)->dialogueBox->gameObject().activeSelf(); },
             60 * 3))
             << "the key answers the message";
         EXPECT_EQ(t.menuBuilds, 0) << "Escape closes the message, it does not leave the level";
@@ -283,7 +284,7 @@ TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
     EXPECT_NE(thanks.find("Levels won: 1 of "), std::string::npos) << thanks;
     EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
     EXPECT_EQ(menuBuilds, 0);
-    DialogueBox::Instance()->confirmButton->Press();
+    FindLive<DialogueBox>(e)->confirmButton->Press();
     runner.AdvanceSeconds(2);
     EXPECT_EQ(menuBuilds, 1);
     EXPECT_EQ(e.scenes().activeSceneIndex(), 0);

@@ -6,6 +6,7 @@
 #include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
 #include "core/asset_holder.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/render/material.hpp"
@@ -84,7 +85,7 @@ TEST_F(ThemeTest, OnePaletteChangeRecolorsEveryBoardMaterialAndTheSkyAtOnce) {
 
 TEST_F(ThemeTest, DialogueBoxFollowsThePanelLabelAndItsIconShowsARewardPalette) {
     BuildThemed();
-    DialogueBox& box = *DialogueBox::Instance();
+    DialogueBox& box = *FindLive<DialogueBox>(e);
     auto& panel =
         *box.messageText->transform().parent()->gameObject().GetComponent<engine::Image>();
     ColorPalette& night = *Palette("Night");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/live_component.hpp"
 #include "engine/log.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui_fixture.hpp"
@@ -25,15 +26,15 @@ struct DialogueBoxTest : ::testing::Test, testing::UiScene {
 };
 
 TEST_F(DialogueBoxTest, BuiltHiddenAndTheOnlyInstance) {
-    EXPECT_EQ(DialogueBox::Instance(), &box);
+    EXPECT_EQ(FindLive<DialogueBox>(engine), &box);
     EXPECT_FALSE(windowActive());
     ASSERT_TRUE(box.messageText && box.confirmButton && box.cancelButton && box.dialogueIcon);
 
     DialogueBox& copy = BuildDialogueBox(engine, *canvas);
-    EXPECT_EQ(DialogueBox::Instance(), &box);
+    EXPECT_EQ(FindLive<DialogueBox>(engine), &box);
     EXPECT_TRUE(copy.gameObject().destroyPending()) << "a second copy destroys its own object";
     runner.AdvanceFrames(1);
-    EXPECT_EQ(DialogueBox::Instance(), &box);
+    EXPECT_EQ(FindLive<DialogueBox>(engine), &box);
 }
 
 TEST_F(DialogueBoxTest, MessageWithoutActionStillRaisesTheEventAndHides) {

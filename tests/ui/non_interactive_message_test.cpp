@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/live_component.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui_fixture.hpp"
@@ -134,11 +135,11 @@ TEST_F(NoticeTest, SetupFontChangesOnlyTheFont) {
 }
 
 TEST_F(NoticeTest, OneNoticePerScene) {
-    EXPECT_EQ(NonInteractiveMessage::Instance(), &notice);
+    EXPECT_EQ(FindLive<NonInteractiveMessage>(engine), &notice);
     NonInteractiveMessage& copy = BuildNonInterativeMessage(engine, *canvas);
     EXPECT_TRUE(copy.gameObject().destroyPending());
     runner.AdvanceFrames(1);
-    EXPECT_EQ(NonInteractiveMessage::Instance(), &notice);
+    EXPECT_EQ(FindLive<NonInteractiveMessage>(engine), &notice);
 }
 
 }  // namespace

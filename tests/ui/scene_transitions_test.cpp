@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/headless_runner.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -26,7 +27,7 @@ struct SceneTransitionsTest : ::testing::Test {
         }
         e.scenes().LoadImmediately(1);
     }
-    SceneTransitions& Cover() { return *SceneTransitions::Instance(); }
+    SceneTransitions& Cover() { return *FindLive<SceneTransitions>(e); }
     engine::Transform& Image() { return Cover().transitionImage->transform(); }
     float Scale() { return Image().localScale.x; }
     bool Shown() { return Cover().transitionImage->gameObject().activeSelf(); }
@@ -77,7 +78,7 @@ TEST_F(SceneTransitionsTest, ASecondCopyInTheSceneRemovesItself) {
     SceneTransitions& copy = BuildSceneTransitions(e);
     EXPECT_TRUE(copy.gameObject().destroyPending());
     runner.AdvanceFrames(2);
-    EXPECT_EQ(SceneTransitions::Instance(), &first);
+    EXPECT_EQ(FindLive<SceneTransitions>(e), &first);
 }
 
 TEST_F(SceneTransitionsTest, RotationFollowsTheEntryAndAnEmptyListIsAnError) {

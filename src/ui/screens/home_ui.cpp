@@ -3,6 +3,7 @@
 #include "colors/material_color_lerp.hpp"
 #include "core/bool_value.hpp"
 #include "core/int_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "engine/render/material.hpp"
@@ -66,7 +67,7 @@ void HomeUI::ContinueButton() {
     if (point.finished) {
         // Nothing is left to continue: the closing message, then the worlds to replay.
         Language* language = CurrentLanguage(engine());
-        DialogueBox* box = DialogueBox::Instance();
+        DialogueBox* box = FindLive<DialogueBox>(engine());
         engine::Ref<HomeUI> self(this);
         auto toWorlds = [self] {
             if (self) self->WorldsButton();
@@ -81,7 +82,8 @@ void HomeUI::ContinueButton() {
     if (kit.currentWorld) kit.currentWorld->value = point.world;
     if (kit.bonusWorld) kit.bonusWorld->value = point.bonus;
     if (kit.currentLevel) kit.currentLevel->value = point.level;
-    if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(1);
+    if (SceneTransitions* transitions = FindLive<SceneTransitions>(engine()))
+        transitions->AnimateIn(1);
     // Not pressed twice: it stays unpressable until the scene is left.
     SetPressable(playButton.get(), false);
 }

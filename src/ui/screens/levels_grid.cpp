@@ -1,5 +1,6 @@
 #include "ui/screens/levels_grid.hpp"
 
+#include "core/live_component.hpp"
 #include "engine/scene_object.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/save_load_manager.hpp"
@@ -57,7 +58,8 @@ void LevelsGrid::StopTweens() {
 void LevelsGrid::LoadLevel() {
     for (auto& button : buttons)
         if (button) SetPressable(button->levelButton.get(), false);
-    if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(1);
+    if (SceneTransitions* transitions = FindLive<SceneTransitions>(engine()))
+        transitions->AnimateIn(1);
 }
 
 }  // namespace tandem

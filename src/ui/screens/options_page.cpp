@@ -1,5 +1,6 @@
 #include "ui/screens/options_page.hpp"
 
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "progress/save_load_manager.hpp"
@@ -50,7 +51,7 @@ void OptionsPage::ChangeSFX(bool valueChanged) {
 }
 
 void OptionsPage::ResetProgress() {
-    DialogueBox* box = DialogueBox::Instance();
+    DialogueBox* box = FindLive<DialogueBox>(engine());
     Language* language = CurrentLanguage(engine());
     if (!box || !language) return;
     engine::Ref<OptionsPage> self(this);
@@ -67,14 +68,15 @@ void OptionsPage::DeleteProgress() {
     if (loadGameOptions) loadGameOptions->Raise();
     if (loadGameData) loadGameData->Raise();
     // Every screen read the old progress when it was built: build the menu again.
-    if (SceneTransitions* transitions = SceneTransitions::Instance())
+    if (SceneTransitions* transitions = FindLive<SceneTransitions>(engine()))
         transitions->AnimateIn(0);
     else
         engine().scenes().Load(0);
 }
 
 void OptionsPage::GoHome() {
-    if (SceneTransitions* transitions = SceneTransitions::Instance()) transitions->AnimateIn(0);
+    if (SceneTransitions* transitions = FindLive<SceneTransitions>(engine()))
+        transitions->AnimateIn(0);
 }
 
 void OptionsPage::GoToURL(const std::string& url) {

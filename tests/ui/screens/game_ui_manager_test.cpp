@@ -6,7 +6,7 @@
 #include "core/color_value.hpp"
 #include "core/int_value.hpp"
 #include "engine/log.hpp"
-#include "progress/progress_fixture.hpp"
+#include "screens_fixture.hpp"
 #include "ui/screens/level_title.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -14,7 +14,7 @@ namespace tandem {
 namespace {
 
 // The heads-up display over the progress fixture's worlds (Forest: optimum 5 everywhere).
-struct Hud : testing::ProgressScene, ::testing::Test {
+struct Hud : testing::ScreensScene, ::testing::Test {
     GameUIManager* hud = nullptr;
     LevelTitle* title = nullptr;
     IntValue& steps = engine.assets().Create<IntValue>("steps");

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tween_manager.hpp"
-#include "progress/progress_fixture.hpp"
+#include "screens_fixture.hpp"
 #include "ui/scene_transitions.hpp"
 #include "ui/screens/level_select_screen.hpp"
 #include "ui/screens/world_select_screen.hpp"
+#include "ui/ui_builders.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
 namespace {
 
 // A level select with its two pages of four slots, over the progress fixture's worlds.
-struct LevelSelect : testing::ProgressScene, ::testing::Test {
+struct LevelSelect : testing::ScreensScene, ::testing::Test {
     LevelSelectScreen* screen = nullptr;
 
     LevelSelect() {

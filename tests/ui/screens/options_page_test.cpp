@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_event_listener.hpp"
-#include "progress/progress_fixture.hpp"
+#include "screens_fixture.hpp"
 #include "ui/screens/language_selector.hpp"
 #include "ui/screens/options_page.hpp"
 #include "ui/ui_kit.hpp"
@@ -9,7 +9,7 @@
 namespace tandem {
 namespace {
 
-struct OptionsPageTest : testing::ProgressScene, ::testing::Test {
+struct OptionsPageTest : testing::ScreensScene, ::testing::Test {
     OptionsPage* page = nullptr;
     std::vector<std::string> raised;
 

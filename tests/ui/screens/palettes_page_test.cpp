@@ -3,7 +3,7 @@
 #include "colors/recolor_material.hpp"
 #include "engine/render/material.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "progress/progress_fixture.hpp"
+#include "screens_fixture.hpp"
 #include "ui/screens/palettes_page.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 
 // The palettes page with its two holders of four entries over the fixture's palettes (Original
 // and Night owned from the start, Gift a special-date palette).
-struct PalettesPageTest : testing::ProgressScene, ::testing::Test {
+struct PalettesPageTest : testing::ScreensScene, ::testing::Test {
     PalettesPage* page = nullptr;
 
     void Build() {

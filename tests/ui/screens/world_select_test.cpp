@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "progress/progress_fixture.hpp"
+#include "screens_fixture.hpp"
 #include "ui/screens/world_select_screen.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -8,7 +8,7 @@ namespace tandem {
 namespace {
 
 // A world select with its two cards and a level select it fills, over the fixture's worlds.
-struct WorldSelect : testing::ProgressScene, ::testing::Test {
+struct WorldSelect : testing::ScreensScene, ::testing::Test {
     WorldSelectScreen* screen = nullptr;
     LevelSelectScreen* levels = nullptr;
 
