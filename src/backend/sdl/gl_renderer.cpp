@@ -162,11 +162,8 @@ GlRenderer::GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize
       text_(fonts) {}
 
 GlRenderer::~GlRenderer() {
-    for (GpuMesh& m : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-    }
+    for (GpuMesh& m : meshes_) Release(m);
+    for (auto& [mesh, uploaded] : customMeshes_) Release(uploaded.gpu);
     glDeleteVertexArrays(1, &stripVao_);
     glDeleteBuffers(1, &stripVbo_);
     glDeleteTextures(1, &whiteTexture_);
@@ -216,30 +213,54 @@ void GlRenderer::LookUpUniforms() {
     u_.sunColor = program_.Uniform("uSunColor");
 }
 
-void GlRenderer::UploadMeshes() {
-    for (int k = 0; k < kMeshKindCount; ++k) {
-        MeshData data = BuildMesh(static_cast<MeshKind>(k));
-        std::vector<GlVertex> vertices;
-        for (const Vertex& v : data.vertices)
-            vertices.push_back({{v.position.x, v.position.y, v.position.z},
-                                {v.normal.x, v.normal.y, v.normal.z},
-                                {v.uv.x, v.uv.y},
-                                {1, 1, 1, 1}});
-        GpuMesh& m = meshes_[k];
-        glGenVertexArrays(1, &m.vao);
-        glGenBuffers(1, &m.vbo);
-        glGenBuffers(1, &m.ibo);
-        glBindVertexArray(m.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        SetVertexLayout();
-        m.count = GLsizei(data.indices.size());
-    }
+GlRenderer::GpuMesh GlRenderer::Upload(const MeshData& data) {
+    std::vector<GlVertex> vertices;
+    vertices.reserve(data.vertices.size());
+    for (const Vertex& v : data.vertices)
+        vertices.push_back({{v.position.x, v.position.y, v.position.z},
+                            {v.normal.x, v.normal.y, v.normal.z},
+                            {v.uv.x, v.uv.y},
+                            {v.color.r, v.color.g, v.color.b, v.color.a}});
+    GpuMesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GlVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    SetVertexLayout();
+    m.count = GLsizei(data.indices.size());
     glBindVertexArray(0);
+    return m;
+}
+
+void GlRenderer::Release(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m = {};
+}
+
+void GlRenderer::UploadMeshes() {
+    for (int k = 0; k < kMeshKindCount; ++k)
+        meshes_[k] = Upload(BuildMesh(static_cast<MeshKind>(k)));
+}
+
+const GlRenderer::GpuMesh& GlRenderer::MeshOf(const MeshRenderer& renderer) {
+    const Mesh* custom = renderer.customMesh.get();
+    if (!custom) return meshes_[static_cast<int>(renderer.mesh)];
+    // Meshes made in code are uploaded when first drawn, and again when they change.
+    CustomMesh& entry = customMeshes_[custom];
+    if (entry.version != custom->version()) {
+        if (entry.version != 0) Release(entry.gpu);
+        entry.gpu = Upload(custom->data);
+        entry.version = custom->version();
+    }
+    return entry.gpu;
 }
 
 void GlRenderer::ResetUniforms() {
@@ -473,7 +494,7 @@ void GlRenderer::DrawMesh(const MeshDraw& d) {
     glUniformMatrix4fv(u_.model, 1, GL_FALSE, d.model.data());
     auto normal = NormalMatrix(d.model);
     glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, normal.data());
-    const GpuMesh& mesh = meshes_[static_cast<int>(d.renderer->mesh)];
+    const GpuMesh& mesh = MeshOf(*d.renderer);
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/gl_multisample_target.hpp"
@@ -20,6 +21,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class MeshRenderer;
 struct CanvasDrawItem;
 struct TextLayoutLine;
 struct TextLayoutRun;
@@ -94,7 +96,11 @@ class GlRenderer : public Renderer {
     static GlVertex FlatVertex(Vec3 p, Vec2 uv, Color c = Color::White());
 
     void LookUpUniforms();
+    GpuMesh Upload(const MeshData& data);
+    static void Release(GpuMesh& mesh);
     void UploadMeshes();
+    // The uploaded geometry a renderer draws: its primitive, or its mesh made in code.
+    const GpuMesh& MeshOf(const MeshRenderer& renderer);
 
     void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height);
     void SetLight(const RenderScene& scene);
@@ -151,6 +157,13 @@ class GlRenderer : public Renderer {
     Uniforms u_;
     bool uniformsFound_ = false;
     std::array<GpuMesh, kMeshKindCount> meshes_{};
+    // Meshes made in code by the mesh asset (assets live for the whole run), with the version
+    // uploaded.
+    struct CustomMesh {
+        GpuMesh gpu;
+        uint64_t version = 0;
+    };
+    std::unordered_map<const Mesh*, CustomMesh> customMeshes_;
     GLuint stripVao_ = 0, stripVbo_ = 0;  // sky bands, ribbons and canvas quads, rebuilt as drawn
     GLuint whiteTexture_ = 0;
 

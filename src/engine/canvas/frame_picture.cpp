@@ -80,6 +80,7 @@ void AddView(PictureHash& h, const RenderScene& scene, ScreenSize size, float ti
         for (const auto& [name, color] : sky->colors()) h.Add(std::string_view(name)), h.Add(color);
     for (const MeshRenderer* r : scene.meshes) {
         h.Add(int(r->mesh));
+        if (const Mesh* custom = r->customMesh.get()) h.Add(custom), h.Add(custom->version());
         h.Add(LocalToWorldMatrix(r->transform()));
         AddMaterial(h, r->sharedMaterial.get(), time);
     }

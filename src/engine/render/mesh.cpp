@@ -129,21 +129,21 @@ MeshData SplitTile() {
     return mesh;
 }
 
-// A round side of kCylinderSegments flat strips with smooth normals, and two flat caps.
-MeshData Cylinder() {
+// A round side of `segments` flat strips with smooth normals, and two flat caps.
+MeshData Cylinder(int segments) {
     MeshData mesh;
-    auto ring = [](int i) {
-        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCylinderSegments;
+    auto ring = [segments](int i) {
+        float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
         return Vec3{std::cos(angle), 0, std::sin(angle)};
     };
     auto add = [&](Vec3 p, Vec3 n, Vec2 uv) {
         mesh.vertices.push_back({p, n, uv});
         return static_cast<uint32_t>(mesh.vertices.size() - 1);
     };
-    for (int i = 0; i < kCylinderSegments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         Vec3 a = ring(i), b = ring(i + 1);
-        float ua = static_cast<float>(i) / kCylinderSegments;
-        float ub = static_cast<float>(i + 1) / kCylinderSegments;
+        float ua = static_cast<float>(i) / segments;
+        float ub = static_cast<float>(i + 1) / segments;
         uint32_t a0 = add(a * 0.5f + Vec3{0, -0.5f, 0}, a, {ua, 0});
         uint32_t b0 = add(b * 0.5f + Vec3{0, -0.5f, 0}, b, {ub, 0});
         uint32_t b1 = add(b * 0.5f + Vec3{0, 0.5f, 0}, b, {ub, 1});
@@ -180,11 +180,39 @@ MeshData BuildMesh(MeshKind kind) {
         case MeshKind::Frame:
             return Frame();
         case MeshKind::Cylinder:
-            return Cylinder();
+            return Cylinder(kCylinderSegments);
         case MeshKind::SplitTile:
             return SplitTile();
     }
     return {};
+}
+
+MeshData RoundedBoxMesh(Vec3 halfSize, float radius) {
+    float most = std::min({halfSize.x, halfSize.y, halfSize.z});
+    return RoundedBox{halfSize, std::clamp(radius, 0.0f, most)}.Build();
+}
+
+MeshData CylinderMesh(int segments) {
+    return Cylinder(std::max(segments, 3));
+}
+
+void AppendMesh(MeshData& to, const MeshData& part, const Mat4& transform, Color tint) {
+    Mat4 normals = transform.Inverse().Transposed();
+    auto base = static_cast<uint32_t>(to.vertices.size());
+    for (Vertex v : part.vertices) {
+        v.position = transform.MultiplyPoint3x4(v.position);
+        v.normal = normals.MultiplyVector(v.normal).Normalized();
+        v.color = v.color * tint;
+        to.vertices.push_back(v);
+    }
+    // A mirroring transform turns faces inside out: their winding is turned back.
+    bool mirrored = transform.Determinant() < 0;
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        uint32_t a = base + part.indices[i], b = base + part.indices[i + 1],
+                 c = base + part.indices[i + 2];
+        if (mirrored) std::swap(b, c);
+        to.indices.insert(to.indices.end(), {a, b, c});
+    }
 }
 
 }  // namespace engine

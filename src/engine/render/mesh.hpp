@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/asset.hpp"
+#include "engine/math/color.hpp"
+#include "engine/math/matrix.hpp"
 #include "engine/math/vector.hpp"
 
 namespace engine {
@@ -33,6 +36,9 @@ struct Vertex {
     Vec3 position;
     Vec3 normal;  // outward, unit length
     Vec2 uv;      // 0..1 across each face
+    // Multiplies the material's colour here: shades and tints within one surface (the darker
+    // sides of a tile, a mark painted on it) that still follow the material.
+    Color color = Color::White();
 };
 
 // Triangle list. Front faces wind counter-clockwise on screen under Camera's view and projection
@@ -44,5 +50,33 @@ struct MeshData {
 
 // The geometry of a primitive, for a backend to upload once per kind.
 MeshData BuildMesh(MeshKind kind);
+
+// Parts to build meshes from in code. A box of half-size `halfSize` with edges and corners
+// rounded by `radius` (at most the smallest half-size), smooth normals over the rounding.
+MeshData RoundedBoxMesh(Vec3 halfSize, float radius);
+// Upright and round in the XZ plane, 1 across and 1 high, of `segments` flat strips.
+MeshData CylinderMesh(int segments);
+// Appends `part` moved by `transform` (normals turned with it), its vertex colours times `tint`.
+void AppendMesh(MeshData& to, const MeshData& part, const Mat4& transform,
+                Color tint = Color::White());
+// Multiplies the vertex colour of every vertex of `mesh` from `first` on for which `where`
+// holds.
+template <class Where>
+void TintVertices(MeshData& mesh, size_t first, Color tint, Where where) {
+    for (size_t i = first; i < mesh.vertices.size(); ++i)
+        if (where(mesh.vertices[i])) mesh.vertices[i].color = mesh.vertices[i].color * tint;
+}
+
+// A mesh made in code: a MeshRenderer whose customMesh is set draws it instead of its kind.
+// Backends upload it when it is first drawn and again after Changed().
+class Mesh : public Asset {
+  public:
+    MeshData data;
+    void Changed() { ++version_; }
+    uint64_t version() const { return version_; }
+
+  private:
+    uint64_t version_ = 1;
+};
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 
 namespace engine {
 
-// Draws one primitive mesh with its material at its object's transform, while enabled and
-// active.
+// Draws one primitive mesh, or a mesh made in code, with its material at its object's
+// transform, while enabled and active.
 class MeshRenderer : public RendererComponent {
   public:
     MeshKind mesh = MeshKind::Cube;
+    // Drawn instead of `mesh` when set.
+    Ref<Mesh> customMesh;
 };
 
 }  // namespace engine

@@ -215,5 +215,33 @@ TEST(MeshTest, ShapesAndSizes) {
     EXPECT_TRUE(Near(BuildMesh(MeshKind::Quad).vertices[0].normal, {0, 0, -1}));
 }
 
+// Parts put together in code keep the primitives' rules: unit normals turned with the part,
+// faces wound the same way (a mirrored part is turned back), colours tinted.
+TEST(MeshTest, AppendedPartsKeepTheirWindingNormalsAndTint) {
+    auto inwards = [](const MeshData& m, size_t t) {
+        const Vertex& a = m.vertices[m.indices[t]];
+        const Vertex& b = m.vertices[m.indices[t + 1]];
+        const Vertex& c = m.vertices[m.indices[t + 2]];
+        Vec3 mean = a.normal + b.normal + c.normal;
+        return Dot(Cross(b.position - a.position, c.position - a.position), mean);
+    };
+    MeshData part = RoundedBoxMesh({0.5f, 0.2f, 0.3f}, 0.5f);  // radius held to 0.2
+    for (Vec3 scale : {Vec3{1, 1, 1}, Vec3{-1, 2, 0.5f}, Vec3{2, -3, -1}}) {
+        MeshData mesh;
+        AppendMesh(mesh, part, Mat4::TRS({1, 2, 3}, Quat::Euler(20, 40, 10), scale),
+                   {0.5f, 1, 1, 1});
+        ASSERT_EQ(mesh.indices.size(), part.indices.size());
+        for (size_t t = 0; t < mesh.indices.size(); t += 3) {
+            if (std::fabs(inwards(part, t)) < 1e-6f) continue;
+            EXPECT_EQ(inwards(mesh, t) > 0, inwards(part, t) > 0) << "triangle " << t / 3;
+        }
+        for (const Vertex& v : mesh.vertices) {
+            EXPECT_NEAR(v.normal.Length(), 1, 1e-4f);
+            EXPECT_GE(Dot(v.position - Vec3{1, 2, 3}, v.normal), -1e-4f) << "still outwards";
+            EXPECT_FLOAT_EQ(v.color.r, 0.5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

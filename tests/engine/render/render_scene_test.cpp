@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/headless/headless_runner.hpp"
+#include "engine/canvas/frame_picture.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -160,6 +161,24 @@ TEST(RenderSettingsTest, ASkyWithoutGradientColoursOrADestroyedOneLightsWithTheF
     EXPECT_EQ(settings.skybox(), nullptr) << "reads empty once the material is gone";
     settings.UpdateEnvironmentLighting();
     EXPECT_EQ(settings.ambientLight(), Color(0.1f, 0.2f, 0.3f, 1));
+}
+
+// A mesh made in code is part of the picture: a renderer switching to it, or the mesh changing,
+// gives a new picture to draw.
+TEST(RenderSceneTest, AMeshMadeInCodeIsPartOfThePicture) {
+    Engine engine;
+    engine.CreateObject("camera").AddComponent<Camera>();
+    auto& renderer = engine.CreateObject("thing").AddComponent<MeshRenderer>();
+    auto& mesh = engine.assets().Create<Mesh>("made");
+    mesh.data = RoundedBoxMesh({0.5f, 0.5f, 0.5f}, 0.1f);
+    auto signature = [&] { return CollectFramePicture(engine, {100, 100}).signature; };
+    uint64_t primitive = signature();
+    renderer.customMesh = &mesh;
+    uint64_t made = signature();
+    EXPECT_NE(made, primitive);
+    EXPECT_EQ(signature(), made);
+    mesh.Changed();
+    EXPECT_NE(signature(), made);
 }
 
 }  // namespace
