@@ -49,8 +49,8 @@ void Frames(benchmark::State& state, bool withRequest) {
     engine::Engine e;
     e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
     e.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
-    tandem::DateTimeChecker::SetServiceAddress(service.Url());
-    if (withRequest) tandem::DateTimeChecker::GetDayOfYear(e, [](int, int) {});
+    e.Get<tandem::DateTimeChecker>().SetServiceAddress(service.Url());
+    if (withRequest) e.Get<tandem::DateTimeChecker>().GetDayOfYear([](int, int) {});
     for (int i = 0; i < 10; ++i) e.Frame(1.0f / 60);  // connected, waiting for the answer
     double worst = 0, total = 0;
     int64_t frames = 0;
@@ -66,7 +66,6 @@ void Frames(benchmark::State& state, bool withRequest) {
         state.SkipWithError("the request was not in flight the whole time");
     state.counters["worst_frame_us"] = worst * 1e6;
     state.counters["mean_frame_us"] = frames ? total / double(frames) * 1e6 : 0;
-    tandem::DateTimeChecker::SetServiceAddress("");
 }
 
 void BM_FrameWithDateRequestOutstanding(benchmark::State& state) {

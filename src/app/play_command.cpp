@@ -22,7 +22,7 @@ int RunPlay(const Options& options) {
         return kExitBadInput;
     }
     GameContent& content = *load.content;
-    DateTimeChecker::SetServiceAddress(options.timeUrl.value_or(content.timeServiceUrl));
+    e.Get<DateTimeChecker>().SetServiceAddress(options.timeUrl.value_or(content.timeServiceUrl));
     return RunScenes(
         e, options, [&content](engine::Engine& en) { StartGame(en, content, PlaySceneOptions{}); });
 }

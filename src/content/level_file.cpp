@@ -6,14 +6,19 @@
 
 namespace {
 // The most one allocation of the decoder may take while it decodes a picture: set from the
-// picture's header for each decode, so a data stream built to inflate without end fails inside
-// the decoder instead of taking memory.
-size_t g_decoderLimit = 0;
+// picture's header for each decode (DecoderLimit, below), so a data stream built to inflate
+// without end fails inside the decoder instead of taking memory. The decoder's allocation hooks
+// take no context, so they find the decode under way on this thread through this pointer; no
+// decode under way, no allocation.
+thread_local const size_t* t_decoderLimit = nullptr;
+bool WithinDecoderLimit(size_t n) {
+    return t_decoderLimit && n <= *t_decoderLimit;
+}
 void* DecoderMalloc(size_t n) {
-    return n > g_decoderLimit ? nullptr : std::malloc(n);
+    return WithinDecoderLimit(n) ? std::malloc(n) : nullptr;
 }
 void* DecoderRealloc(void* p, size_t n) {
-    return n > g_decoderLimit ? nullptr : std::realloc(p, n);
+    return WithinDecoderLimit(n) ? std::realloc(p, n) : nullptr;
 }
 }  // namespace
 
@@ -196,16 +201,22 @@ void ForgetDecodeFailure() {
     stbi__g_failure_reason = nullptr;
 }
 
-// Holds the decoder's allocations to what `header`'s picture needs while it lives.
+// Holds the decoder's allocations on this thread to what `header`'s picture needs while it
+// lives (and gives the limit of a decode it interrupts back after).
 class DecoderLimit {
   public:
-    DecoderLimit(const PngHeader& header, size_t fileBytes) {
+    DecoderLimit(const PngHeader& header, size_t fileBytes) : outer_(t_decoderLimit) {
         size_t pixels = size_t(header.width) * header.height * 8;  // RGBA, up to 16 bits
-        g_decoderLimit = std::max({size_t(RawDataSize(header)), pixels, fileBytes}) + 65536;
+        limit_ = std::max({size_t(RawDataSize(header)), pixels, fileBytes}) + 65536;
+        t_decoderLimit = &limit_;
     }
-    ~DecoderLimit() { g_decoderLimit = 0; }
+    ~DecoderLimit() { t_decoderLimit = outer_; }
     DecoderLimit(const DecoderLimit&) = delete;
     DecoderLimit& operator=(const DecoderLimit&) = delete;
+
+  private:
+    size_t limit_ = 0;
+    const size_t* outer_;
 };
 
 // 16-bit channels as 8-bit ones, refused unless every value is an exact 8-bit one (v * 257).

@@ -8,8 +8,6 @@
 
 namespace tandem {
 
-std::string DateTimeChecker::address_;
-
 int DateTimeChecker::DayOfYear::GetYear() const {
     size_t dash = datetime.find('-');
     int year = 0;
@@ -25,17 +23,9 @@ std::string DateTimeChecker::DayOfYear::ToString() const {
     return "day of year: " + std::to_string(dayOfYear) + ", Year: " + std::to_string(GetYear());
 }
 
-void DateTimeChecker::SetServiceAddress(std::string address) {
-    address_ = std::move(address);
-}
-
-const std::string& DateTimeChecker::TIME_API_URL() {
-    return address_;
-}
-
-void DateTimeChecker::GetDayOfYear(engine::Engine& engine, OnGetDayOfYear onGetDayOfYear) {
+void DateTimeChecker::GetDayOfYear(OnGetDayOfYear onGetDayOfYear) {
     if (address_.empty()) return;
-    WebRequests::Get(engine, TIME_API_URL(), DebugNetworkError,
+    WebRequests::Get(engine_, address_, DebugNetworkError,
                      [callback = std::move(onGetDayOfYear)](const std::string& body) {
                          UnpackingDayOfYear(body, callback);
                      });

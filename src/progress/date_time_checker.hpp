@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/subsystem.hpp"
 
 namespace engine {
 class Engine;
@@ -13,7 +16,8 @@ namespace tandem {
 
 // Learns the calendar day from the world-time service (a GET whose path is /api/ip, a JSON reply
 // with "day_of_year" and "datetime"). The address is a setting; with none, nothing is asked.
-class DateTimeChecker {
+// One per run: an engine subsystem (engine.Get<DateTimeChecker>()).
+class DateTimeChecker : public engine::Subsystem {
   public:
     // The parsed reply.
     struct DayOfYear {
@@ -26,14 +30,16 @@ class DateTimeChecker {
     };
     using OnGetDayOfYear = std::function<void(int dayOfYear, int year)>;
 
+    explicit DateTimeChecker(engine::Engine& engine) : engine_(engine) {}
+
     // The request's address ("https://host/api/ip"), from the game's settings or the command
     // line. Empty: the date is never asked for.
-    static void SetServiceAddress(std::string address);
-    static const std::string& TIME_API_URL();
+    void SetServiceAddress(std::string address) { address_ = std::move(address); }
+    const std::string& serviceAddress() const { return address_; }
 
     // Asks the service for the date; `onGetDayOfYear` runs on a later frame with the day and
     // the year when a well-formed answer comes. A network error is logged and nothing more.
-    static void GetDayOfYear(engine::Engine& engine, OnGetDayOfYear onGetDayOfYear);
+    void GetDayOfYear(OnGetDayOfYear onGetDayOfYear);
     // Parses a reply and, when it is well-formed, calls the callback. An unreadable reply is
     // logged as an error and the callback does not run. Returns whether it ran.
     static bool UnpackingDayOfYear(std::string_view jsonReturned,
@@ -45,7 +51,8 @@ class DateTimeChecker {
     static std::optional<DayOfYear> Parse(std::string_view json, std::string* problem = nullptr);
 
   private:
-    static std::string address_;
+    engine::Engine& engine_;
+    std::string address_;
 };
 
 }  // namespace tandem

@@ -165,7 +165,7 @@ bool UserSettings::AccessToBonus(const LevelsList& world) const {
 void UserSettings::CheckSpecialColorRewards() {
     if (!engine()) return;
     engine::Ref<UserSettings> self(this);
-    DateTimeChecker::GetDayOfYear(*engine(), [self](int day, int year) {
+    engine()->Get<DateTimeChecker>().GetDayOfYear([self](int day, int year) {
         if (self) self->CheckForSpecialColorReward(day, year);
     });
 }

@@ -1,21 +1,21 @@
 #include "progress/web_requests.hpp"
 
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/net/http_client.hpp"
 
 namespace tandem {
 
-engine::Ref<WebRequests> WebRequests::runner_;
-
-void WebRequests::Init(engine::Engine& engine) {
-    if (runner_) return;
-    runner_ = engine.CreateObject("Web Requests").AddComponent<WebRequests>();
+WebRequests& WebRequests::Init(engine::Engine& engine) {
+    if (WebRequests* live = FindLive<WebRequests>(engine)) return *live;
+    auto& runner = engine.CreateObject("Web Requests").AddComponent<WebRequests>();
+    engine.Get<LiveComponent<WebRequests>>().Set(&runner);
+    return runner;
 }
 
 void WebRequests::Get(engine::Engine& engine, const std::string& url, TextCallback onError,
                       TextCallback onSuccess) {
-    Init(engine);
-    runner_->StartRoutine(Request(engine, url, std::move(onError), std::move(onSuccess)));
+    Init(engine).StartRoutine(Request(engine, url, std::move(onError), std::move(onSuccess)));
 }
 
 engine::Routine WebRequests::Request(engine::Engine& engine, std::string url, TextCallback onError,

@@ -12,6 +12,7 @@
 #include "colors/recolor_text.hpp"
 #include "content/menu_content.hpp"
 #include "core/asset_holder.hpp"
+#include "core/bool_value.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
 #include "engine/canvas/canvas.hpp"
@@ -31,6 +32,7 @@
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/menu/menu_pages.hpp"
 #include "scenes/menu_style.hpp"
+#include "scenes/scene_wiring.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
 #include "ui/screens/home_ui.hpp"
@@ -104,6 +106,7 @@ void BuildSplash(Engine& e, const MenuSceneAssets& a, MenuStyle& style) {
     splash.image = image;
     splash.text = text;
     splash.audioSource = source;
+    splash.shownThisRun = FindOrCreate<BoolValue>(e, "SplashShown");
     splash.fadeTime = 0.5f;
     splash.timeBetweenElements = 0.4f;
     auto element = [&](engine::Sprite* sprite, const char* key, float hold) {

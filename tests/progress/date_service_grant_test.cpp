@@ -25,9 +25,8 @@ struct SpecialDateService : testing::ProgressScene, ::testing::Test {
         auto& day = Palette("Gift")->paletteData;
         day.specialDayNumber = 45;
         day.specialDayRange = 3;
-        DateTimeChecker::SetServiceAddress(server.Url("/api/ip"));
+        engine.Get<DateTimeChecker>().SetServiceAddress(server.Url("/api/ip"));
     }
-    ~SpecialDateService() override { DateTimeChecker::SetServiceAddress(""); }
 
     // Frames, with a little real time between them, until no request is in flight.
     void Answer() {

@@ -7,6 +7,7 @@
 
 #include "backend/desktop/curl_http_client.hpp"
 #include "backend/headless/headless_runner.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/net/http_client.hpp"
@@ -93,13 +94,12 @@ struct DateServiceRun {
 
     explicit DateServiceRun(const std::string& address) {
         engine.Install<engine::HttpClient>(std::make_unique<engine::CurlHttpClient>());
-        DateTimeChecker::SetServiceAddress(address);
+        engine.Get<DateTimeChecker>().SetServiceAddress(address);
     }
-    ~DateServiceRun() { DateTimeChecker::SetServiceAddress(""); }
 
     void Ask() {
-        DateTimeChecker::GetDayOfYear(
-            engine, [this](int day, int year) { answers.emplace_back(day, year); });
+        engine.Get<DateTimeChecker>().GetDayOfYear(
+            [this](int day, int year) { answers.emplace_back(day, year); });
     }
     // Frames with a little real time between them, until the runner has no request left.
     void RunUntilAnswered(double limit = 5) {
@@ -168,11 +168,11 @@ TEST(DateTimeChecker, LeavingTheSceneEndsTheRequestWithoutAnswer) {
     DateServiceRun run(server.Url("/api/ip"));
     run.Ask();
     for (int i = 0; i < 30; ++i) run.engine.Frame(1.0f / 60);  // waits, frames keep coming
-    ASSERT_NE(WebRequests::runner(), nullptr);
+    ASSERT_NE(FindLive<WebRequests>(run.engine), nullptr);
     EXPECT_EQ(run.engine.Get<engine::HttpClient>().inFlight(), 1u);
-    run.engine.Destroy(WebRequests::runner()->gameObject());
+    run.engine.Destroy(FindLive<WebRequests>(run.engine)->gameObject());
     run.engine.Frame(1.0f / 60);
-    EXPECT_EQ(WebRequests::runner(), nullptr);
+    EXPECT_EQ(FindLive<WebRequests>(run.engine), nullptr);
     EXPECT_EQ(run.engine.Get<engine::HttpClient>().inFlight(), 0u);  // released with its routine
     EXPECT_TRUE(run.answers.empty());
 }
@@ -183,7 +183,7 @@ TEST(DateTimeChecker, NoAddressMeansNoRequest) {
     run.Ask();
     run.RunUntilAnswered(0.2);
     EXPECT_TRUE(server.paths().empty());
-    EXPECT_EQ(WebRequests::runner(), nullptr);
+    EXPECT_EQ(FindLive<WebRequests>(run.engine), nullptr);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ int main() {
         return 1;
     }
     content = std::move(load.content);
-    tandem::DateTimeChecker::SetServiceAddress(content->timeServiceUrl);
+    engine.Get<tandem::DateTimeChecker>().SetServiceAddress(content->timeServiceUrl);
     engine::WebOptions options;
     options.start = [](engine::Engine& e) {
         if (tandem_wants_showcase()) {

@@ -1,13 +1,12 @@
 #include "ui/screens/splash_screen.hpp"
 
+#include "core/bool_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "localization/localization_manager.hpp"
 #include "ui/screens/screen_tweens.hpp"
 
 namespace tandem {
-
-bool SplashScreen::splashScreenDone = false;
 
 namespace {
 
@@ -18,7 +17,7 @@ void SetShown(engine::Component* component, bool shown) {
 }  // namespace
 
 void SplashScreen::Start() {
-    if (splashScreenDone) {
+    if (shownThisRun && shownThisRun->value) {
         endOfSplashScreen.Invoke();
         return;
     }
@@ -30,7 +29,7 @@ void SplashScreen::Start() {
     SetShown(image.get(), false);
     SetShown(text.get(), false);
     currentLanguageRef_ = engine().Get<LocalizationManager>().GetLanguage();
-    splashScreenDone = true;
+    if (shownThisRun) shownThisRun->value = true;
     if (elements.empty()) {
         EndSplashScreen();
         return;

@@ -18,6 +18,8 @@
 
 namespace tandem {
 
+class BoolValue;
+
 enum class SplashScreenElementType { Image = 0, Text = 1, Audio = 2, ImageAndText = 3 };
 
 // One step of the splash: a picture, a localised line, both, or a sound.
@@ -32,7 +34,8 @@ struct SplashScreenElement {
 
 // The start-up sequence: each element fades in, rests and fades out, with a pause before each
 // and after the last; then the end response runs and the splash fades away. It plays once per
-// run: a later start goes straight to the end response.
+// run (`shownThisRun`, a run-long flag, says it has begun): a later start goes straight to the
+// end response.
 class SplashScreen : public engine::Component {
   public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -46,8 +49,8 @@ class SplashScreen : public engine::Component {
     engine::Response<> endOfSplashScreen;
     std::vector<SplashScreenElement> elements;
 
-    // The splash has begun once in this run.
-    static bool splashScreenDone;
+    // Set once a splash has begun in this run; without it, every start plays the splash.
+    engine::Ref<BoolValue> shownThisRun;
 
     void TransitionHoldTime();
     void AnimateNext();

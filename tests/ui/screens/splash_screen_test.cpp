@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/bool_value.hpp"
 #include "ui/ui_fixture.hpp"
 
 namespace tandem {
@@ -19,9 +20,11 @@ struct SplashRun : testing::UiScene {
     engine::AudioSource* source = nullptr;
     int ended = 0;
     float endedAt = -1;
+    BoolValue& shownThisRun = engine.assets().Create<BoolValue>("SplashShown");
 
-    explicit SplashRun(std::vector<SplashScreenElement> elements, bool firstOfTheRun = true) {
-        if (firstOfTheRun) SplashScreen::splashScreenDone = false;
+    explicit SplashRun(std::vector<SplashScreenElement> elements) { Build(std::move(elements)); }
+    // A splash of the scene, as each visit of the menu builds one.
+    void Build(std::vector<SplashScreenElement> elements) {
         engine::Engine::ConstructionScope scope(engine);
         engine::SceneObject& root = engine.CreateObject("Splash", canvas);
         root.AddComponent<engine::RectTransform>();
@@ -41,13 +44,13 @@ struct SplashRun : testing::UiScene {
         splash->image = *image;
         splash->text = *text;
         splash->audioSource = *source;
+        splash->shownThisRun = shownThisRun;
         splash->elements = std::move(elements);
         splash->endOfSplashScreen.Add([this] {
             ++ended;
             endedAt = engine.time().time();
         });
     }
-    ~SplashRun() { SplashScreen::splashScreenDone = false; }
 
     LocalizedTextObject& Line(const std::string& fallback, const std::string& abr = "",
                               const std::string& translated = "") {
@@ -120,11 +123,14 @@ TEST(SplashScreen, AnEmptyListEndsAtOnceAndASecondStartOnlyRunsTheEnd) {
         run.runner.AdvanceSeconds(0.7f);
         EXPECT_FALSE(run.splash->gameObject().activeSelf());
     }
-    SplashRun first({Element(SplashScreenElementType::Image, 1)});
-    first.runner.AdvanceFrames(1);
-    EXPECT_TRUE(SplashScreen::splashScreenDone);
+    SplashRun again({Element(SplashScreenElementType::Image, 1)});
+    again.runner.AdvanceFrames(1);
+    EXPECT_TRUE(again.shownThisRun.value);
     // The same run of the game enters the scene again: straight to the end, splash untouched.
-    SplashRun again({Element(SplashScreenElementType::Image, 1)}, false);
+    again.splash->gameObject().Destroy();
+    again.runner.AdvanceFrames(1);
+    again.Build({Element(SplashScreenElementType::Image, 1)});
+    again.ended = 0;
     again.whole->alpha = 0.25f;
     again.runner.AdvanceFrames(1);
     EXPECT_EQ(again.ended, 1);
