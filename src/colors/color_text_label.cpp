@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colors/color_label.hpp"
+#include "colors/readable_text.hpp"
 #include "engine/canvas/text.hpp"
 
 namespace tandem {
@@ -13,8 +14,7 @@ float ColorTextLabel::GetMax(std::span<const float> nums) {
 }
 
 engine::Color ColorTextLabel::TextColorOn(engine::Color background) const {
-    const float channels[] = {background.r, background.g, background.b};
-    return GetMax(channels) > 0.5f ? onBright : onDark;
+    return ReadableTextColor(background, onBright, onDark);
 }
 
 void ColorTextLabel::Recolor(engine::Color newColor) {

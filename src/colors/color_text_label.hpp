@@ -13,8 +13,9 @@ namespace tandem {
 
 class ColorLabel;
 
-// A text that stays readable on a background of the label's colour: `onBright` when the
-// background's brightest channel is above one half, `onDark` otherwise.
+// A text that stays readable on a background of the label's colour: of `onBright` and
+// `onDark`, the one of the higher contrast ratio on it (a strong red or pink takes the light
+// text, though its brightest channel is high).
 class ColorTextLabel : public Recolorable {
   public:
     engine::Ref<ColorLabel> colorLabel;

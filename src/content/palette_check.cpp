@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
+#include "colors/readable_text.hpp"
 #include "content/check_context.hpp"
 
 namespace tandem {
+namespace {
+
+// The labels the screens write texts on: button faces and the sky behind titles.
+const std::string_view kTextBackgrounds[] = {"panel", "accent", "sky_top", "sky_horizon",
+                                             "sky_bottom"};
+
+}  // namespace
 namespace {
 
 using nlohmann::json;
@@ -144,6 +154,25 @@ void PaletteCheck::CheckPaletteColors(const json& p, const std::string& rel,
         if (std::find(c_.labels.begin(), c_.labels.end(), label) == c_.labels.end())
             c_.Problem(rel, field + ".colors." + label, "is no colour label of the label list");
     CheckContrast(parsed, rel, field, name);
+    CheckTextContrast(parsed, rel, field);
+}
+
+void PaletteCheck::CheckTextContrast(const std::vector<std::pair<std::string, SrgbColor>>& colors,
+                                     const std::string& rel, const std::string& field) {
+    for (const auto& [label, c] : colors) {
+        if (std::find(std::begin(kTextBackgrounds), std::end(kTextBackgrounds), label) ==
+            std::end(kTextBackgrounds))
+            continue;
+        engine::Color background(static_cast<float>(c.r), static_cast<float>(c.g),
+                                 static_cast<float>(c.b), 1);
+        float ratio =
+            ContrastRatio(background, ReadableTextColor(background, kInkText, kLightText));
+        if (ratio >= kLeastTextContrast) continue;
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "texts on it read at %.1f:1; they need %.1f:1",
+                      static_cast<double>(ratio), static_cast<double>(kLeastTextContrast));
+        c_.Problem(rel, field + ".colors." + label, figures);
+    }
 }
 
 void PaletteCheck::CheckContrast(const std::vector<std::pair<std::string, SrgbColor>>& colors,

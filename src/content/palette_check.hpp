@@ -34,6 +34,10 @@ class PaletteCheck {
                             const std::string& field, const std::string& name);
     void CheckContrast(const std::vector<std::pair<std::string, SrgbColor>>& colors,
                        const std::string& rel, const std::string& field, const std::string& name);
+    // Every text the screens write on a button (panel, accent) or on the sky keeps its contrast,
+    // in the colour the game picks for it there.
+    void CheckTextContrast(const std::vector<std::pair<std::string, SrgbColor>>& colors,
+                           const std::string& rel, const std::string& field);
     void CheckRewards(const std::string& rel);
 
     CheckContext& c_;

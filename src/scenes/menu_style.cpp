@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "colors/color_label.hpp"
+#include "colors/readable_text.hpp"
 #include "colors/recolor_material.hpp"
 #include "colors/recolor_text.hpp"
 #include "engine/canvas/rect_transform.hpp"
@@ -64,8 +65,8 @@ void MenuStyle::ReadableOn(engine::Text& text, const std::string& label) const {
     auto& recolor = text.gameObject().AddComponent<RecolorText>();
     recolor.textLabel.colorLabel = kit.Label(label);
     recolor.textLabel.text = text;
-    recolor.textLabel.onBright = Color(0.12f, 0.12f, 0.16f, 1);
-    recolor.textLabel.onDark = Color(0.97f, 0.97f, 0.98f, 1);
+    recolor.textLabel.onBright = kInkText;
+    recolor.textLabel.onDark = kLightText;
 }
 
 engine::Image& MenuStyle::Card(engine::Transform& parent, const std::string& name, Vec2 size,
@@ -108,7 +109,8 @@ engine::Button& MenuStyle::Button(engine::Transform& parent, const std::string& 
     auto& fit = labelRect.gameObject().AddComponent<FitText>();
     fit.text = label;
     fit.largest = labelSize;
-    fit.smallest = std::max(22.0f, labelSize * 0.45f);
+    // A long label wraps onto a second line before it gets smaller, and never gets small.
+    fit.smallest = std::max(kReadableTextSize, labelSize * 0.7f);
     return button;
 }
 
@@ -157,10 +159,14 @@ void FitText::LateUpdate() {
     // times rather than once for every step.
     std::vector<float> sizes;
     for (float size = largest; size >= smallest; size *= 0.92f) sizes.push_back(size);
+    // One line fits when it is not wider than the box: a script whose font stands taller
+    // (Arabic, Hebrew) may reach a little above and below its box rather than be drawn smaller
+    // than its neighbours' Latin.
     auto fits = [&](size_t step) {
         t->fontSize = sizes[step];
         const engine::TextLayout& layout = t->layout();
-        return layout.height <= box.y + 0.5f && layout.width <= box.x + 0.5f;
+        bool tallEnough = layout.lines.size() <= 1 || layout.height <= box.y + 0.5f;
+        return tallEnough && layout.width <= box.x + 0.5f;
     };
     if (sizes.empty()) {
         t->fontSize = smallest;

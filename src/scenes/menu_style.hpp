@@ -63,8 +63,13 @@ class MenuStyle {
     void DialogueLook(DialogueBox& box) const;
 };
 
+// The smallest size (in the canvas's 1080-wide units) a label is drawn at: smaller reads badly
+// on a phone.
+inline constexpr float kReadableTextSize = 30;
+
 // Shrinks the text's size until it fits its box (wrapping at spaces first), never below
-// `smallest`. Long translations stay inside their buttons.
+// `smallest`. Long translations stay inside their buttons. A single line only needs the box's
+// width: taller scripts may reach a little beyond its height.
 class FitText : public engine::Component {
   public:
     engine::Ref<engine::Text> text;

@@ -1,6 +1,7 @@
 #include "scenes/play_hud.hpp"
 
 #include "colors/color_label.hpp"
+#include "colors/readable_text.hpp"
 #include "colors/recolor_color_variables.hpp"
 #include "colors/recolor_text.hpp"
 #include "content/board_kit.hpp"
@@ -57,8 +58,8 @@ void FollowSky(ProgressKit& progress, engine::Text& text, const char* skyLabel) 
     auto& recolor = text.gameObject().AddComponent<RecolorText>();
     recolor.textLabel.colorLabel = label;
     recolor.textLabel.text = text;
-    recolor.textLabel.onBright = kInk;
-    recolor.textLabel.onDark = {0.94f, 0.95f, 0.98f, 1};
+    recolor.textLabel.onBright = kInkText;
+    recolor.textLabel.onDark = kLightText;
 }
 
 // The title's two colours follow the pawns' labels.

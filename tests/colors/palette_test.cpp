@@ -5,6 +5,7 @@
 #include "colors/color_palette.hpp"
 #include "colors/color_text_label.hpp"
 #include "colors/color_var_label.hpp"
+#include "colors/readable_text.hpp"
 #include "core/color_value.hpp"
 #include "engine/assets.hpp"
 #include "engine/canvas/text.hpp"
@@ -39,14 +40,32 @@ TEST(MaterialArithmetic, TableOfPaletteColourAdjustmentsAndResult) {
     }
 }
 
-TEST(TextRule, BrightOrDarkAtTheThreshold) {
+// The text takes whichever of its two colours contrasts more with the background.
+TEST(TextRule, TheTextColourOfTheHigherContrastWins) {
     ColorTextLabel label;
-    label.onBright = {0.1f, 0.1f, 0.1f, 1};
-    label.onDark = {0.9f, 0.9f, 0.9f, 1};
-    EXPECT_EQ(label.TextColorOn({0.5f, 0.5f, 0.5f, 1}), label.onDark);
-    EXPECT_EQ(label.TextColorOn({0.51f, 0, 0, 1}), label.onBright);
-    EXPECT_EQ(label.TextColorOn({0, 0, 0.9f, 0}), label.onBright);  // alpha plays no part
-    EXPECT_EQ(ColorTextLabel::GetMax({}), 0);
+    label.onBright = kInkText;
+    label.onDark = kLightText;
+    struct Case {
+        const char* background;
+        Color color;
+        bool ink;
+    };
+    const Case cases[] = {
+        {"white", Color::White(), true},
+        {"mid grey", {0.5f, 0.5f, 0.5f, 1}, true},
+        {"the yellow of Original", Color::FromBytes(0xFF, 0xCC, 0x1A), true},
+        {"the red of Paper, bright in one channel", Color::FromBytes(0xD6, 0x28, 0x28), false},
+        {"a deep blue, alpha playing no part", {0, 0, 0.9f, 0}, false},
+        {"black", Color::Black(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.background);
+        EXPECT_EQ(label.TextColorOn(c.color), c.ink ? kInkText : kLightText);
+        EXPECT_GE(ContrastRatio(c.color, label.TextColorOn(c.color)),
+                  ContrastRatio(c.color, c.ink ? kLightText : kInkText));
+    }
+    EXPECT_NEAR(ContrastRatio(Color::Black(), Color::White()), 21, 0.01f);
+    EXPECT_NEAR(ContrastRatio(Color::White(), Color::White()), 1, 0.001f);
 }
 
 // Two labels, a material target, a text target and a colour variable.

@@ -108,6 +108,13 @@ TEST(ContentCheck, SpoiledContentGetsOneLinePerProblem) {
              c.Replace("palettes/palettes.json", "\"onSpecialDate\": true", "\"onSpecialDate\": 1");
          },
          {"palettes/palettes.json: palettes[12].paletteData.onSpecialDate: must be true or false"}},
+        {"a button colour no text reads on (Paper's red accent made a mid grey)",
+         [](const ContentCopy& c) {
+             c.Replace("palettes/palettes.json", "\"accent\": \"#D62828\"",
+                       "\"accent\": \"#777777\"");
+         },
+         {"palettes/palettes.json: palettes[2].colors.accent: texts on it read at 4.2:1; they "
+          "need 4.5:1"}},
         {"a world file name with a newline",
          [](const ContentCopy& c) {
              c.Replace("game.json", "worlds/glacier.json", "worlds/a\\nb.json");

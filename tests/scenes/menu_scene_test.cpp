@@ -31,6 +31,8 @@
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/game_start.hpp"
+#include "scenes/menu/chosen_ring.hpp"
+#include "scenes/menu_style.hpp"
 #include "support/temp_dir.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
@@ -290,6 +292,14 @@ TEST(MenuScene, ChoosingALanguageRelabelsMirrorsAndSavesIt) {
     // Right to left: the back arrow moves to the other side and points the other way.
     EXPECT_GT(back.anchoredPosition().x, 0);
     EXPECT_EQ(run.Label("OptionsScreen", "Back"), "\u2192");
+    // The schemes read from the right, each switch row starts with its name on the right, and
+    // a switch is on at its left end.
+    auto x = [&](const std::string& within, const std::string& name) {
+        return engine::RequireRectTransform(*run.Find(within, name)).anchoredPosition().x;
+    };
+    EXPECT_GT(x("OptionsScreen", "Scheme0"), x("OptionsScreen", "Scheme2"));
+    EXPECT_GT(x("menu_music", "Name"), x("menu_music", "Switch"));
+    EXPECT_LT(x("menu_music", "Knob"), x("menu_music", "OffKnob"));
     // And it still leads home.
     run.Click("OptionsScreen", "Back");
     EXPECT_EQ(run.InView(), "Home");
@@ -329,6 +339,31 @@ TEST(MenuScene, OptionsStoreTheSchemeAndTheSwitches) {
 
 // With the keys alone: from any scheme button, Down reaches the music switch, then the effects
 // switch, and Enter flips it.
+// The scheme and the language in use look chosen (ringed), not greyed; a long scheme name
+// takes two lines at a readable size.
+TEST(MenuScene, TheOptionsInUseLookChosenAndLongNamesStayReadable) {
+    MenuRun run(ReturningPlayer);
+    run.Click("MainButtons", "Options");
+    auto ringed = [&](engine::Button& b) {
+        auto* look = b.GetComponent<ChosenRing>();
+        return look && look->chosen();
+    };
+    engine::Button& fourKeys = run.ButtonOf("OptionsScreen", "Scheme2");
+    EXPECT_TRUE(ringed(fourKeys));
+    EXPECT_FALSE(ringed(run.ButtonOf("OptionsScreen", "Scheme0")));
+    EXPECT_EQ(fourKeys.colors.disabledColor, engine::Color::White()) << "no grey tint";
+    for (auto* language : run.e.FindObjectsOfType<LanguageButton>())
+        EXPECT_EQ(ringed(*language->button), language->language->languageCode == "en");
+
+    Language& french = run.LanguageNamed("fr");
+    for (auto* candidate : run.e.FindObjectsOfType<LanguageButton>())
+        if (candidate->language.get() == &french) run.Click(*candidate->button);
+    run.runner.AdvanceFrames(2);
+    engine::Text* label = fourKeys.gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_EQ(label->text, french.fourKeyInput);
+    EXPECT_GE(label->fontSize, kReadableTextSize);
+}
+
 TEST(MenuScene, TheKeysReachEveryOptionInTurn) {
     MenuRun run(ReturningPlayer);
     run.Click("MainButtons", "Options");

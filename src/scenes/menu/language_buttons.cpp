@@ -27,6 +27,8 @@ SceneObject& BuildLanguageButton(Engine& en, ProgressKit& kit) {
     holder.AddComponent<engine::RectTransform>().sizeDelta = {280, 110};
     MenuStyle style(en, kit, holder);
     engine::Button& b = style.Button(holder.transform(), "Language", {280, 110}, {0, 0}, 44);
+    // The language in use shows as chosen, not greyed.
+    menu::MarkAsChoice(style, b, {280, 110});
     engine::Text& name = menu::LabelOf(b);
     name.rectTransform().sizeDelta = {170, 90};
     name.rectTransform().SetAnchoredPosition({40, 0});

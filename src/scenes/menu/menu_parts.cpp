@@ -1,8 +1,11 @@
 #include "scenes/menu/menu_parts.hpp"
 
+#include <algorithm>
+
 #include "content/menu_content.hpp"
 #include "core/game_event.hpp"
 #include "engine/canvas/canvas_group.hpp"
+#include "scenes/menu/chosen_ring.hpp"
 #include "scenes/menu_scene.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -35,6 +38,22 @@ engine::Button& GlyphButton(Engine& e, MenuStyle& style, engine::Transform& pare
     b.GetComponent<engine::RectTransform>()->SetAnchoredPosition(position);
     style.ReadableOn(LabelOf(b), "sky_horizon");
     return b;
+}
+
+void MarkAsChoice(MenuStyle& style, engine::Button& button, Vec2 size) {
+    engine::Engine& e = style.engine;
+    button.colors.disabledColor = engine::Color::White();
+    engine::RectTransform& ringRect =
+        ui_kit::MakeRect(e, "Chosen", button.transform(), {size.x + 24, size.y + 24});
+    engine::Image& ring = ui_kit::AddImage(ringRect, engine::Color::White());
+    int w = static_cast<int>(size.x + 24), h = static_cast<int>(size.y + 24);
+    ring.sprite = &ui_kit::RoundedRectSprite(e, w, h, std::min(h / 2, 56), 9);
+    ring.raycastTarget = false;
+    style.Accent(ring);
+    ringRect.gameObject().SetActive(false);
+    auto& look = button.gameObject().AddComponent<ChosenRing>();
+    look.button = button;
+    look.ring = ring;
 }
 
 void Mirror::Place(engine::RectTransform& rect) {

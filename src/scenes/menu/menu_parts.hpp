@@ -42,6 +42,10 @@ engine::Button& GlyphButton(engine::Engine& e, MenuStyle& style, engine::Transfo
                             const std::string& name, const std::string& glyph, engine::Vec2 size,
                             engine::Vec2 position, float glyphSize);
 
+// Marks `button` as one choice among others: the one in use (not pressable) shows an accent
+// ring around its face instead of a greyed face.
+void MarkAsChoice(MenuStyle& style, engine::Button& button, engine::Vec2 size);
+
 // Things whose place mirrors for right-to-left languages: their x (and the glyph of a back
 // arrow) flips.
 struct Mirror {

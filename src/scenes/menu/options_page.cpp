@@ -13,6 +13,7 @@
 #include "scenes/menu/language_buttons.hpp"
 #include "scenes/menu/localized_labels.hpp"
 #include "scenes/menu/menu_parts.hpp"
+#include "scenes/menu/mirrored_places.hpp"
 #include "scenes/menu/switch_look.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/closes_on_back.hpp"
@@ -39,6 +40,8 @@ struct OptionsCard {
     OptionsPage& page;
     Ref<OptionsPage> self;
     float y;
+    // The rows that read from the other side in right-to-left languages.
+    menu::Mirror& mirror;
     LocalizedLabels::Labels labels = {};
 
     engine::Transform& t() { return card.transform(); }
@@ -60,16 +63,18 @@ struct OptionsCard {
     }
 };
 
-// The three input schemes; the one in use cannot be pressed: it shows greyed, the others in the
-// accent colour.
+// The three input schemes, in reading order; the one in use cannot be pressed and shows as
+// chosen (ringed). A long name takes two lines of the tall button before it gets smaller.
 void AddSchemes(OptionsCard& c) {
     c.page.controlsText = c.Text("Controls", c.y, 52);
-    c.y -= 125;
+    c.y -= 135;
     std::array<engine::Button*, 3> schemes{};
+    const engine::Vec2 size{290, 150};
     for (int i = 0; i < 3; ++i) {
-        schemes[size_t(i)] = &c.style.Button(c.t(), "Scheme" + std::to_string(i), {290, 120},
-                                             {-310.0f + 310.0f * i, c.y}, 42, true);
-        schemes[size_t(i)]->colors.disabledColor = Color(0.6f, 0.6f, 0.65f, 0.6f);
+        schemes[size_t(i)] = &c.style.Button(c.t(), "Scheme" + std::to_string(i), size,
+                                             {-310.0f + 310.0f * i, c.y}, 42);
+        menu::MarkAsChoice(c.style, *schemes[size_t(i)], size);
+        c.mirror.Place(*schemes[size_t(i)]->GetComponent<engine::RectTransform>());
         Ref<OptionsPage> self = c.self;
         OnPress(*schemes[size_t(i)], [self, i] {
             if (self) self->ChangeInput(i);
@@ -95,6 +100,9 @@ engine::Toggle& AddSwitch(OptionsCard& c, const char* name) {
     c.Label(label, name);
     engine::Image& track = c.style.Card(row.transform(), "Switch", {170, 90}, {330, 0}, 45, true);
     SceneObject& switchObject = MenuStyle::CardOf(track);
+    // The name leads and the switch ends the row, in the language's reading order.
+    c.mirror.Place(nameRect);
+    c.mirror.Place(*switchObject.GetComponent<engine::RectTransform>());
     auto& toggle = switchObject.AddComponent<engine::Toggle>();
     toggle.targetGraphic = track;
     engine::RectTransform& knob =
@@ -108,6 +116,9 @@ engine::Toggle& AddSwitch(OptionsCard& c, const char* name) {
     engine::Image& offImage = ui_kit::AddImage(offKnob, Color(1, 1, 1, 0.6f));
     offImage.sprite = &ui_kit::RoundedRectSprite(e, 66, 66, 33);
     offImage.raycastTarget = false;
+    // On is the end of the track reading goes to.
+    c.mirror.Place(knob);
+    c.mirror.Place(offKnob);
     auto& look = switchObject.AddComponent<SwitchLook>();
     look.toggle = toggle;
     look.track = track;
@@ -116,7 +127,7 @@ engine::Toggle& AddSwitch(OptionsCard& c, const char* name) {
 }
 
 void AddSound(OptionsCard& c, ProgressKit& kit) {
-    c.y -= 130;
+    c.y -= 145;
     c.page.soundText = c.Text("Sound", c.y, 52);
     c.y -= 115;
     engine::Toggle& music = AddSwitch(c, "menu_music");
@@ -192,7 +203,8 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
     SceneObject& card = MenuStyle::CardOf(face);
     auto& page = card.AddComponent<OptionsPage>();
     page.inGameOptions = inGameOptions;
-    OptionsCard c{e, style, menu, card, page, &page, height / 2 - 80};
+    auto& mirrored = card.AddComponent<MirroredPlaces>();
+    OptionsCard c{e, style, menu, card, page, &page, height / 2 - 80, *mirrored.mirror};
     AddSchemes(c);
     AddSound(c, kit);
     if (inGameOptions)
@@ -205,8 +217,10 @@ OptionsPage& BuildOptionsPage(Engine& e, MenuStyle& style, const MenuContent* me
     else
         AddDeleteAndCredits(c);
     Ref<OptionsPage> self(&page);
-    Listen(card, kit.localizeLanguage, [self] {
+    Ref<MirroredPlaces> places(&mirrored);
+    Listen(card, kit.localizeLanguage, [self, places] {
         if (self) self->LocalizeText();
+        if (places) places->Apply();
     });
     RelabelWithLanguage(card, kit, std::move(c.labels));
     WireSaving(e, card, page);
