@@ -208,9 +208,12 @@ constexpr int kMoveShift = 32;
 constexpr uint64_t kClosed = uint64_t{1} << 34;
 constexpr int kDepthShift = 35;
 
-class Search {
+}  // namespace
+
+// The A* search over packed states. Solve runs it through; SolverRun a slice at a time.
+class SolverSearch {
   public:
-    Search(const BoardState& board, const SolveLimits& limits)
+    SolverSearch(const BoardState& board, const SolveLimits& limits)
         : layout_(MakeLayout(board)), limits_(limits), stride_(layout_.words + 1) {
         cap_ = limits.maxStates ? limits.maxStates : CapFor(layout_, limits.maxBytes);
         cap_ = std::min<uint64_t>(cap_, std::numeric_limits<uint32_t>::max() - 1);
@@ -224,15 +227,27 @@ class Search {
 
     SolveResult Run() {
         SolveResult result;
+        Begin(result);
+        while (!Advance(result, UINT64_MAX)) {
+        }
+        return result;
+    }
+
+    // Sets the search going: the start state stored, or the verdict found at once (true).
+    bool Begin(SolveResult& result) {
         result.stateCap = cap_;
         result.bytesPerState = BytesPerState(layout_);
-        if (valid_) Explore(result);
-        result.statesVisited = visited_;
-        result.statesStored = stored_;
-        result.bytesInUse = MemoryInUse();
-        if (result.solved() && limits_.countShortest)
-            result.shortestSolutions = CountShortest(result);
-        return result;
+        finished_ = !valid_ || Start(result);
+        if (finished_) Close(result);
+        return finished_;
+    }
+
+    // Expands up to `expansions` more states; true once the search has its verdict.
+    bool Advance(SolveResult& result, uint64_t expansions) {
+        if (finished_) return true;
+        finished_ = Explore(result, expansions);
+        if (finished_) Close(result);
+        return finished_;
     }
 
   private:
@@ -324,32 +339,60 @@ class Search {
         ++queued_;
     }
 
-    void Explore(SolveResult& result) {
+    // The start state; true when it decides the search at once (won, or no win anywhere).
+    bool Start(SolveResult& result) {
         const int startBound = Bound(start_.data());
         bool fresh = false, ok = true;
         const uint32_t start = FindOrAdd(start_.data(), fresh, ok);
         Record(start) = 0;
-        if (Won(Key(start))) return Finish(result, start);
-        if (startBound < 0) return;
+        if (Won(Key(start))) {
+            Finish(result, start);
+            return true;
+        }
+        if (startBound < 0) return true;
         Push(start, startBound);
-        std::vector<uint64_t> child(static_cast<size_t>(layout_.words));
-        for (size_t f = static_cast<size_t>(startBound); f < open_.size(); ++f) {
-            bound_ = static_cast<int>(f);
-            while (!open_[f].empty()) {
-                const uint32_t state = open_[f].back();
-                open_[f].pop_back();
+        layer_ = static_cast<size_t>(startBound);
+        child_.assign(static_cast<size_t>(layout_.words), 0);
+        return false;
+    }
+
+    // Takes states from the open list, lowest bound first, for up to `expansions` expansions;
+    // true once the search is over (a solution, the cap, or every state seen).
+    bool Explore(SolveResult& result, uint64_t expansions) {
+        for (; layer_ < open_.size(); ++layer_) {
+            bound_ = static_cast<int>(layer_);
+            // open_ grows while states are pushed: each layer is looked up anew.
+            while (!open_[layer_].empty()) {
+                if (expansions-- == 0) return false;
+                const uint32_t state = open_[layer_].back();
+                open_[layer_].pop_back();
                 --queued_;
                 if (Record(state) & kClosed) continue;
                 Record(state) |= kClosed;
                 ++visited_;
                 if (visited_ % kProgressEvery == 0) Report();
-                if (Won(Key(state))) return Finish(result, state);
-                const int found = Expand(state, child, result);
-                if (found >= 0) return Finish(result, static_cast<uint32_t>(found));
-                if (result.gaveUp) return;
+                if (Won(Key(state))) {
+                    Finish(result, state);
+                    return true;
+                }
+                const int found = Expand(state, child_, result);
+                if (found >= 0) {
+                    Finish(result, static_cast<uint32_t>(found));
+                    return true;
+                }
+                if (result.gaveUp) return true;
             }
-            std::vector<uint32_t>().swap(open_[f]);
+            std::vector<uint32_t>().swap(open_[layer_]);
         }
+        return true;
+    }
+
+    void Close(SolveResult& result) {
+        result.statesVisited = visited_;
+        result.statesStored = stored_;
+        result.bytesInUse = MemoryInUse();
+        if (result.solved() && limits_.countShortest)
+            result.shortestSolutions = CountShortest(result);
     }
 
     // Calls visit(move number, child key) for every move the rules allow from `key`.
@@ -427,7 +470,7 @@ class Search {
     uint64_t CountShortest(const SolveResult& result);
 
     Layout layout_;
-    const SolveLimits& limits_;
+    SolveLimits limits_;
     size_t stride_;
     uint64_t cap_ = 0;
     std::vector<uint64_t> start_;
@@ -440,13 +483,17 @@ class Search {
     uint64_t queued_ = 0;
     int bound_ = 0;
     int deepest_ = 0;
+    // Where Explore goes on: the open list's layer, a scratch key, whether it is over.
+    size_t layer_ = 0;
+    std::vector<uint64_t> child_;
+    bool finished_ = false;
 };
 
 // Counts the distinct shortest move lists, layer by layer from the start, keeping only states
 // from which the bound still allows a win within the optimum. Every prefix of a shortest
 // solution is such a state at its own shortest depth, so adding up paths layer by layer is
 // exact. Gives 0 when a layer would pass the state cap.
-uint64_t Search::CountShortest(const SolveResult& result) {
+uint64_t SolverSearch::CountShortest(const SolveResult& result) {
     auto add = [](uint64_t a, uint64_t b) { return a + b < a ? ~uint64_t{0} : a + b; };
     const size_t bytes = static_cast<size_t>(layout_.words) * sizeof(uint64_t);
     auto text = [bytes](const uint64_t* key) {
@@ -480,7 +527,6 @@ uint64_t Search::CountShortest(const SolveResult& result) {
     return total;
 }
 
-}  // namespace
 
 size_t SolverBytesPerState(const BoardState& board) {
     return BytesPerState(MakeLayout(board));
@@ -491,7 +537,29 @@ uint64_t DefaultStateCap(const BoardState& board, size_t maxBytes) {
 }
 
 SolveResult Solve(const BoardState& board, const SolveLimits& limits) {
-    return Search(board, limits).Run();
+    return SolverSearch(board, limits).Run();
+}
+
+SolverRun::SolverRun(const BoardState& board, SolveLimits limits)
+    : board_(std::make_unique<BoardState>(board)), limits_(std::move(limits)) {}
+
+SolverRun::~SolverRun() = default;
+SolverRun::SolverRun(SolverRun&&) noexcept = default;
+SolverRun& SolverRun::operator=(SolverRun&&) noexcept = default;
+
+bool SolverRun::Advance(uint64_t expansions) {
+    if (done_) return true;
+    if (!search_) {
+        // The layout (and its bound for every placement of the pair) is made in the first
+        // slice, not by whoever set the run up.
+        search_ = std::make_unique<SolverSearch>(*board_, limits_);
+        board_.reset();
+        done_ = search_->Begin(result_);
+    } else {
+        done_ = search_->Advance(result_, expansions);
+    }
+    if (done_) search_.reset();
+    return done_;
 }
 
 }  // namespace tandem

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "board/board_state.hpp"
@@ -67,5 +68,35 @@ size_t SolverBytesPerState(const BoardState& board);
 uint64_t DefaultStateCap(const BoardState& board, size_t maxBytes = kDefaultSolveBytes);
 
 SolveResult Solve(const BoardState& board, const SolveLimits& limits = {});
+
+class SolverSearch;
+
+// The same search in slices, for work that must not hold anything up for long (a hint that
+// runs beside the game):
+//   SolverRun run(board, limits);
+//   while (!run.Advance(20'000)) {}   // each call expands at most that many states
+//   use(run.result());                // the same result Solve gives
+// Each Advance does a bounded amount of work; the first sets the search up. The memory is
+// given back as soon as the verdict is in.
+class SolverRun {
+  public:
+    explicit SolverRun(const BoardState& board, SolveLimits limits = {});
+    ~SolverRun();
+    SolverRun(SolverRun&&) noexcept;
+    SolverRun& operator=(SolverRun&&) noexcept;
+
+    // Expands up to `expansions` more states; true once the verdict is in.
+    bool Advance(uint64_t expansions);
+    bool done() const { return done_; }
+    // The result, once done.
+    const SolveResult& result() const { return result_; }
+
+  private:
+    std::unique_ptr<BoardState> board_;  // until the search is set up
+    SolveLimits limits_;
+    std::unique_ptr<SolverSearch> search_;
+    SolveResult result_;
+    bool done_ = false;
+};
 
 }  // namespace tandem

@@ -176,6 +176,33 @@ TEST(LevelSolver, GivesUpAtTheStateCapWithoutAVerdict) {
     EXPECT_EQ(DefaultStateCap(open, 1 << 20), (uint64_t{1} << 20) / SolverBytesPerState(open));
 }
 
+// A search run a few states at a time comes to the same verdict, move list and work as one run
+// at once, also when it gives up.
+TEST(LevelSolver, InSlicesGivesTheSameResult) {
+    const std::pair<std::vector<std::string>, uint64_t> boards[] = {
+        {{"._....", "B_.S..", ".DR...", "rD....", ".D_.D.", "b....."}, 0},
+        {{"RFF..", ".FFFr", "BFF.F", "._F_b"}, 0},
+        {{".......", ".R...r.", ".......", ".B...b."}, 5},
+        {{"r...", ".R.b", "...B"}, 0},
+    };
+    for (const auto& [rows, cap] : boards) {
+        SolveLimits limits;
+        limits.maxStates = cap;
+        const SolveResult whole = Solve(Draw(rows), limits);
+        SolverRun run(Draw(rows), limits);
+        int slices = 1;
+        while (!run.Advance(3)) ++slices;
+        EXPECT_TRUE(run.done());
+        EXPECT_EQ(run.result().optimum, whole.optimum) << rows[0];
+        EXPECT_EQ(run.result().moves, whole.moves) << rows[0];
+        EXPECT_EQ(run.result().gaveUp, whole.gaveUp) << rows[0];
+        EXPECT_EQ(run.result().statesVisited, whole.statesVisited) << rows[0];
+        if (whole.statesVisited > 6) {
+            EXPECT_GT(slices, 2) << rows[0];
+        }
+    }
+}
+
 TEST(MoveTokens, RoundTripAndRejectOthers) {
     for (MoveToken t : kAllMoves) EXPECT_EQ(ParseToken(TokenText(t)), t);
     EXPECT_EQ(ParseToken("R"), std::nullopt);

@@ -19,6 +19,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_script_player.hpp"
 #include "engine/log.hpp"
+#include "engine/worker_jobs.hpp"
 
 namespace engine {
 namespace {
@@ -259,6 +260,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     GlRenderer* gl = renderer.get();
     engine.Install<Renderer>(std::move(renderer));
     SdlAudioDevice& sound = engine.Install<AudioDevice>(std::move(audio));
+    // Background work (a hint's search) runs on a worker thread.
+    engine.Install<Jobs>(std::make_unique<WorkerJobs>(engine));
 
     // The first frame shows as soon as it can: clips the first scene starts (its music) are
     // decoded after it is on screen, from the next frame on.

@@ -15,6 +15,7 @@
 #include "backend/web/web_text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/jobs.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 
@@ -236,6 +237,8 @@ bool RunWeb(Engine& engine, const WebOptions& options, std::string* error) {
     run.pictures = std::make_unique<WebPictureLoader>(engine.assets(), options.contentRoot,
                                                       options.laterPictures);
     run.sounds = std::make_unique<WebSoundLoader>(engine.assets(), options.contentRoot);
+    // No threads here: background work (a hint's search) is done in slices within each frame.
+    engine.Get<Jobs>();
     emscripten_set_main_loop_arg(Tick, &run, 0, false);
     return true;
 }
