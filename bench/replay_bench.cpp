@@ -41,7 +41,8 @@ double ReplayTime(const tandem::LevelImage& level, const std::vector<MoveToken>&
     e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
     tandem::BoardContentLoad content = tandem::LoadBoardContent(e, kContent);
     const auto start = std::chrono::steady_clock::now();
-    tandem::ReplayResult r = tandem::ReplayLevel(e, *content.content, level, moves);
+    tandem::ReplayResult r =
+        tandem::ReplayLevel(e, *content.content, level, tandem::AsReplayMoves(moves));
     benchmark::DoNotOptimize(r);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

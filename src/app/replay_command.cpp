@@ -12,7 +12,8 @@
 
 namespace tandem {
 // `tandem replay FILE.png TOKEN...`: plays the moves on the real board and pawns, headless, and
-// prints each move's result, the final grid and the goal states.
+// prints each move's result, the final grid and the goal states. U undoes the last move
+// accepted, through the scene's own undo.
 int RunReplay(const Options& options) {
     if (options.arguments.empty()) {
         std::fprintf(
@@ -20,12 +21,17 @@ int RunReplay(const Options& options) {
             "tandem replay: needs a level image and moves (tandem replay FILE.png R+ B- ...)\n");
         return kExitBadInput;
     }
-    std::vector<MoveToken> moves;
+    std::vector<ReplayMove> moves;
     for (size_t i = 1; i < options.arguments.size(); ++i) {
+        if (options.arguments[i] == "U") {
+            moves.push_back(ReplayMove::Undo());
+            continue;
+        }
         auto token = ParseToken(options.arguments[i]);
         if (!token) {
             std::fprintf(stderr,
-                         "tandem replay: move %zu, \"%s\", is not a move (moves are R+ R- B+ B-)\n",
+                         "tandem replay: move %zu, \"%s\", is not a move (moves are R+ R- B+ B-, "
+                         "and U undoes)\n",
                          i, engine::PrintableText(options.arguments[i]).c_str());
             return kExitBadInput;
         }
@@ -57,8 +63,13 @@ int RunReplay(const Options& options) {
                      replay.error.c_str());
         return kExitBadInput;
     }
-    for (const ReplayStep& step : replay.steps)
-        std::printf("%s (%d, %d)\n", TokenText(step.token), step.cell.x, step.cell.y);
+    for (const ReplayStep& step : replay.steps) {
+        if (step.undo && step.cell.IsNone())
+            std::printf("U refused: nothing to undo\n");
+        else
+            std::printf("%s (%d, %d)\n", step.undo ? "U" : TokenText(step.token), step.cell.x,
+                        step.cell.y);
+    }
     std::printf("%s", replay.grid.c_str());
     std::printf("goals red=%d blue=%d\n", replay.redOnGoal ? 1 : 0, replay.blueOnGoal ? 1 : 0);
     return kExitOk;

@@ -23,6 +23,7 @@ void AnimateGridCell::StartGridCell(engine::Vec3 position) {
 void AnimateGridCell::In() {
     ScriptableAnimation* animation = Chosen(true);
     if (!animation) return;  // no animation: the object simply stays at rest
+    comingIn_ = true;
     animation->Animate(*this, originalPosition, originalRotation, originalScale, false);
 }
 
@@ -37,6 +38,7 @@ void AnimateGridCell::Out() {
 }
 
 void AnimateGridCell::ReturnToPool() {
+    comingIn_ = false;
     resetEvent.Invoke();
     engine::Transform& t = transform();
     t.SetPosition(originalPosition);

@@ -70,12 +70,17 @@ class AnimateGridCell : public engine::Component, public IObjectPooled {
     void ReturnToPool() override;
     // Logs the object's name followed by " in.".
     void DebugName() const;
+    // True while a coming-in animation runs; the animation calls ArrivedAtRest at its end.
+    bool comingIn() const { return comingIn_; }
+    void ArrivedAtRest() { comingIn_ = false; }
 
     engine::Ref<SceneObjectPool> GetPool() const override { return pool; }
     void SetPool(engine::Ref<SceneObjectPool> owner) override { pool = owner; }
 
   private:
     ScriptableAnimation* Chosen(bool in) const;
+
+    bool comingIn_ = false;
 };
 
 }  // namespace tandem

@@ -26,14 +26,29 @@ void DoorSwitch::SwitchPressed() {
         for (const auto& door : doors)
             if (door) door->Open();
     }
-    if (engine::SceneObject* part = switchObject.get()) {
-        engine::Ref<DoorSwitch> self(this);
-        pressTween_.Kill();
-        pressTween_ = engine::TweenPositionY(part->transform(), localYWhenPressed, animationTime)
-                          .OnComplete([self] {
-                              if (self) self->SwitchEmission(false);
-                          });
+    AnimatePress();
+    isOn_ = true;
+}
+
+void DoorSwitch::AnimatePress() {
+    engine::SceneObject* part = switchObject.get();
+    if (!part) return;
+    engine::Ref<DoorSwitch> self(this);
+    pressTween_.Kill();
+    pressTween_ = engine::TweenPositionY(part->transform(), localYWhenPressed, animationTime)
+                      .OnComplete([self] {
+                          if (self) self->SwitchEmission(false);
+                      });
+}
+
+void DoorSwitch::ShowPressed(bool pressed) {
+    if (pressed == isOn_) return;
+    if (!pressed) {
+        ResetSwitch();
+        SwitchEmission(true);
+        return;
     }
+    AnimatePress();
     isOn_ = true;
 }
 

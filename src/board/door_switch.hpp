@@ -32,11 +32,16 @@ class DoorSwitch : public engine::Component {
     void SwitchEmission(bool active);
     // Unpressed again: the moving part back at its local origin, a running press stopped.
     void ResetSwitch();
+    // Looks pressed (the press animation, then no glow) or unpressed and glowing, without
+    // opening or closing any door: for a board put back into an earlier position.
+    void ShowPressed(bool pressed);
 
   protected:
     void Start() override;
 
   private:
+    void AnimatePress();
+
     bool isOn_ = false;
     engine::TweenHandle pressTween_;
 };

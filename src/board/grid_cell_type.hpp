@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "board/cell_role.hpp"
 #include "engine/asset.hpp"
 #include "engine/math/color.hpp"
 #include "engine/template.hpp"
@@ -23,6 +24,9 @@ class GridCellType : public engine::Asset {
     int32_t yLevel = 0;
     // True: a plain ground tile goes under the element. False: the element is the cell's ground.
     bool withGround = false;
+    // What the rules make of the cell (board/move_rules.hpp): the history and the solver of the
+    // board in play see the cell as this.
+    CellRole role = CellRole::Ground;
 
     // Equal when the colours are exactly equal on all four channels; the grid id plays no part.
     friend bool operator==(const GridCellType& a, const GridCellType& b) {

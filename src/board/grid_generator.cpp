@@ -41,7 +41,10 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
     Grid matrix(rows, columns);
     gridGroundCells = ObjectGrid(rows, columns);
     gridElements = ObjectGrid(rows, columns);
-    elementOnGround_.assign(static_cast<size_t>(rows) * static_cast<size_t>(columns), false);
+    const size_t cellCount = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+    elementOnGround_.assign(cellCount, false);
+    types_.assign(cellCount, nullptr);
+    roles_.assign(cellCount, CellRole::Hole);
     cleared_ = false;
     if (!CheckCells()) return matrix;
     groundPool = PoolOf(cells->groundTemplate.get());
@@ -54,6 +57,11 @@ Grid GridGenerator::GenerateLevel(const LevelImage& lvlImg) {
             matrix.at(x, y) = GenerateTile(x, y, lvlImg.GetPixel(px, py));
         }
     }
+    std::vector<int> ids;
+    ids.reserve(cellCount);
+    for (int x = 0; x < rows; ++x)
+        for (int y = 0; y < columns; ++y) ids.push_back(matrix.at(x, y));
+    builtState_ = BoardState::FromCells(rows, columns, ids, roles_);
     RaiseIfSet(levelReady);
     return matrix;
 }
@@ -63,9 +71,11 @@ int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
     if (!gridGroundCells.contains(x, y) || !cells) return GridManager::kHole;
 
     const engine::Vec3 ground = GetGroundPosition(x, y);
+    const size_t cell = static_cast<size_t>(x * columns() + y);
     int result = GridManager::kHole;
     if (pixelColor == engine::Color::White()) {
         gridGroundCells.at(x, y) = PlaceFromPool(groundPool.get(), ground);
+        roles_[cell] = CellRole::Ground;
         result = GridManager::kGround;
     } else {
         // Every matching type is applied, in list order; the last one's id wins.
@@ -75,8 +85,9 @@ int GridGenerator::GenerateTile(int x, int y, engine::Color pixelColor) {
             engine::SceneObject* element = PlaceFromPool(PoolOf(type->cellObject.get()), at);
             result = type->gridID;
             gridElements.at(x, y) = element;
-            elementOnGround_[static_cast<size_t>(x * columns() + y)] =
-                type->yLevel == 0 || cellYLevel == 0;
+            types_[cell] = type;
+            roles_[cell] = type->role;
+            elementOnGround_[cell] = type->yLevel == 0 || cellYLevel == 0;
             if (type->withGround)
                 gridGroundCells.at(x, y) = PlaceFromPool(groundPool.get(), ground);
             else
@@ -176,6 +187,24 @@ engine::SceneObject* GridGenerator::GetGroundCell(CellIndex position) const {
 }
 
 // ---- Changes during play --------------------------------------------------------------------
+
+const GridCellType* GridGenerator::CellTypeAt(int x, int y) const {
+    if (!gridElements.contains(x, y)) return nullptr;
+    return types_[static_cast<size_t>(x * columns() + y)];
+}
+
+engine::SceneObject* GridGenerator::PlaceElementAgain(int x, int y) {
+    const GridCellType* type = CellTypeAt(x, y);
+    if (!type || gridElements.get(x, y)) return nullptr;
+    const engine::Vec3 ground = GetGroundPosition(x, y);
+    const engine::Vec3 at(ground.x, cellYLevel * static_cast<float>(type->yLevel), ground.z);
+    engine::SceneObject* element = PlaceFromPool(PoolOf(type->cellObject.get()), at);
+    if (!element) return nullptr;
+    gridElements.at(x, y) = element;
+    if (!type->withGround) gridGroundCells.at(x, y) = element;
+    if (GridManager* manager = gridManager.get()) manager->ChangeElement(x, y, type->gridID);
+    return element;
+}
 
 void GridGenerator::ChangeElement(int x, int y) {
     if (!HasBoard() || !gridElements.contains(x, y) || !gridElements.get(x, y)) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_state.hpp"
 #include "board/cell_index.hpp"
 #include "board/grid.hpp"
 #include "board/level_image.hpp"
@@ -20,6 +21,7 @@ namespace tandem {
 class GameEvent;
 class GoalCell;
 class GridCells;
+class GridCellType;
 class GridManager;
 class SceneObjectPool;
 
@@ -84,6 +86,17 @@ class GridGenerator : public engine::Component {
     // own ground (a type placed at level 0); else null.
     engine::SceneObject* GetGroundCell(CellIndex position) const;
 
+    // The board built last as the rules see it at its start (set before levelReady is raised).
+    const BoardState& builtState() const { return builtState_; }
+    // The cell type placed on (x, y) (the last that matched its colour); null for plain ground,
+    // holes and cells outside the board.
+    const GridCellType* CellTypeAt(int x, int y) const;
+    // Places the element of (x, y)'s type again, from its pool and with its coming-in animation
+    // (a broken fragile cell or an opened door coming back): the cell's element (and its ground
+    // when the type has none), its grid id the type's. Null when the cell has no type or keeps
+    // its element.
+    engine::SceneObject* PlaceElementAgain(int x, int y);
+
     // An element cell becomes plain ground (grid id 1); the element stays where it is for its
     // caller to animate away. No board or no element: nothing.
     void ChangeElement(int x, int y);
@@ -132,6 +145,10 @@ class GridGenerator : public engine::Component {
     // Per cell: its element was placed at ground height (its type's level is 0), so it can stand
     // in for the ground.
     std::vector<bool> elementOnGround_;
+    // Per cell: the type placed there, and its role.
+    std::vector<const GridCellType*> types_;
+    std::vector<CellRole> roles_;
+    BoardState builtState_;
     engine::RoutineId transitionRoutine_ = 0;
     // The board built last has been taken down; clearing it again does nothing.
     bool cleared_ = false;

@@ -38,6 +38,8 @@ class PlayHistory {
     bool Redo() { return line_.Redo(); }
     bool CanUndo() const { return line_.CanUndo(); }
     bool CanRedo() const { return line_.CanRedo(); }
+    size_t undoable() const { return line_.undoable(); }
+    size_t redoable() const { return line_.redoable(); }
 
   private:
     UndoHistory<PlayPosition> line_;

@@ -23,6 +23,7 @@ void ScriptableAnimation::AppendEnd(engine::SequenceHandle& sequence, AnimateGri
     sequence.AppendCallback([cell, leaving, ended, returnToPool] {
         AnimateGridCell* c = cell.get();
         if (!c) return;
+        if (!leaving) c->ArrivedAtRest();
         bool special = leaving ? c->specialEventOut : c->specialEventIn;
         GameEvent* specialEvent =
             (leaving ? c->onAnimationEndSpecialOut : c->onAnimationEndSpecialIn).get();

@@ -163,6 +163,7 @@ void CreateCells(Engine& e, BoardKit& kit, const CellCatalogue& catalogue) {
         type.gridID = spec.gridID;
         type.yLevel = spec.yLevel;
         type.withGround = spec.withGround;
+        type.role = spec.role;
         cells.cells->push_back(&type);
     }
 }

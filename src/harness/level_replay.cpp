@@ -11,6 +11,7 @@
 #include "core/int_value.hpp"
 #include "engine/engine.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "play/level_history.hpp"
 #include "scenes/level_scene.hpp"
 #include "scenes/scene_index.hpp"
 
@@ -48,8 +49,12 @@ class EventCounter {
 
 }  // namespace
 
+std::vector<ReplayMove> AsReplayMoves(const std::vector<MoveToken>& moves) {
+    return {moves.begin(), moves.end()};
+}
+
 ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelImage& level,
-                         const std::vector<MoveToken>& moves) {
+                         const std::vector<ReplayMove>& moves) {
     ReplayResult result;
     BoardKit& kit = *content.kit;
     LevelSceneOptions options;
@@ -91,7 +96,27 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     GridManager* grid = e.FindObjectOfType<GridManager>();
     const engine::Ref<GameEvent> requests[] = {kit.redForward, kit.redBackward, kit.blueForward,
                                                kit.blueBackward};
-    for (MoveToken m : moves) {
+    LevelHistory* history = e.FindObjectOfType<LevelHistory>();
+    auto pawnCells = [grid] {
+        return std::pair{grid->FindIndexInGrid(GridManager::kRed),
+                         grid->FindIndexInGrid(GridManager::kBlue)};
+    };
+    for (const ReplayMove& move : moves) {
+        if (move.undo) {
+            const auto before = pawnCells();
+            const int readies = ready.raised();
+            if (!history || !history->Undo()) {
+                result.steps.push_back({move.token, CellIndex::None(), true});
+                continue;
+            }
+            RunUntil(e, [&] { return ready.raised() > readies; });
+            settle();
+            const auto after = pawnCells();
+            result.steps.push_back(
+                {move.token, after.first != before.first ? after.first : after.second, true});
+            continue;
+        }
+        const MoveToken m = move.token;
         int steps = stepped.raised(), refusals = refused.raised();
         requests[static_cast<int>(m)]->Raise();
         RunUntil(e, [&] { return stepped.raised() > steps || refused.raised() > refusals; });
@@ -114,6 +139,7 @@ ReplayResult ReplayLevel(engine::Engine& e, BoardContent& content, const LevelIm
     result.redOnGoal = onGoal(GridManager::kRed, CellRole::RedGoal);
     result.blueOnGoal = onGoal(GridManager::kBlue, CellRole::BlueGoal);
     result.solvedInSteps = *solvedInSteps;
+    result.stepCount = kit.numberOfSteps ? kit.numberOfSteps->value : 0;
     result.ok = true;
     return result;
 }

@@ -66,6 +66,8 @@ std::span<const LanguageStringField> LanguageStringFields() {
         {"levelWord", &Language::levelWord},
         {"deletePreviousData", &Language::deletePreviousData},
         {"YouSeemStuckRestart", &Language::youSeemStuckRestart},
+        {"noWayToWin", &Language::noWayToWin},
+        {"hintGaveUp", &Language::hintGaveUp},
         {"YouJustEarnedANewColor", &Language::youJustEarnedANewColor},
         {"ThanksForPlaying", &Language::thanksForPlaying},
         {"progressNotKept", &Language::progressNotKept},

@@ -47,6 +47,10 @@ class Language : public engine::Asset {
     std::string levelWord;
     std::string deletePreviousData;
     std::string youSeemStuckRestart;
+    // The hint's notices: no win can be reached from the position any more; the search for a
+    // hint gave up at its limit.
+    std::string noWayToWin;
+    std::string hintGaveUp;
     std::string youJustEarnedANewColor;
     std::string thanksForPlaying;
     // Said by the browser's page rather than drawn by the game: progress cannot be stored on

@@ -201,6 +201,51 @@ void PlayerObject::OnMoveAnimationComplete() {
     RunPending();
 }
 
+// ---- Put into a position --------------------------------------------------------------------
+
+void PlayerObject::PlacePawns(CellIndex red, CellIndex blue) {
+    pending_ = Pending::None;
+    GridGenerator* board = Board();
+    if (!board) return;
+    const CellIndex cells[2] = {red, blue};
+    engine::SceneObject* pawns[2] = {red_.get(), blue_.get()};
+    engine::Ref<PlayerObject> self(this);
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* pawn = pawns[i];
+        if (!pawn || cells[i].IsNone()) continue;
+        const engine::Vec3 to = board->GetPawnPosition(cells[i].x, cells[i].y, 1);
+        if (engine::Distance(pawn->transform().position(), to) < 1e-3f) continue;
+        // Untagged first: switching the collider off is heard by the cell the pawn leaves.
+        if (!untagged_[i]) {
+            placedTags_[i] = pawn->tag;
+            pawn->tag.clear();
+            untagged_[i] = true;
+        }
+        SetCollider(pawn, false);
+        placeTweens_[i].Kill();
+        placeTweens_[i] = engine::TweenPosition(pawn->transform(), to, placeDuration)
+                              .SetEase(engine::Ease::OutQuad)
+                              .OnUpdate([self] {
+                                  if (self) self->UpdateModelLook();
+                              });
+    }
+}
+
+void PlayerObject::FinishPlacing() {
+    for (engine::TweenHandle& glide : placeTweens_) glide.Kill(true);
+    UpdateModelLook();
+    EnableColliders();
+    // The cells the pawns stand on now take them in while they are still untagged: they hear
+    // nothing of it, and the next move leaves them as any move does.
+    if (auto* physics = engine().Find<engine::Physics>()) physics->Step();
+    engine::SceneObject* pawns[2] = {red_.get(), blue_.get()};
+    for (int i = 0; i < 2; ++i) {
+        if (!untagged_[i]) continue;
+        if (pawns[i]) pawns[i]->tag = placedTags_[i];
+        untagged_[i] = false;
+    }
+}
+
 // ---- Look -----------------------------------------------------------------------------------
 
 void PlayerObject::UpdateModelLook() {
@@ -256,6 +301,14 @@ void PlayerObject::ResetPlayer() {
     moveTween_.Kill();
     shakeTween_.Kill();
     pending_ = Pending::None;
+    // A pawn taken off mid-glide gets its tag back before its next board.
+    for (engine::TweenHandle& glide : placeTweens_) glide.Kill();
+    engine::SceneObject* pawns[2] = {red_ ? red_.get() : Held(redRealTime),
+                                     blue_ ? blue_.get() : Held(blueRealTime)};
+    for (int i = 0; i < 2; ++i) {
+        if (untagged_[i] && pawns[i]) pawns[i]->tag = placedTags_[i];
+        untagged_[i] = false;
+    }
 }
 
 // ---- Board ----------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "board/cell_index.hpp"
 #include "engine/component.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
@@ -94,6 +97,17 @@ class PlayerObject : public engine::Component {
     void ResetPlayer();
     void ClearPendingMove() { pending_ = Pending::None; }
 
+    // Seconds a pawn takes to glide to its cell when the board is put back into a position.
+    float placeDuration = 0.3f;
+    // Puts the pawns on `red` and `blue` (an undo, a redo): each pawn whose cell changes glides
+    // there unheard (its collider off and its tag taken away, so no cell takes the glide for a
+    // step), and no move is pending any more. FinishPlacing, once the glides and the board's
+    // cells are done, lets the cells hear the pawns again without telling them anything: a pawn
+    // standing on a cell is then simply there, as if it had always been.
+    void PlacePawns(CellIndex red, CellIndex blue);
+    bool placing() const { return placeTweens_[0].IsPlaying() || placeTweens_[1].IsPlaying(); }
+    void FinishPlacing();
+
     bool moving() const { return moveTween_.IsPlaying(); }
     bool hasPendingMove() const { return pending_ != Pending::None; }
 
@@ -125,6 +139,10 @@ class PlayerObject : public engine::Component {
     engine::SequenceHandle startRotationSequence_;
     engine::TweenHandle moveTween_;
     engine::TweenHandle shakeTween_;
+    // PlacePawns: the glides (red, blue), and the tags the gliding pawns had.
+    engine::TweenHandle placeTweens_[2];
+    std::string placedTags_[2];
+    bool untagged_[2] = {false, false};
 };
 
 }  // namespace tandem

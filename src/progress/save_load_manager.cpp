@@ -340,6 +340,32 @@ int SaveLoadManager::LoadNumberOfSteps(const std::string& worldName, int levelNu
     return StoredInt(store(), worldName + std::to_string(levelNumber), 0);
 }
 
+namespace {
+
+std::string HintsKey(const std::string& worldName, int levelNumber) {
+    return worldName + std::to_string(levelNumber) + "Hints";
+}
+
+}  // namespace
+
+int SaveLoadManager::LoadHintsUsed(const std::string& worldName, int levelNumber) {
+    return std::max(0, StoredInt(store(), HintsKey(worldName, levelNumber), 0));
+}
+
+void SaveLoadManager::CountHintUsed() {
+    LevelsList* world = WorldInPlay();
+    if (!world || !kit_.currentLevel) {
+        engine::Log::Warning("CountHintUsed: the manager has no world or level to count on");
+        return;
+    }
+    const std::string name = world->FallbackWorldTitle();
+    const int level = kit_.currentLevel->value;
+    const int used = LoadHintsUsed(name, level);
+    engine::KeyValueStore& s = store();
+    engine::StoreTransaction together(s);
+    s.SetInt(HintsKey(name, level), used + 1);
+}
+
 std::vector<int> SaveLoadManager::LoadWorldLevelsSteps(const LevelsList& world) {
     std::vector<int> steps;
     const std::string k = world.FallbackWorldTitle();

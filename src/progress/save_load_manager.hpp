@@ -71,6 +71,12 @@ class SaveLoadManager : public engine::Subsystem {
     int LevelsPassed(const std::string& worldname);
     int CurrentLevel(const std::string& worldname);
     int LoadNumberOfSteps(const std::string& worldName, int levelNumber);
+    // Hints used on a level, stored under the key of its steps followed by "Hints"
+    // ("Meadow3Hints"); a store without the key (older ones) has used none. Hints change no
+    // reward.
+    int LoadHintsUsed(const std::string& worldName, int levelNumber);
+    // One more hint used on the level in play.
+    void CountHintUsed();
     std::vector<int> LoadWorldLevelsSteps(const LevelsList& world);
     // True once the player has won a level ("RecentWorld" is stored).
     bool CheckPlayedPreviously();

@@ -16,6 +16,7 @@
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "ui/press_and_hold.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/screens/level_title.hpp"
 #include "ui/ui_kit.hpp"
@@ -32,13 +33,13 @@ const Color kButtonFace{1, 1, 1, 0.75f};
 
 // A round-cornered button of the top bar at `anchor`, `x` units in from its side.
 engine::Button& TopButton(Engine& e, engine::Transform& parent, const char* name, const char* label,
-                          Vec2 anchor, float x) {
+                          Vec2 anchor, float x, float y = -40) {
     engine::Button& button =
         ui_kit::MakeButton(e, name, parent, label, kButtonFace, {150, 150}, 80);
     auto& rect = *button.GetComponent<engine::RectTransform>();
     rect.SetAnchors(anchor, anchor);
     rect.pivot = anchor;
-    rect.SetAnchoredPosition({x, -40});
+    rect.SetAnchoredPosition({x, y});
     if (engine::Text* text = ui_kit::LabelOf(button)) text->color = kInk;
     return button;
 }
@@ -122,6 +123,11 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
         picture.raycastTarget = false;
     }
 
+    // A row below: undo under restart, the hint under home.
+    hud.undo = &TopButton(e, root.transform(), "Undo", "\u21B6", {1, 1}, -40, -210);
+    hud.undo->gameObject().AddComponent<PressAndHold>();
+    hud.hint = &TopButton(e, root.transform(), "Hint", "?", {0, 1}, 40, -210);
+
     // The counter's row is laid out (centred), so the jolt moves the text inside it.
     engine::RectTransform& row =
         ui_kit::MakeRect(e, "Steps", root.transform(), {500, 150}, {0.5f, 1}, {0, -40});
@@ -137,7 +143,7 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
         ui_kit::MakeRect(e, "LevelNumber", root.transform(), {400, 80}, {0.5f, 1}, {0, -195});
     engine::Text& levelNumber = ui_kit::AddText(number, "", 64);
 
-    for (engine::Button* button : {hud.home, hud.options, hud.restart})
+    for (engine::Button* button : {hud.home, hud.options, hud.restart, hud.undo, hud.hint})
         if (button) hud.topBar.push_back(button->GetComponent<engine::RectTransform>());
     hud.topBar.push_back(&row);
     hud.topBar.push_back(&number);

@@ -25,6 +25,7 @@
 #include "play/controls_setter.hpp"
 #include "play/four_key_input.hpp"
 #include "play/game_brain.hpp"
+#include "play/level_history.hpp"
 #include "play/player_object.hpp"
 #include "play/scene_keys.hpp"
 #include "progress/progress_kit.hpp"
@@ -32,6 +33,7 @@
 #include "scenes/audio_wiring.hpp"
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/play_controls.hpp"
+#include "scenes/play_history_wiring.hpp"
 #include "scenes/play_hud.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "scenes/stuck_notice.hpp"
@@ -266,7 +268,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     InstallSaveLoadManager(engine, progress);
     WireLevelAudio(engine, kit);
     CameraController& camera = BuildCameraAndSky(engine, kit);
-    BuildPawns(engine, kit);
+    PlayerObject& pawns = BuildPawns(engine, kit);
     GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
 
     engine.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;
@@ -301,10 +303,14 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     WireLevelFlow(flow, kit, brain, *hud.manager, camera);
     WireLevelFlowScreens(brain, box, cover);
     if (progress.userSettings) WireRewardAnnouncements(*progress.userSettings, box);
+    const UndoAndHint undo = WireUndoAndHint(engine, kit, brain, pawns, hud, options.saveProgress);
     Ref<GameBrain> b(&brain);
     Ref<GameUIManager> h(hud.manager);
-    auto restart = [b, h] {
+    Ref<LevelHistory> history(undo.history);
+    auto restart = [b, h, history] {
         if (!b) return;
+        // The history first: a restart is one more step it can undo.
+        if (history) history->Restarted();
         b->RestartLevel();
         if (h) h->ChangeStepsCount();
     };
@@ -321,6 +327,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
         keys.dialogueShown = DialogueShown(box);
         Listen(flow, keys.restartRequested, restart);
         Listen(flow, keys.backRequested, back);
+        WireUndoAndHintKeys(engine, keys, undo);
     }
     if (options.looks)
         if (engine::Material* sky = engine.Get<engine::RenderSettings>().skybox())

@@ -255,9 +255,18 @@ TEST(CommandLineTools, ReplayPrintsEachMoveTheGridAndTheGoals) {
         EXPECT_EQ(played.exitCode, 0);
         EXPECT_TRUE(played.out.ends_with(line)) << played.out;
     }
+    // U undoes the last accepted move; with nothing to undo it is refused and changes nothing.
+    ToolRun undone = Tandem({"replay", meadow, "U", "B-", "U"});
+    EXPECT_EQ(undone.exitCode, 0);
+    EXPECT_TRUE(undone.out.starts_with("U refused: nothing to undo\nB- (3, 1)\nU (3, 0)\n"))
+        << undone.out;
+    EXPECT_EQ(undone.out.substr(undone.out.find("Grid:")),
+              Tandem({"replay", meadow}).out.substr(Tandem({"replay", meadow}).out.find("Grid:")));
     ToolRun bad = Tandem({"replay", kSamples + "/02_door_and_switch.png", "R*"});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_EQ(bad.out, "tandem replay: move 1, \"R*\", is not a move (moves are R+ R- B+ B-)\n");
+    EXPECT_EQ(bad.out,
+              "tandem replay: move 1, \"R*\", is not a move (moves are R+ R- B+ B-, and U "
+              "undoes)\n");
 }
 
 // The hint after some moves: the next move and the moves left, "won", "stuck" (exit 1), or

@@ -9,6 +9,7 @@
 #include "board/board_state.hpp"
 #include "board/grid_manager.hpp"
 #include "board/level_solver.hpp"
+#include "board/play_history.hpp"
 #include "content/board_content.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_board.hpp"
@@ -83,7 +84,8 @@ TEST(LevelReplay, SolverMovesSolveEverySampleOnTheRealBoard) {
         Loaded l = Load(path);
         SolveResult solution = Solve(BoardStateOf(l.board));
         ASSERT_TRUE(solution.solved()) << path;
-        ReplayResult replay = ReplayLevel(*l.engine, l.content, l.image, solution.moves);
+        ReplayResult replay =
+            ReplayLevel(*l.engine, l.content, l.image, AsReplayMoves(solution.moves));
         ASSERT_TRUE(replay.ok) << path << ": " << replay.error;
         ASSERT_EQ(replay.steps.size(), solution.moves.size());
         for (size_t i = 0; i < replay.steps.size(); ++i)
@@ -120,7 +122,7 @@ TEST(LevelReplay, TheSceneAndThePureRulesAgreeOnRandomBoards) {
 
         Loaded l = Load(Picture(rows, *cells.catalogue), what);
         BoardState rules = BoardStateOf(l.board);
-        ReplayResult replay = ReplayLevel(*l.engine, l.content, l.image, moves);
+        ReplayResult replay = ReplayLevel(*l.engine, l.content, l.image, AsReplayMoves(moves));
         ASSERT_TRUE(replay.ok) << what << ": " << replay.error;
         ASSERT_EQ(replay.steps.size(), moves.size()) << what;
         for (size_t i = 0; i < moves.size(); ++i) {
@@ -162,6 +164,71 @@ TEST(LevelReplay, ARefusedMoveReportsNoCellAndLeavesTheGridAlone) {
     ReplayResult refused = ReplayLevel(*refusedOnly.engine, refusedOnly.content, refusedOnly.image,
                                        {MoveToken::RedBackward});
     EXPECT_EQ(refused.grid, start.grid);
+}
+
+// Moves written as on the command line, U for an undo.
+std::vector<ReplayMove> Moves(const std::string& words) {
+    std::vector<ReplayMove> moves;
+    for (size_t at = 0; at < words.size();) {
+        const size_t end = std::min(words.find(' ', at), words.size());
+        const std::string word = words.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        moves.push_back(word == "U" ? ReplayMove::Undo() : ReplayMove(*ParseToken(word)));
+    }
+    return moves;
+}
+
+// Undoing on the real board ends where the same moves end without the undone ones: the same
+// grid, goals and step counter, whether the undone move broke fragile ground, opened the doors
+// from the switch, or was refused (an undo then takes back the move before it).
+TEST(LevelReplay, UndoneMovesLeaveTheBoardAsIfNeverPlayed) {
+    engine::LogCapture quiet;
+    const std::string fragile = kContent + "/levels/glacier/08.png";
+    const std::string doors = kContent + "/levels/samples/02_door_and_switch.png";
+    const std::string toSwitch = "B- B- R- B- B- B- B- R- B- B- B- R- B-";
+    struct Case {
+        const char* what;
+        std::string level;
+        std::string withUndo;
+        std::string without;
+    };
+    const Case cases[] = {
+        {"fragile ground broken, then put back", fragile, "B+ B+ B+ R- R- R- B+ U",
+         "B+ B+ B+ R- R- R-"},
+        {"two breaks undone, one played again", fragile, "B+ B+ B+ R- R- R- B+ R- U U B+",
+         "B+ B+ B+ R- R- R- B+"},
+        {"the switch's press undone closes the doors", doors, toSwitch + " R- U", toSwitch},
+        {"doors closed again and opened again", doors, toSwitch + " R- U R- B+",
+         toSwitch + " R- B+"},
+        {"a refused move is no step to undo", doors, "R- B- B- U", "B-"},
+        {"undo with nothing to undo changes nothing", doors, "U U B- U U", ""},
+    };
+    for (const Case& c : cases) {
+        Loaded undone = Load(c.level);
+        ReplayResult a =
+            ReplayLevel(*undone.engine, undone.content, undone.image, Moves(c.withUndo));
+        Loaded plain = Load(c.level);
+        ReplayResult b = ReplayLevel(*plain.engine, plain.content, plain.image, Moves(c.without));
+        ASSERT_TRUE(a.ok && b.ok) << c.what << a.error << b.error;
+        EXPECT_EQ(a.grid, b.grid) << c.what;
+        EXPECT_EQ(a.stepCount, b.stepCount) << c.what;
+        EXPECT_EQ(a.redOnGoal, b.redOnGoal) << c.what;
+        EXPECT_EQ(a.blueOnGoal, b.blueOnGoal) << c.what;
+        // The rules' own history agrees with the board.
+        PlayHistory rules;
+        rules.Start(BoardStateOf(undone.board));
+        for (const ReplayMove& m : Moves(c.withUndo)) {
+            if (m.undo)
+                rules.Undo();
+            else
+                rules.Play(m.token);
+        }
+        EXPECT_EQ(rules.steps(), a.stepCount) << c.what;
+        GridManager shown;
+        shown.grid = rules.board().grid;
+        EXPECT_EQ(shown.ToString(), a.grid) << c.what;
+    }
 }
 
 }  // namespace

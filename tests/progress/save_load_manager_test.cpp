@@ -97,6 +97,21 @@ TEST_F(SaveLoadTest, StepRuleKeepsTheFewestAndNeverMovesProgressBack) {
     EXPECT_EQ(store.GetInt("RecentWorld"), 0);
 }
 
+// Hints are counted per level under a key of their own; a store from before hints has none.
+TEST_F(SaveLoadTest, HintsAreCountedPerLevelAndOlderStoresHaveNone) {
+    manager->StartSaveLoadManager();
+    Win(0, 3, 9);
+    EXPECT_EQ(manager->LoadHintsUsed("Forest", 3), 0);
+    kit.currentWorld->value = 0;
+    kit.currentLevel->value = 3;
+    manager->CountHintUsed();
+    manager->CountHintUsed();
+    EXPECT_EQ(store.GetInt("Forest3Hints"), 2);
+    EXPECT_EQ(manager->LoadHintsUsed("Forest", 3), 2);
+    EXPECT_EQ(manager->LoadHintsUsed("Forest", 2), 0);
+    EXPECT_EQ(store.GetInt("Forest3"), 9) << "a hint changes no steps";
+}
+
 TEST_F(SaveLoadTest, OneSaveIsOneTransaction) {
     // A save that is still open writes nothing yet: the file only ever holds whole saves.
     engine::StoreTransaction open(store);

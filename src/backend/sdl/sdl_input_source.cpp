@@ -42,6 +42,12 @@ Key KeyFromSdl(int code) {
             return Key::Backspace;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return Key::Control;
         default:
             return Key::None;
     }
@@ -49,7 +55,8 @@ Key KeyFromSdl(int code) {
 
 // The red pawn answers to the right hand, the blue pawn to the left: shoulders turn forward,
 // triggers backward, like E / D and Q / A on the keyboard. The D-pad, A and B work the menus
-// like the arrow keys, Enter and Escape; Start goes back like Escape and Y restarts like R.
+// like the arrow keys, Enter and Escape; Start goes back like Escape, Y restarts like R, X undoes
+// like Z and Back asks for a hint like H.
 Key KeyFromPadButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
@@ -71,6 +78,10 @@ Key KeyFromPadButton(int button) {
             return Key::Escape;
         case SDL_CONTROLLER_BUTTON_Y:
             return Key::R;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::Z;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::H;
         default:
             return Key::None;
     }

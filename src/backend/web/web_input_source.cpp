@@ -43,6 +43,8 @@ Key KeyFromCode(std::string_view code) {
         {"Space", Key::Space},         {"Enter", Key::Enter},
         {"NumpadEnter", Key::Enter},   {"Escape", Key::Escape},
         {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
+        {"ShiftLeft", Key::Shift},     {"ShiftRight", Key::Shift},
+        {"ControlLeft", Key::Control}, {"ControlRight", Key::Control},
     };
     auto it = named.find(code);
     return it == named.end() ? Key::None : it->second;

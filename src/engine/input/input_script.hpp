@@ -34,8 +34,8 @@ namespace engine {
 // moment of the game as two seconds in a window, reached sooner. Scripts that must agree frame
 // for frame in both use "wait frames".
 //
-// Key names: A-Z, 0-9, Up, Down, Left, Right, Space, Enter, Escape, Backspace, Tab, F1-F12 (any
-// case). X and Y are window pixels with the origin at the BOTTOM left (y grows upwards), as the
+// Key names: A-Z, 0-9, Up, Down, Left, Right, Space, Enter, Escape, Backspace, Tab, Shift, Ctrl,
+// F1-F12 (any case). X and Y are window pixels with the origin at the BOTTOM left (y grows upwards), as the
 // game reads touches. Finger F 0 (the default) is the pointer, the mouse of the desktop, which is
 // also the first touch; fingers 1 and up are further touches.
 //

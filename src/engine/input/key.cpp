@@ -11,7 +11,7 @@ constexpr int kDigits = 10;
 constexpr int kFunctionKeys = 12;
 
 // Named keys other than letters, digits and function keys; the first name of a key is its own.
-constexpr std::array<std::pair<std::string_view, Key>, 15> kNamed{{
+constexpr std::array<std::pair<std::string_view, Key>, 18> kNamed{{
     {"Up", Key::UpArrow},
     {"Down", Key::DownArrow},
     {"Left", Key::LeftArrow},
@@ -21,12 +21,15 @@ constexpr std::array<std::pair<std::string_view, Key>, 15> kNamed{{
     {"Escape", Key::Escape},
     {"Backspace", Key::Backspace},
     {"Tab", Key::Tab},
+    {"Shift", Key::Shift},
+    {"Ctrl", Key::Control},
     {"UpArrow", Key::UpArrow},
     {"DownArrow", Key::DownArrow},
     {"LeftArrow", Key::LeftArrow},
     {"RightArrow", Key::RightArrow},
     {"Return", Key::Enter},
     {"Esc", Key::Escape},
+    {"Control", Key::Control},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

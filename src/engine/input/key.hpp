@@ -6,14 +6,15 @@
 
 namespace engine {
 
-// The keys the game and the tools read: letters, digits, arrows, the editing keys and F1-F12.
+// The keys the game and the tools read: letters, digits, arrows, the editing keys, Shift and
+// Control (either side's), and F1-F12.
 // clang-format off
 enum class Key {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     UpArrow, DownArrow, LeftArrow, RightArrow,
-    Space, Enter, Escape, Backspace, Tab,
+    Space, Enter, Escape, Backspace, Tab, Shift, Control,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count  // not a key: the number of entries above
 };

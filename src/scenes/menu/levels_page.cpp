@@ -36,6 +36,13 @@ LevelButton& LevelSlot(MenuBuilder& b, engine::Transform& grid, Vec2 position) {
     engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
     lock.sprite = b.a.menu->lock;
     lock.raycastTarget = false;
+    // The mark of a level won with help: a small question mark in the corner facing the lock.
+    engine::RectTransform& hintRect =
+        ui_kit::MakeRect(e, "HintMark", button.transform(), {110, 110}, {0.5f, 0.5f}, {-130, 130});
+    engine::Text& hint = ui_kit::AddText(hintRect, "?", 70);
+    b.style.ReadableOn(hint, "panel");
+    hint.raycastTarget = false;
+    slot.hintMark = hint;
     slot.currentLevel = b.kit.currentLevel;
     slot.levelButton = button;
     slot.levelNumberText = number;

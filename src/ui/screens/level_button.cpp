@@ -31,6 +31,10 @@ void LevelButton::FillIn(int number, int optimumSteps, bool isAccessible, int pl
     if (levelScoreText) levelScoreText->SetStateTint(tint);
 }
 
+void LevelButton::ShowHintsUsed(int hints) {
+    SetShown(hintMark ? &hintMark->gameObject() : nullptr, hints > 0);
+}
+
 void LevelButton::ButtonPress() {
     if (currentLevel) currentLevel->value = levelNumber;
 }

@@ -9,8 +9,8 @@
 
 namespace tandem {
 
-// One level slot of a level select page: its number, the best steps over the optimum, and a
-// lock while the level is out of reach.
+// One level slot of a level select page: its number, the best steps over the optimum, a lock
+// while the level is out of reach, and a small mark once a hint was used on it.
 class LevelButton : public engine::Component {
   public:
     // How the texts of a level out of reach are faded.
@@ -24,8 +24,12 @@ class LevelButton : public engine::Component {
     engine::Ref<engine::Button> levelButton;
     engine::Ref<engine::Text> levelNumberText;
     engine::Ref<engine::Text> levelScoreText;
+    engine::Ref<engine::Text> hintMark;
 
     void FillIn(int number, int optimumSteps, bool isAccessible, int playerSteps);
+    // The hint mark shows when `hints` (the hints used on the level) is more than 0; call it
+    // after FillIn.
+    void ShowHintsUsed(int hints);
     // Hides the slot: every child object is deactivated.
     void Disappear();
     // The press: makes this level the current one.

@@ -37,6 +37,7 @@ void LevelsGrid::FillLevels(int startingLevel, const LevelsList& world,
         bool accessible = furthest >= number || number == 1;
         button->FillIn(number, world.GetOptimumNumberOfSteps(number - 1), accessible,
                        saves.LoadNumberOfSteps(world.FallbackWorldTitle(), number));
+        button->ShowHintsUsed(saves.LoadHintsUsed(world.FallbackWorldTitle(), number));
     }
 }
 

@@ -62,7 +62,8 @@ TEST(SdlInput, KeysTheGameReads) {
         {SDLK_9, Key::Digit9},      {SDLK_F1, Key::F1},
         {SDLK_F12, Key::F12},       {SDLK_UP, Key::UpArrow},
         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_LSHIFT, Key::None},
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_LSHIFT, Key::Shift},
+        {SDLK_RCTRL, Key::Control}, {SDLK_CAPSLOCK, Key::None},
     };
     for (auto [code, key] : cases) EXPECT_EQ(KeyFromSdl(code), key) << SDL_GetKeyName(code);
 }
@@ -73,7 +74,7 @@ TEST(SdlInput, GamepadShouldersAndTriggersAreTheFourMoveKeys) {
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT), Key::D);
     EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Key::Q);
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT), Key::A);
-    EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_X), Key::None);
+    EXPECT_EQ(KeyFromPadButton(SDL_CONTROLLER_BUTTON_RIGHTSTICK), Key::None);
     EXPECT_EQ(KeyFromPadAxis(SDL_CONTROLLER_AXIS_LEFTX), Key::None);
 }
 
@@ -85,6 +86,9 @@ TEST(SdlInput, TheDpadAAndBWorkTheMenusLikeArrowsEnterAndEscape) {
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::RightArrow},
         {SDL_CONTROLLER_BUTTON_A, Key::Enter},
         {SDL_CONTROLLER_BUTTON_B, Key::Escape},
+        // X undoes like Z, Back asks for a hint like H.
+        {SDL_CONTROLLER_BUTTON_X, Key::Z},
+        {SDL_CONTROLLER_BUTTON_BACK, Key::H},
     };
     for (auto [button, key] : cases) EXPECT_EQ(KeyFromPadButton(button), key) << KeyName(key);
 }
@@ -93,7 +97,7 @@ TEST(SdlInput, KeyRepeatsAndUnknownKeysAreIgnored) {
     SdlInputSource source;
     source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_e));
     source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_e, true));
-    source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT));
+    source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK));
     source.Handle(KeyEvent(SDL_KEYUP, SDLK_e));
     source.Handle(KeyEvent(SDL_KEYUP, SDLK_q));  // never went down
     auto events = Drain(source);
@@ -218,7 +222,7 @@ TEST_F(GamepadTest, ShouldersAndTriggersPressTheMoveKeys) {
     Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
     Button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, false);
     Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-    Button(SDL_CONTROLLER_BUTTON_X, true);
+    Button(SDL_CONTROLLER_BUTTON_RIGHTSTICK, true);
     EXPECT_EQ(Keys(), (std::vector<Down>{{kDown, Key::E}, {kUp, Key::E}, {kDown, Key::Q}}));
 
     // Triggers press past half their travel and release below a third, without chatter.
