@@ -2,7 +2,7 @@
 # src/backend/web (with the desktop renderer's OpenGL code, which runs on WebGL2) and the page.
 
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backend/web/*.cpp)
-foreach(shared gl_renderer gl_renderer_canvas gl_program gl_texture_cache gl_multisample_target mixer)
+foreach(shared gl_renderer gl_renderer_canvas gl_shaders gl_program gl_texture_cache gl_multisample_target mixer)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/backend/sdl/${shared}.cpp)
 endforeach()
 add_library(tandem_web STATIC ${web_sources})

@@ -251,6 +251,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     auto renderer = std::make_unique<GlRenderer>(engine, shaper.fonts(), [&window] {
         return ScreenSize{window.drawableWidth(), window.drawableHeight()};
     });
+    // A picture saved offscreen is smoothed whatever it costs; a window's frames by their cost.
+    if (options.offscreen) renderer->SetAntialiasing(GlRenderer::Antialiasing::Always);
     std::string error;
     if (!renderer->Init(&error)) {
         PrintError("cannot start the renderer: " + error);

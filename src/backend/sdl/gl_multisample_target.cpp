@@ -44,6 +44,20 @@ bool GlMultisampleTarget::Make(int width, int height) {
     return true;
 }
 
+void GlMultisampleTarget::SetWanted(int samples) {
+    if (samples == wanted_) return;
+    wanted_ = samples;
+    failed_ = false;
+    Release();
+}
+
+bool IsSoftwareRasterizer(std::string_view name) {
+    for (std::string_view software :
+         {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+        if (name.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 bool GlMultisampleTarget::Bind(int width, int height) {
     if (failed_ || wanted_ < 2) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 namespace engine {
 
 // An offscreen picture with several colour and depth samples per pixel, drawn into instead of
@@ -22,6 +24,10 @@ class GlMultisampleTarget {
     void ResolveToWindow();
 
     int samples() const { return samples_; }
+    // The samples asked for: below 2, none (Bind then always binds the window's framebuffer).
+    int wanted() const { return wanted_; }
+    // Changes what is asked for; takes effect at the next Bind.
+    void SetWanted(int samples);
 
   private:
     void Release();
@@ -34,5 +40,10 @@ class GlMultisampleTarget {
     GLuint framebuffer_ = 0;
     GLuint color_ = 0, depth_ = 0;
 };
+
+// Whether an OpenGL renderer's name (GL_RENDERER) is that of a software rasteriser: Mesa's
+// llvmpipe, softpipe and swrast, SwiftShader. There multisampling, 2 x or 4 x alike, costs about
+// two thirds of a frame.
+bool IsSoftwareRasterizer(std::string_view rendererName);
 
 }  // namespace engine

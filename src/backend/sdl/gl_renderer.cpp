@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "backend/sdl/gl_shaders.hpp"
 #include "backend/sdl/ttf_fonts.hpp"
 #include "engine/canvas/canvas_draw_list.hpp"
 #include "engine/canvas/frame_picture.hpp"
@@ -29,82 +30,6 @@ constexpr int64_t kFirstMultisampledFrame = 2;
 // per unit of glow.
 constexpr float kHaloReach = 2.4f;
 constexpr float kHaloStrength = 1.2f;
-
-// One program draws everything, the 3-D view and the canvas alike, in one blend and depth
-// state: a software rasteriser compiles a shader variant per program and state on first use,
-// and a start-up pays for each one.
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vColor = aColor;
-}
-)";
-
-// Surfaces: the colour times the texture and the vertex colour (white for meshes); lit ones
-// take the colour up to white lit by the sun and the ambient light, plus the emission.
-// Gradients (sky bands, lines) run from the start to the end colour along u; lines are shaded
-// across v like a tube (the colour itself along the middle, a sheen to one side). Halos add their
-// colour, fading out from the centre of their quad; shadows darken what is below by their alpha,
-// fading out from a rounded square at the centre of their quad. Output is premultiplied by alpha.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform bool uLit;
-uniform bool uGradient;
-uniform bool uHalo;
-uniform bool uTube;
-uniform bool uShadow;
-uniform vec4 uStartColor;
-uniform vec4 uEndColor;
-uniform vec3 uEmission;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-out vec4 fragColor;
-void main() {
-    if (uHalo) {
-        float fade = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
-        fragColor = vec4(uColor.rgb * fade * fade, 0.0);
-        return;
-    }
-    if (uShadow) {
-        vec2 beyond = max(abs(vUv * 2.0 - 1.0) - 0.4, 0.0) / 0.6;
-        float fade = 1.0 - smoothstep(0.0, 1.0, length(beyond));
-        fragColor = vec4(0.0, 0.0, 0.0, clamp(uColor.a, 0.0, 1.0) * fade);
-        return;
-    }
-    vec4 base = uGradient ? uColor * mix(uStartColor, uEndColor, vUv.x) : uColor;
-    base *= texture(uTexture, vUv) * vColor;
-    vec3 rgb = base.rgb;
-    if (uTube) {
-        float across = vUv.y * 2.0 - 1.0;
-        float bulge = sqrt(max(1.0 - across * across, 0.0));
-        float sheen = max(1.0 - abs(across + 0.45) / 0.25, 0.0);
-        rgb = rgb * (0.45 + 0.55 * bulge) + vec3(0.25) * sheen * sheen;
-    }
-    if (uLit) {
-        float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
-        rgb = clamp(rgb, 0.0, 1.0) * (uAmbient + uSunColor * diffuse) + uEmission;
-    }
-    float a = clamp(base.a, 0.0, 1.0);
-    fragColor = vec4(clamp(rgb, 0.0, 1.0) * a, a);
-}
-)";
 
 void SetColor(GLint location, Color c) {
     glUniform4f(location, c.r, c.g, c.b, c.a);
@@ -158,7 +83,9 @@ GlRenderer::GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize
     : Renderer(engine),
       fonts_(fonts),
       drawableSize_(std::move(drawableSize)),
-      program_("scene", kVertexShader, kFragmentShader),
+      programs_{GlProgram("scene", kVertexShader, kSceneFragmentShader),
+                GlProgram("sky", kVertexShader, kSkyFragmentShader),
+                GlProgram("canvas", kVertexShader, kCanvasFragmentShader)},
       text_(fonts) {}
 
 GlRenderer::~GlRenderer() {
@@ -169,7 +96,15 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &whiteTexture_);
 }
 
+void GlRenderer::SetAntialiasing(Antialiasing a) {
+    antialiasing_ = a;
+    multisample_.SetWanted(antialiasing_ == Antialiasing::ByCost && softwareRasterizer_ ? 0 : 4);
+}
+
 bool GlRenderer::Init(std::string*) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRasterizer_ = name && IsSoftwareRasterizer(name);
+    SetAntialiasing(antialiasing_);
     UploadMeshes();
     glGenVertexArrays(1, &stripVao_);
     glGenBuffers(1, &stripVbo_);
@@ -183,34 +118,38 @@ bool GlRenderer::Init(std::string*) {
     return true;
 }
 
-bool GlRenderer::UseProgram() {
-    if (!program_.Use(&failure_)) {
+bool GlRenderer::UseProgram(Pass pass) {
+    auto k = static_cast<size_t>(pass);
+    if (!programs_[k].Use(&failure_)) {
         if (!failureLogged_) Log::Error("cannot draw: " + failure_);
         failureLogged_ = true;
         return false;
     }
-    if (!uniformsFound_) LookUpUniforms();
-    uniformsFound_ = true;
+    if (!uniformsFound_[k]) uniforms_[k] = LookUpUniforms(programs_[k]);
+    uniformsFound_[k] = true;
+    u_ = uniforms_[k];
     return true;
 }
 
-void GlRenderer::LookUpUniforms() {
-    u_.viewProjection = program_.Uniform("uViewProjection");
-    u_.model = program_.Uniform("uModel");
-    u_.normalMatrix = program_.Uniform("uNormalMatrix");
-    u_.texture = program_.Uniform("uTexture");
-    u_.color = program_.Uniform("uColor");
-    u_.lit = program_.Uniform("uLit");
-    u_.gradient = program_.Uniform("uGradient");
-    u_.halo = program_.Uniform("uHalo");
-    u_.tube = program_.Uniform("uTube");
-    u_.shadow = program_.Uniform("uShadow");
-    u_.startColor = program_.Uniform("uStartColor");
-    u_.endColor = program_.Uniform("uEndColor");
-    u_.emission = program_.Uniform("uEmission");
-    u_.ambient = program_.Uniform("uAmbient");
-    u_.sunDirection = program_.Uniform("uSunDirection");
-    u_.sunColor = program_.Uniform("uSunColor");
+GlRenderer::Uniforms GlRenderer::LookUpUniforms(const GlProgram& p) {
+    Uniforms u;
+    u.viewProjection = p.Uniform("uViewProjection");
+    u.model = p.Uniform("uModel");
+    u.normalMatrix = p.Uniform("uNormalMatrix");
+    u.texture = p.Uniform("uTexture");
+    u.color = p.Uniform("uColor");
+    u.lit = p.Uniform("uLit");
+    u.gradient = p.Uniform("uGradient");
+    u.halo = p.Uniform("uHalo");
+    u.tube = p.Uniform("uTube");
+    u.shadow = p.Uniform("uShadow");
+    u.startColor = p.Uniform("uStartColor");
+    u.endColor = p.Uniform("uEndColor");
+    u.emission = p.Uniform("uEmission");
+    u.ambient = p.Uniform("uAmbient");
+    u.sunDirection = p.Uniform("uSunDirection");
+    u.sunColor = p.Uniform("uSunColor");
+    return u;
 }
 
 GlRenderer::GpuMesh GlRenderer::Upload(const MeshData& data) {
@@ -292,7 +231,7 @@ bool GlRenderer::DrawFrame(Engine& engine, bool mustDraw) {
     const RenderScene& scene = picture.scene;
     const std::vector<CanvasDrawItem>& items = picture.items;
     FramePlan plan = Plan(scene, items, size);
-    if ((plan.view || plan.firstItem < items.size()) && !UseProgram()) return true;
+    if ((plan.view || plan.firstItem < items.size()) && !UseProgram(Pass::Scene)) return true;
 
     // The 3-D view is drawn into the multisampled picture (its edges need it) and resolved into
     // the window; the canvas, all upright quads, is drawn straight into the window over it. The
@@ -382,7 +321,6 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ResetUniforms();
     SetLight(scene);
-    if (camera.clearFlags == CameraClear::Skybox) DrawSky(scene);
 
     View view;
     view.viewProjection = camera.ViewProjectionMatrix(float(width) / float(height));
@@ -393,7 +331,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int 
     view.up = t.up();
     view.orthographic = camera.orthographic;
     std::vector<Halo> halos;
-    DrawMeshes(scene, view, halos);
+    DrawMeshes(scene, view, camera.clearFlags == CameraClear::Skybox, halos);
     DrawLines(scene, view);
     DrawHalos(halos, view);
 }
@@ -440,6 +378,7 @@ void GlRenderer::DrawSky(const RenderScene& scene) {
         return v;
     };
     glDisable(GL_CULL_FACE);
+    if (!UseProgram(Pass::Sky)) return;
     SetFlatUniforms(Mat4{}, Color::White());
     if (horizon && top && ground) {
         Color middle = *horizon;
@@ -449,9 +388,11 @@ void GlRenderer::DrawSky(const RenderScene& scene) {
     } else {
         DrawStrip(band(-1, 1), groundColor, topColor);
     }
+    UseProgram(Pass::Scene);
 }
 
-void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vector<Halo>& halos) {
+void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, bool sky,
+                            std::vector<Halo>& halos) {
     static const Material kWhite{};
     std::vector<MeshDraw> opaque, blended;
     for (const MeshRenderer* r : scene.meshes) {
@@ -472,13 +413,24 @@ void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, std::vec
             halos.push_back({at, radius, glow});
         }
     }
-    // Blended surfaces after every opaque one, the farthest first.
+    // Opaque surfaces nearest first, so that the depth test spares the shading of what they
+    // hide; then the sky on the far plane, only where nothing opaque is; then blended surfaces,
+    // the farthest first. The pixels are those of drawing the sky first, with less shading.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
     std::stable_sort(blended.begin(), blended.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-    ResetUniforms();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
-    glEnable(GL_CULL_FACE);
+    auto start = [&] {
+        ResetUniforms();
+        glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+        glEnable(GL_CULL_FACE);
+    };
+    start();
     for (const MeshDraw& d : opaque) DrawMesh(d);
+    if (sky) {
+        DrawSky(scene);
+        start();
+    }
     for (const MeshDraw& d : blended) DrawMesh(d);
 }
 

@@ -27,18 +27,20 @@ struct TextLayoutLine;
 struct TextLayoutRun;
 class TtfFonts;
 
-// Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, the sky's
-// vertical gradient, lit meshes (opaque first, then blended ones from far to near), the lines
-// as ribbons turned towards the camera, and a soft halo over every surface that glows, all into
-// a multisampled picture that is then resolved into the window (smooth edges). Then the
-// canvases on top, bottom first, with their text shaped and cached as textures.
+// Draws the engine's scene model with OpenGL 3.3 core. For each camera: its clear, lit meshes
+// (opaque ones nearest first, then the sky's vertical gradient behind them, then blended ones
+// from far to near), the lines as ribbons turned towards the camera, and a soft halo over every
+// surface that glows; on a hardware driver into a multisampled picture that is then resolved
+// into the window (smooth edges; see Antialiasing). Then the canvases on top, bottom first, with
+// their text shaped and cached as textures.
 //
-// Everything is drawn by one program in one state: depth test and writes on (the canvas is
-// drawn after clearing depth), premultiplied-alpha blending (a colour with zero alpha adds
-// light, which is what the halos do; black with alpha darkens, which is what shadows do), one
-// vertex layout. Software rasterisers compile a shader variant per program, state and kind of
-// framebuffer on first use, and a start-up pays for each one: the first frame draws straight
-// into the window, and multisampling starts with the second.
+// Three programs (the view's surfaces, the sky, the canvas: gl_shaders.hpp) draw in one state:
+// depth test and writes on (the canvas is drawn after clearing depth), premultiplied-alpha
+// blending (a colour with zero alpha adds light, which is what the halos do; black with alpha
+// darkens, which is what shadows do), one vertex layout. Software rasterisers compile a shader
+// variant per program, state and kind of framebuffer on first use, and a start-up pays for each
+// one: the first frame draws straight into the window, and multisampling starts with the
+// second.
 //
 // A canvas item that paints the whole picture opaque hides all that would be drawn before it
 // (see FramePlan): the first frame under the scene cover is one clear, with no program built.
@@ -55,8 +57,18 @@ class GlRenderer : public Renderer {
     GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize()> drawableSize);
     ~GlRenderer() override;
 
-    // Uploads the meshes. The program is built when a frame first draws with it; a driver that
-    // cannot build it is reported then (failure(), and in the log) and nothing is drawn.
+    // How the 3-D view's edges are smoothed. ByCost: 4 x multisampling on a hardware driver,
+    // none on a software rasteriser, where multisampling (2 x as much as 4 x) costs two thirds
+    // of a frame; Always: 4 x wherever the driver can (pictures saved offscreen, where the cost
+    // of a frame does not matter).
+    enum class Antialiasing { ByCost, Always };
+    void SetAntialiasing(Antialiasing a);
+    // Whether the 3-D view is drawn multisampled (known once Init has run).
+    bool multisampling() const { return multisample_.wanted() >= 2; }
+
+    // Uploads the meshes and picks the anti-aliasing. The programs are built when a frame first
+    // draws with them; a driver that cannot build one is reported then (failure(), and in the
+    // log) and nothing is drawn.
     bool Init(std::string* error);
     // Why the renderer cannot draw; empty while it can.
     const std::string& failure() const { return failure_; }
@@ -95,7 +107,7 @@ class GlRenderer : public Renderer {
     // A vertex of an unlit, upright surface (sky bands, ribbons, canvas quads).
     static GlVertex FlatVertex(Vec3 p, Vec2 uv, Color c = Color::White());
 
-    void LookUpUniforms();
+    static Uniforms LookUpUniforms(const GlProgram& program);
     GpuMesh Upload(const MeshData& data);
     static void Release(GpuMesh& mesh);
     void UploadMeshes();
@@ -105,7 +117,8 @@ class GlRenderer : public Renderer {
     void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height);
     void SetLight(const RenderScene& scene);
     void DrawSky(const RenderScene& scene);
-    void DrawMeshes(const RenderScene& scene, const View& view, std::vector<Halo>& halos);
+    // The surfaces, and the sky (with `sky`) after the opaque ones.
+    void DrawMeshes(const RenderScene& scene, const View& view, bool sky, std::vector<Halo>& halos);
     void DrawMesh(const MeshDraw& draw);
     void DrawLines(const RenderScene& scene, const View& view);
     void DrawHalos(const std::vector<Halo>& halos, const View& view);
@@ -125,8 +138,12 @@ class GlRenderer : public Renderer {
     };
     FramePlan Plan(const RenderScene& scene, const std::vector<CanvasDrawItem>& items,
                    ScreenSize size) const;
-    // Builds the program on first use (false, logged once, when it cannot be built).
-    bool UseProgram();
+    // The programs: the 3-D view's surfaces, lines and glows; the sky's bands; the canvas.
+    enum class Pass { Scene, Sky, Canvas };
+    static constexpr int kPassCount = 3;
+    // Makes the pass's program current, building it on first use (false, logged once, when it
+    // cannot be built); u_ then holds its uniforms' locations.
+    bool UseProgram(Pass pass);
     void ClearTo(Color color);
     // The state every draw uses: the texture unit, depth test, premultiplied blending.
     void StartDrawing();
@@ -152,10 +169,13 @@ class GlRenderer : public Renderer {
     std::function<ScreenSize()> drawableSize_;
     bool ready_ = false;
 
-    GlProgram program_;
+    std::array<GlProgram, kPassCount> programs_;
+    std::array<Uniforms, kPassCount> uniforms_{};
+    std::array<bool, kPassCount> uniformsFound_{};
+    Uniforms u_;  // the current program's
+    Antialiasing antialiasing_ = Antialiasing::ByCost;
+    bool softwareRasterizer_ = false;  // known once Init has run
     GlMultisampleTarget multisample_{4};
-    Uniforms u_;
-    bool uniformsFound_ = false;
     std::array<GpuMesh, kMeshKindCount> meshes_{};
     // Meshes made in code by the mesh asset (assets live for the whole run), with the version
     // uploaded.

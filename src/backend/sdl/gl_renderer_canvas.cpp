@@ -25,6 +25,8 @@ void GlRenderer::DrawCanvas(const std::vector<CanvasDrawItem>& items, size_t fir
     // buffer cleared each one passes and lands over what was drawn before it.
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
+    if (!UseProgram(Pass::Canvas)) return;
+    glUniform1i(u_.texture, 0);
     ResetUniforms();
     Mat4 screen = Mat4::Orthographic(0, float(width), 0, float(height), -1, 1);
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, screen.data());

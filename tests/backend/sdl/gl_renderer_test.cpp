@@ -89,6 +89,9 @@ struct GlRendererTest : ::testing::Test {
         auto gl = std::make_unique<GlRenderer>(engine, shaper.fonts(), [] {
             return ScreenSize{kW, kH};
         });
+        // Smooth edges wherever the driver can, as offscreen pictures have them: the tests run
+        // on a software rasteriser, where a window would draw without.
+        gl->SetAntialiasing(GlRenderer::Antialiasing::Always);
         std::string error;
         ASSERT_TRUE(gl->Init(&error)) << error;
         renderer = &engine.Install<Renderer>(std::move(gl));
@@ -231,6 +234,22 @@ TEST_F(GlRendererTest, SlantedEdgesAreSmoothedByMultisampling) {
         for (int x = 0; x < kW; ++x) between += At(x, y)[0] > 20 && At(x, y)[0] < 235;
     EXPECT_GT(between, 40);
     EXPECT_EQ(At(kW / 2, kH / 2), (Rgb{255, 255, 255})) << "the inside stays solid";
+}
+
+// A window's frames are smoothed by what it costs: multisampling on a hardware driver, none on
+// a software rasteriser (where it costs two thirds of a frame).
+TEST_F(GlRendererTest, AntialiasingFollowsWhatTheDriverMakesItCost) {
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                             "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)))"})
+        EXPECT_TRUE(IsSoftwareRasterizer(name)) << name;
+    for (const char* name : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600",
+                             "NVIDIA GeForce GTX 1060/PCIe/SSE2", "WebKit WebGL"})
+        EXPECT_FALSE(IsSoftwareRasterizer(name)) << name;
+    EXPECT_TRUE(renderer->multisampling());
+    auto* gl = static_cast<GlRenderer*>(renderer);
+    gl->SetAntialiasing(GlRenderer::Antialiasing::ByCost);
+    const char* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    EXPECT_EQ(gl->multisampling(), !IsSoftwareRasterizer(driver)) << driver;
 }
 
 TEST_F(GlRendererTest, ShadowsDarkenWhatIsBelowAndFadeTowardsTheirEdges) {
