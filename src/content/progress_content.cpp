@@ -24,6 +24,7 @@
 #include "progress/levels_list.hpp"
 #include "progress/palettes_list.hpp"
 #include "progress/progress_kit.hpp"
+#include "progress/store_keys.hpp"
 #include "progress/user_settings.hpp"
 
 namespace tandem {
@@ -127,20 +128,10 @@ struct Loader {
     // "" when it can: a fixed key of the store, another world's key, or one of the keys another
     // world's progress is kept under (its key followed by digits or "Current"), either way round.
     std::string KeyClash(const std::string& key) const {
-        static const std::set<std::string> fixed = {"Input",       "Music",         "SFX",
-                                                    "BoxPosition", "FarthestWorld", "RecentWorld",
-                                                    "bonusWorld",  "Lang",          "CurrentLevel"};
-        if (fixed.count(key) || key.rfind("colors-", 0) == 0)
-            return "is a key of the saved options";
-        auto derived = [](const std::string& longer, const std::string& shorter) {
-            if (longer.size() <= shorter.size() || longer.compare(0, shorter.size(), shorter) != 0)
-                return false;
-            std::string rest = longer.substr(shorter.size());
-            return rest == "Current" || rest.find_first_not_of("0123456789") == std::string::npos;
-        };
+        if (store_keys::IsReserved(key)) return "is a key of the saved options";
         for (const std::string& other : keyNames) {
             if (other == key) return "is used by another world";
-            if (derived(key, other) || derived(other, key))
+            if (store_keys::IsKeyOfWorld(key, other) || store_keys::IsKeyOfWorld(other, key))
                 return "and \"" + other + "\" would share saved values";
         }
         return "";

@@ -7,17 +7,13 @@
 #include "content/level_board.hpp"
 #include "content/level_generator.hpp"
 #include "content/palette_contrast.hpp"
+#include "progress/store_keys.hpp"
 
 namespace tandem {
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-// Key names the store uses for its own values; a world's key name must not be one of them.
-const std::set<std::string> kFixedKeys = {"Input",       "Music",         "SFX",
-                                          "BoxPosition", "FarthestWorld", "RecentWorld",
-                                          "bonusWorld",  "Lang",          "CurrentLevel"};
 
 const char* const kRewardFields[] = {"freeColorReward", "completionColorReward",
                                      "perfectScoreColorReward"};
@@ -159,7 +155,7 @@ void WorldCheck::CheckWorldTitle(const json& w, const std::string& rel, Role rol
         return;
     std::string key = (*title)["fallbackText"];
     if (key.empty()) return;
-    if (kFixedKeys.count(key) || key.starts_with("colors-"))
+    if (store_keys::IsReserved(key))
         c_.Problem(rel, "worldTitle.fallbackText",
                    QuotedWord(key) + " is a key the store keeps for itself");
     else if (auto [it, fresh] = keyNames_.emplace(key, rel); !fresh)

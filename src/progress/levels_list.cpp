@@ -6,6 +6,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
 #include "localization/localized_text_object.hpp"
+#include "progress/store_keys.hpp"
 #include "progress/stored_values.hpp"
 
 namespace tandem {
@@ -41,7 +42,7 @@ engine::KeyValueStore* LevelsList::Store() const {
 }
 
 int LevelsList::StepsOf(const engine::KeyValueStore& store, int n) const {
-    return StoredInt(store, FallbackWorldTitle() + std::to_string(n), 0);
+    return StoredInt(store, store_keys::LevelSteps(FallbackWorldTitle(), n), 0);
 }
 
 bool LevelsList::HasPerfectScore() const {

@@ -19,6 +19,7 @@
 #include "localization/system_language.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/palettes_list.hpp"
+#include "progress/store_keys.hpp"
 #include "progress/stored_values.hpp"
 #include "progress/user_settings.hpp"
 
@@ -126,17 +127,17 @@ void SaveLoadManager::StartSaveLoadManager() {
 
 void SaveLoadManager::LoadOptions() {
     const engine::KeyValueStore& s = store();
-    if (kit_.inputType) kit_.inputType->value = StoredInt(s, "Input", 2);
-    if (kit_.musicOn) kit_.musicOn->value = StoredInt(s, "Music", 1);
-    if (kit_.sfxOn) kit_.sfxOn->value = StoredInt(s, "SFX", 1);
+    if (kit_.inputType) kit_.inputType->value = StoredInt(s, store_keys::kInput, 2);
+    if (kit_.musicOn) kit_.musicOn->value = StoredInt(s, store_keys::kMusic, 1);
+    if (kit_.sfxOn) kit_.sfxOn->value = StoredInt(s, store_keys::kEffects, 1);
     if (kit_.fourButtonBoxPosition) {
         engine::Vec2 box{0, 0};
-        if (s.HasKey("BoxPosition")) {
-            auto text = s.GetString("BoxPosition");
+        if (s.HasKey(store_keys::kBoxPosition)) {
+            auto text = s.GetString(store_keys::kBoxPosition);
             auto parsed = text ? ParseVector(*text) : std::nullopt;
             if (parsed)
                 box = *parsed;
-            else if (s.NoteUnusable("BoxPosition"))
+            else if (s.NoteUnusable(store_keys::kBoxPosition))
                 engine::Log::Warning("saved value \"BoxPosition\" cannot be read; using (0, 0)");
         }
         kit_.fourButtonBoxPosition->value = box;
@@ -148,12 +149,14 @@ void SaveLoadManager::LoadWorldLevelsData() {
     const engine::KeyValueStore& s = store();
     const int worldCount = kit_.worlds ? static_cast<int>(kit_.worlds->assetsList.size()) : 0;
     if (kit_.furthestWorldReached)
-        kit_.furthestWorldReached->value = StoredIndex(s, "FarthestWorld", worldCount, 0);
-    if (kit_.currentWorld) kit_.currentWorld->value = StoredIndex(s, "RecentWorld", worldCount, 0);
-    if (kit_.bonusWorld) kit_.bonusWorld->value = StoredInt(s, "bonusWorld", 0) != 0;
+        kit_.furthestWorldReached->value =
+            StoredIndex(s, store_keys::kFarthestWorld, worldCount, 0);
+    if (kit_.currentWorld)
+        kit_.currentWorld->value = StoredIndex(s, store_keys::kRecentWorld, worldCount, 0);
+    if (kit_.bonusWorld) kit_.bonusWorld->value = StoredInt(s, store_keys::kBonusWorld, 0) != 0;
     LevelsList* world = WorldInPlay();
     if (kit_.bonusWorld && kit_.bonusWorld->value && world && !world->bonusWorld) {
-        if (s.NoteUnusable("bonusWorld"))
+        if (s.NoteUnusable(store_keys::kBonusWorld))
             engine::Log::Warning("saved value \"bonusWorld\" names a bonus world that world " +
                                  std::to_string(kit_.currentWorld ? kit_.currentWorld->value : 0) +
                                  " does not have; using its main world");
@@ -163,7 +166,8 @@ void SaveLoadManager::LoadWorldLevelsData() {
         std::string k = world->FallbackWorldTitle();
         int levels = world->GetNumberOfLevels();
         if (kit_.currentLevel)
-            kit_.currentLevel->value = StoredLevelNumber(s, k + "Current", levels);
+            kit_.currentLevel->value =
+                StoredLevelNumber(s, store_keys::WorldCurrentLevel(k), levels);
         if (kit_.furthestLevelInThisWorld)
             kit_.furthestLevelInThisWorld->value = StoredLevelNumber(s, k, levels);
     } else {
@@ -198,7 +202,7 @@ void SaveLoadManager::SaveLevelAt(int level, int steps) {
     }
     engine::StoreTransaction together(s);
     // The furthest world never moves back, whatever the variable loaded at start says.
-    int furthest = std::max(StoredInt(s, "FarthestWorld", 0),
+    int furthest = std::max(StoredInt(s, store_keys::kFarthestWorld, 0),
                             kit_.furthestWorldReached ? kit_.furthestWorldReached->value : 0);
     // A main world finished opens the next main world at once, whether or not its bonus world
     // comes first.
@@ -206,15 +210,15 @@ void SaveLoadManager::SaveLevelAt(int level, int steps) {
     const int worldCount = kit_.worlds ? static_cast<int>(kit_.worlds->assetsList.size()) : 0;
     int reached = kit_.currentWorld->value;
     if (!inBonus && level > world->GetNumberOfLevels() && reached + 1 < worldCount) ++reached;
-    if (reached > furthest || !s.HasKey("FarthestWorld"))
-        s.SetInt("FarthestWorld", std::max(reached, furthest));
+    if (reached > furthest || !s.HasKey(store_keys::kFarthestWorld))
+        s.SetInt(store_keys::kFarthestWorld, std::max(reached, furthest));
     if (kit_.furthestWorldReached) kit_.furthestWorldReached->value = std::max(reached, furthest);
-    s.SetInt("RecentWorld", kit_.currentWorld->value);
+    s.SetInt(store_keys::kRecentWorld, kit_.currentWorld->value);
     const std::string k = world->FallbackWorldTitle();
     if (!s.HasKey(k) || level > StoredInt(s, k, 0)) s.SetInt(k, level);
-    s.SetInt(k + "Current", level);
-    s.SetInt("bonusWorld", inBonus ? 1 : 0);
-    const std::string stepKey = k + std::to_string(level);
+    s.SetInt(store_keys::WorldCurrentLevel(k), level);
+    s.SetInt(store_keys::kBonusWorld, inBonus ? 1 : 0);
+    const std::string stepKey = store_keys::LevelSteps(k, level);
     const int stored = StoredInt(s, stepKey, 0);
     if (!s.GetInt(stepKey) || stored == 0 || (stored > steps && steps != 0))
         s.SetInt(stepKey, steps);
@@ -223,11 +227,11 @@ void SaveLoadManager::SaveLevelAt(int level, int steps) {
 void SaveLoadManager::SaveOptions() {
     engine::KeyValueStore& s = store();
     engine::StoreTransaction together(s);
-    if (kit_.inputType) s.SetInt("Input", kit_.inputType->value);
-    if (kit_.musicOn) s.SetInt("Music", kit_.musicOn->value);
-    if (kit_.sfxOn) s.SetInt("SFX", kit_.sfxOn->value);
+    if (kit_.inputType) s.SetInt(store_keys::kInput, kit_.inputType->value);
+    if (kit_.musicOn) s.SetInt(store_keys::kMusic, kit_.musicOn->value);
+    if (kit_.sfxOn) s.SetInt(store_keys::kEffects, kit_.sfxOn->value);
     if (kit_.fourButtonBoxPosition)
-        s.SetString("BoxPosition", VectorJson(kit_.fourButtonBoxPosition->value));
+        s.SetString(store_keys::kBoxPosition, VectorJson(kit_.fourButtonBoxPosition->value));
 }
 
 void SaveLoadManager::LoadLanguage() {
@@ -235,8 +239,8 @@ void SaveLoadManager::LoadLanguage() {
     Language* language = nullptr;
     if (kit_.languages) {
         const int count = static_cast<int>(kit_.languages->items.size());
-        if (s.HasKey("Lang")) {
-            int index = StoredIndex(s, "Lang", count, -1);
+        if (s.HasKey(store_keys::kLanguage)) {
+            int index = StoredIndex(s, store_keys::kLanguage, count, -1);
             if (index >= 0) language = kit_.languages->items[static_cast<size_t>(index)].get();
         }
         if (!language) language = kit_.languages->FindLanguageByEnum(SystemLanguage::Current());
@@ -253,7 +257,7 @@ void SaveLoadManager::SaveLanguage() {
         engine::Log::Warning(kBadLanguage);
         return;
     }
-    store().SetInt("Lang", index);
+    store().SetInt(store_keys::kLanguage, index);
 }
 
 void SaveLoadManager::LoadColorsData() {
@@ -265,9 +269,9 @@ void SaveLoadManager::LoadColorsData() {
     UserSettings& settings = *kit_.userSettings;
     // A store without the list owns what every player starts with.
     settings.ownedColors =
-        StoredList(s, "colors-OwnedColors").value_or(kit_.allColors->GetStartingPalettes());
+        StoredList(s, store_keys::kOwnedPalettes).value_or(kit_.allColors->GetStartingPalettes());
     settings.specialColors =
-        StoredList(s, "colors-SpecialColors").value_or(std::vector<std::string>{});
+        StoredList(s, store_keys::kSpecialPalettes).value_or(std::vector<std::string>{});
 
     std::vector<std::string> computed = settings.GetWorldPastRewards();
     if (SortedCopy(settings.ownedColors) != SortedCopy(computed)) {
@@ -277,15 +281,15 @@ void SaveLoadManager::LoadColorsData() {
         settings.ownedColors = computed;
         // Stored as recounted (ownership follows from progress, which only grows), so the next
         // start agrees with it.
-        store().SetString("colors-OwnedColors", ListWrapper(computed).ToJson());
+        store().SetString(store_keys::kOwnedPalettes, ListWrapper(computed).ToJson());
     }
 
     // Equipped only when owned: a palette lost with its progress gives way to "Original".
     std::string equipped = "Original";
-    if (s.HasKey("colors-equipped")) {
-        if (auto name = s.GetString("colors-equipped"))
+    if (s.HasKey(store_keys::kEquippedPalette)) {
+        if (auto name = s.GetString(store_keys::kEquippedPalette))
             equipped = *name;
-        else if (s.NoteUnusable("colors-equipped"))
+        else if (s.NoteUnusable(store_keys::kEquippedPalette))
             engine::Log::Warning("saved value \"colors-equipped\" is not a string; using Original");
     }
     if (!settings.PaletteIsOwned(equipped)) equipped = "Original";
@@ -297,19 +301,19 @@ void SaveLoadManager::LoadColorsData() {
 
 void SaveLoadManager::SaveOwnedColors() {
     if (!kit_.userSettings) return;
-    SaveGrowingList(store(), "colors-OwnedColors", kit_.userSettings->ownedColors);
+    SaveGrowingList(store(), store_keys::kOwnedPalettes, kit_.userSettings->ownedColors);
 }
 
 void SaveLoadManager::SaveSpecialColors() {
     if (!kit_.userSettings) return;
-    SaveGrowingList(store(), "colors-SpecialColors", kit_.userSettings->specialColors);
+    SaveGrowingList(store(), store_keys::kSpecialPalettes, kit_.userSettings->specialColors);
 }
 
 void SaveLoadManager::SaveCurrentColor() {
     if (!kit_.userSettings || !kit_.userSettings->selectedPalette) return;
     ColorPalette* palette = kit_.userSettings->selectedPalette->As<ColorPalette>();
     if (!palette) return;
-    store().SetString("colors-equipped", palette->name());
+    store().SetString(store_keys::kEquippedPalette, palette->name());
 }
 
 int SaveLoadManager::LevelsPassed(const std::string& worldname) {
@@ -330,14 +334,15 @@ LevelsList* SaveLoadManager::WorldNamed(const std::string& keyName) const {
 
 int SaveLoadManager::CurrentLevel(const std::string& worldname) {
     LevelsList* world = WorldNamed(worldname);
-    int c = world ? StoredLevelNumber(store(), worldname + "Current", world->GetNumberOfLevels())
-                  : StoredInt(store(), worldname + "Current", 1);
+    int c = world ? StoredLevelNumber(store(), store_keys::WorldCurrentLevel(worldname),
+                                      world->GetNumberOfLevels())
+                  : StoredInt(store(), store_keys::WorldCurrentLevel(worldname), 1);
     if (kit_.currentLevel) kit_.currentLevel->value = c;
     return c;
 }
 
 int SaveLoadManager::LoadNumberOfSteps(const std::string& worldName, int levelNumber) {
-    return StoredInt(store(), worldName + std::to_string(levelNumber), 0);
+    return StoredInt(store(), store_keys::LevelSteps(worldName, levelNumber), 0);
 }
 
 namespace {
@@ -375,7 +380,7 @@ std::vector<int> SaveLoadManager::LoadWorldLevelsSteps(const LevelsList& world) 
 }
 
 bool SaveLoadManager::CheckPlayedPreviously() {
-    return store().HasKey("RecentWorld");
+    return store().HasKey(store_keys::kRecentWorld);
 }
 
 void SaveLoadManager::ClearSave() {
