@@ -132,6 +132,19 @@ struct MenuRun {
     void Click(const std::string& within, const std::string& name, float settle = 1.2f) {
         Click(ButtonOf(within, name), settle);
     }
+    // A finger drawn sideways from the control's centre over a few frames.
+    void Swipe(engine::Component& control, float dx) {
+        engine::Vec2 at = engine::RequireRectTransform(control.gameObject()).screenRect().center();
+        input->PointerDown(at);
+        runner.AdvanceFrames(1);
+        for (int step = 1; step <= 4; ++step) {
+            input->PointerMove({at.x + dx * float(step) / 4, at.y});
+            runner.AdvanceFrames(1);
+        }
+        input->PointerUp({at.x + dx, at.y});
+        runner.AdvanceFrames(1);
+        runner.AdvanceSeconds(1.2f);
+    }
     void Key(engine::Key key) {
         input->KeyDown(key);
         runner.AdvanceFrames(1);
@@ -198,6 +211,20 @@ TEST(MenuScene, ContinueFollowsTheStoredProgressNotTheWorldsBrowsed) {
     EXPECT_EQ(run.kit().currentWorld->value, 0);
     EXPECT_FALSE(run.kit().bonusWorld->value);
     EXPECT_EQ(run.kit().currentLevel->value, 6);
+}
+
+TEST(MenuScene, ASwipeOnTheWorldCardTurnsTheWorldsInsteadOfOpeningOne) {
+    MenuRun run(ReturningPlayer);
+    run.Click("MainButtons", "Worlds");
+    engine::Button* first = &run.WorldCard();
+    run.Swipe(*first, -300);
+    EXPECT_EQ(run.InView(), "WorldSelectScreen") << "the swipe opened nothing";
+    EXPECT_NE(&run.WorldCard(), first) << "a swipe to the left shows the next world";
+    run.Swipe(run.WorldCard(), 300);
+    EXPECT_EQ(&run.WorldCard(), first) << "and one to the right the world before";
+    run.Swipe(run.WorldCard(), 300);
+    EXPECT_EQ(&run.WorldCard(), first) << "nothing before the first world";
+    EXPECT_EQ(run.playLoads, 0);
 }
 
 TEST(MenuScene, AFinishedGameContinuesWithTheClosingMessageAndTheWorlds) {

@@ -30,12 +30,20 @@ class HeadlessInput : public InputSource {
     // The window size reported to the game (1080 x 1920 unless set).
     void SetScreenSize(ScreenSize size) { size_ = size; }
 
+    // The density and touch screen reported to the game (unknown and none unless set).
+    void SetPixelsPerMillimetre(float density) { density_ = density; }
+    void SetTouchScreen(bool touch) { touch_ = touch; }
+
     void Poll(std::vector<InputEvent>& events) override;
     ScreenSize screenSize() const override { return size_; }
+    float pixelsPerMillimetre() const override { return density_; }
+    bool hasTouchScreen() const override { return touch_; }
 
   private:
     std::vector<InputEvent> queued_;
     ScreenSize size_{1080, 1920};
+    float density_ = 0;
+    bool touch_ = false;
 };
 
 }  // namespace engine

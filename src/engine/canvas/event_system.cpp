@@ -98,6 +98,13 @@ Vec2 EventSystem::screenSize() const {
     return {float(Input::kDefaultScreen.width), float(Input::kDefaultScreen.height)};
 }
 
+float EventSystem::dragThreshold() const {
+    if (dragThresholdOverride_ > 0) return dragThresholdOverride_;
+    const Input* input = engine_.Find<Input>();
+    float density = input ? input->pixelsPerMillimetre() : Input::kDefaultPixelsPerMillimetre;
+    return kDragThresholdMillimetres * density;
+}
+
 PointerState EventSystem::ReadInput() {
     const Input* input = engine_.Find<Input>();
     if (!input) return {};
@@ -205,8 +212,10 @@ void EventSystem::ProcessPointer() {
     SceneObject* hit = (p.present || down || up) ? Raycast(p.position) : nullptr;
     hit_ = hit;
     eventData_.hit = hit;
+    if (p.pressed && !down) FollowDrag();
     if (up) {
         if (p.canceled) eventData_.eligibleForClick = false;
+        FollowDrag();
         Release(hit);
         UpdateHover(p.present ? hit : nullptr);
         return;
@@ -215,9 +224,23 @@ void EventSystem::ProcessPointer() {
     if (down) Press(hit);
 }
 
+void EventSystem::FollowDrag() {
+    if (!eventData_.dragging) {
+        Vec2 travel = eventData_.position - eventData_.pressPosition;
+        if (travel.Length() <= dragThreshold()) return;
+        eventData_.dragging = true;
+        eventData_.eligibleForClick = false;
+        dragTaker_ = FindHandler<IDragHandler>(pressStart_.get());
+        ExecuteOn<IDragHandler>(dragTaker_.get(), [&](auto& h) { h.OnBeginDrag(eventData_); });
+    }
+    ExecuteOn<IDragHandler>(dragTaker_.get(), [&](auto& h) { h.OnDrag(eventData_); });
+}
+
 void EventSystem::Press(SceneObject* hit) {
     eventData_.pressPosition = eventData_.position;
     eventData_.eligibleForClick = true;
+    eventData_.dragging = false;
+    pressStart_ = hit;
     SceneObject* taker = FindHandler<IPointerDownHandler>(hit);
     ExecuteOn<IPointerDownHandler>(taker, [&](auto& h) { h.OnPointerDown(eventData_); });
     if (!taker) taker = FindHandler<IPointerClickHandler>(hit);
@@ -229,8 +252,13 @@ void EventSystem::Release(SceneObject* hit) {
     ExecuteOn<IPointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(eventData_); });
     if (pressed && eventData_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed)
         ExecuteOn<IPointerClickHandler>(pressed, [&](auto& h) { h.OnPointerClick(eventData_); });
+    if (eventData_.dragging)
+        ExecuteOn<IDragHandler>(dragTaker_.get(), [&](auto& h) { h.OnEndDrag(eventData_); });
     eventData_.pressed.reset();
     eventData_.eligibleForClick = false;
+    eventData_.dragging = false;
+    dragTaker_.reset();
+    pressStart_.reset();
 }
 
 void EventSystem::UpdateHover(SceneObject* hit) {

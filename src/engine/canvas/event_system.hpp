@@ -76,6 +76,12 @@ class EventSystem : public Subsystem {
     // The pointer of the current frame.
     const PointerState& pointer() const { return pointer_; }
 
+    // How far, in pixels, a press may move and still be a tap: a few millimetres of the screen
+    // (Input's density), or the distance set here.
+    float dragThreshold() const;
+    void SetDragThreshold(float pixels) { dragThresholdOverride_ = pixels; }
+    static constexpr float kDragThresholdMillimetres = 3.0f;
+
     // The object of the top-most raycast target under a screen point, or null.
     SceneObject* Raycast(Vec2 screenPoint);
     // The object last found under the pointer, or null.
@@ -103,9 +109,13 @@ class EventSystem : public Subsystem {
     void Press(SceneObject* hit);
     void Release(SceneObject* hit);
     void UpdateHover(SceneObject* hit);
+    void FollowDrag();
 
     Engine& engine_;
     Vec2 screenOverride_;
+    float dragThresholdOverride_ = 0;
+    Ref<SceneObject> pressStart_;  // the object under the pointer when the press began
+    Ref<SceneObject> dragTaker_;
     PointerState pointer_;
     bool manualPointer_ = false;
     bool mouseSeen_ = false;

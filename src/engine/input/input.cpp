@@ -51,6 +51,17 @@ ScreenInsets Input::safeAreaInsets() const {
     return device ? device->safeAreaInsets() : ScreenInsets{};
 }
 
+float Input::pixelsPerMillimetre() const {
+    auto* device = engine_.Find<InputSource>();
+    float density = device ? device->pixelsPerMillimetre() : 0;
+    return density > 0 ? density : kDefaultPixelsPerMillimetre;
+}
+
+bool Input::hasTouchScreen() const {
+    auto* device = engine_.Find<InputSource>();
+    return device && device->hasTouchScreen();
+}
+
 void Input::AddSource(InputSource& source) {
     RemoveSource(source);
     extraSources_.emplace_back(&source);
@@ -119,12 +130,14 @@ bool Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case T::KeyDown:
             ApplyKey(e.key, true);
+            lastDevice_ = Device::Keys;
             return true;
         case T::KeyUp:
             ApplyKey(e.key, false);
             return true;
         case T::PointerDown:
             if (!ApplyFinger(T::TouchDown, kPointerFingerId, e.position)) return false;
+            lastDevice_ = Device::Touch;
             pointerPosition_ = e.position;
             pointerWentDown_ = pointerWentDown_ || !pointerPressed_;
             pointerPressed_ = true;
@@ -143,6 +156,7 @@ bool Input::Apply(const InputEvent& e) {
         case T::TouchMove:
         case T::TouchUp:
         case T::TouchCancel:
+            if (e.type == T::TouchDown) lastDevice_ = Device::Touch;
             return ApplyFinger(e.type, e.fingerId, e.position);
         case T::LostFocus:
             if (std::any_of(fingers_.begin(), fingers_.end(), [](auto& f) { return f.began; }))

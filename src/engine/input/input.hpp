@@ -44,6 +44,16 @@ class Input : public Subsystem {
     int screenHeight() const { return screen().height; }
     // The installed source's safe-area insets (none without a source).
     ScreenInsets safeAreaInsets() const;
+    // The installed source's density, or that of a common desktop screen (96 dots per inch)
+    // when it does not know.
+    float pixelsPerMillimetre() const;
+    static constexpr float kDefaultPixelsPerMillimetre = 96.0f / 25.4f;
+    // Whether the installed source has a touch screen.
+    bool hasTouchScreen() const;
+    // What the player used last: keys (a keyboard or a gamepad mapped to keys) or touch (a
+    // finger or the mouse). Starts as None, until the first key or press.
+    enum class Device { None, Keys, Touch };
+    Device lastDevice() const { return lastDevice_; }
 
     bool GetKeyDown(Key key) const { return Flag(keyDown_, key); }
     bool GetKey(Key key) const { return Flag(keyHeld_, key); }
@@ -103,6 +113,7 @@ class Input : public Subsystem {
     bool pointerPressed_ = false;
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    Device lastDevice_ = Device::None;
 };
 
 }  // namespace engine

@@ -33,6 +33,11 @@ class InputSource : public Subsystem, public Trackable {
     virtual ScreenSize screenSize() const { return {}; }
     // The window's safe-area insets.
     virtual ScreenInsets safeAreaInsets() const { return {}; }
+    // The screen's density in pixels per millimetre; zero when unknown.
+    virtual float pixelsPerMillimetre() const { return 0; }
+    // Whether the device has a touch screen (the game then starts new players on touch
+    // controls).
+    virtual bool hasTouchScreen() const { return false; }
 };
 
 }  // namespace engine

@@ -111,6 +111,7 @@ void AddPageArrows(MenuBuilder& b, engine::Transform& t, LevelSelectScreen& leve
     });
     levelScreen.previousButton = previousPage;
     levelScreen.nextButton = nextPage;
+    AddSwipePager(*t.gameObject().GetComponent<engine::RectTransform>(), previousPage, nextPage);
 }
 
 }  // namespace

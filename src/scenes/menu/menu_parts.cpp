@@ -5,8 +5,10 @@
 #include "content/menu_content.hpp"
 #include "core/game_event.hpp"
 #include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
 #include "scenes/menu/chosen_ring.hpp"
 #include "scenes/menu_scene.hpp"
+#include "ui/swipe_pager.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem::menu {
@@ -14,6 +16,15 @@ namespace tandem::menu {
 using engine::Color;
 using engine::Engine;
 using engine::Vec2;
+
+void AddSwipePager(engine::RectTransform& page, engine::Button& previous, engine::Button& next) {
+    engine::SceneObject& o = page.gameObject();
+    // An invisible picture over the page, so a swipe that starts between its controls is seen.
+    if (!o.GetComponent<engine::Image>()) o.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+    auto& pager = o.AddComponent<SwipePager>();
+    pager.previousButton = previous;
+    pager.nextButton = next;
+}
 
 void OnPress(engine::Button& button, std::function<void()> call) {
     button.onClick.authored.Add(std::move(call));

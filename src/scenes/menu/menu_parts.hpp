@@ -32,6 +32,8 @@ constexpr engine::Color kLockTint{0.3f, 0.31f, 0.36f, 1};
 
 void OnPress(engine::Button& button, std::function<void()> call);
 engine::Text& LabelOf(engine::Button& button);
+// Lets a horizontal swipe anywhere on `page` turn it, as its two arrows do.
+void AddSwipePager(engine::RectTransform& page, engine::Button& previous, engine::Button& next);
 
 // A screen: a page-sized rectangle with its own canvas group, at `position` on its parent.
 engine::RectTransform& Screen(engine::Engine& e, const std::string& name, engine::Transform& parent,

@@ -173,6 +173,7 @@ void AddPageArrows(MenuBuilder& b, engine::Transform& t, PalettesPage& page) {
     });
     page.previousButton = previous;
     page.nextButton = next;
+    AddSwipePager(*t.gameObject().GetComponent<engine::RectTransform>(), previous, next);
     page.previousIndicator = LabelOf(previous).gameObject();
     page.nextIndicator = LabelOf(next).gameObject();
 }

@@ -105,6 +105,7 @@ void AddWorldArrows(MenuBuilder& b, engine::Transform& t, WorldSelectScreen& scr
     });
     screen.previousButton = previous;
     screen.nextButton = next;
+    AddSwipePager(*t.gameObject().GetComponent<engine::RectTransform>(), previous, next);
     screen.previousIndicator = LabelOf(previous).gameObject();
     screen.nextIndicator = LabelOf(next).gameObject();
 }

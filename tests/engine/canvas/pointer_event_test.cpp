@@ -248,5 +248,47 @@ TEST_F(PointerEventTest, RemoveAllListenersKeepsTheAuthoredCallbacks) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"b", "clearing", "second", "b"}));
 }
 
+// Records the drags its object takes.
+struct DragProbe : Component, IDragHandler {
+    std::vector<std::string> log;
+    void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
+    void OnEndDrag(PointerEventData& e) override {
+        log.push_back("end " + std::to_string(int(e.position.x - e.pressPosition.x)));
+    }
+};
+
+TEST_F(PointerEventTest, APressThatTravelsPastTheDragThresholdClicksNothingAndDrags) {
+    // 10 pixels a millimetre: the threshold is a few millimetres of the screen.
+    input.SetPixelsPerMillimetre(10);
+    EXPECT_FLOAT_EQ(events.dragThreshold(), EventSystem::kDragThresholdMillimetres * 10);
+    RectTransform& page = MakeRect("page", canvas.transform(), {}, {1000, 1000});
+    DragProbe& drag = page.gameObject().AddComponent<DragProbe>();
+    MakeButton("b", page.transform(), {}, {400, 400});
+    const float limit = events.dragThreshold();
+    struct Case {
+        float travel;
+        bool clicks;
+    };
+    for (Case c : {Case{limit - 1, true}, Case{limit + 1, false}, Case{-150, false}}) {
+        clicks.clear();
+        drag.log.clear();
+        Down(Screen({0, 0}));
+        MoveTo(Screen({c.travel, 0}));
+        Up(Screen({c.travel, 0}));
+        EXPECT_EQ(!clicks.empty(), c.clicks) << "travel " << c.travel;
+        std::vector<std::string> expected;
+        if (!c.clicks) expected = {"begin", "end " + std::to_string(int(c.travel))};
+        EXPECT_EQ(drag.log, expected) << "the drag reaches the nearest drag handler above";
+    }
+
+    // Travel that comes back still counts: once a drag, the press stays one.
+    clicks.clear();
+    Down(Screen({0, 0}));
+    MoveTo(Screen({0, limit + 5}));
+    MoveTo(Screen({0, 0}));
+    Up(Screen({0, 0}));
+    EXPECT_TRUE(clicks.empty());
+}
+
 }  // namespace
 }  // namespace engine
