@@ -11,8 +11,10 @@ foreach(lib nlohmann stb)
     file(CREATE_LINK /usr/include/${lib} ${web_include}/${lib} SYMBOLIC)
   endif()
 endforeach()
+# On the search path of every file, as /usr/include is on the desktop's: a header of ours that
+# includes nlohmann's (content/, core/) compiles wherever it is included.
+include_directories(SYSTEM ${web_include})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${web_include})
 add_library(PkgConfig::STB INTERFACE IMPORTED)
 target_include_directories(PkgConfig::STB SYSTEM INTERFACE ${web_include} ${web_include}/stb)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
