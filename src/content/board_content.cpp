@@ -12,6 +12,15 @@
 
 namespace tandem {
 
+namespace {
+
+// The play scene's texts, by file name under texts/.
+const char* const kPlayTexts[] = {"level_perfect", "level_over", "level_best",    "level_better",
+                                  "tip_tap",       "tip_swipe",  "tip_four_keys", "tip_door",
+                                  "tip_switch",    "tip_fragile"};
+
+}  // namespace
+
 BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& contentDir) {
     const std::string cellsPath = contentDir + "/cells.json";
     JsonRead cellsFile = ReadJsonFile(cellsPath);
@@ -32,6 +41,17 @@ BoardContentLoad LoadBoardContent(engine::Engine& engine, const std::string& con
                                         "LevelSolvedText", *languages.list);
     if (!solved.text) return {std::nullopt, solved.error};
     content.kit->levelSolvedText = solved.text;
+    for (const char* name : kPlayTexts) {
+        std::string asset = std::string("play_text_") + name;
+        if (auto* known = engine.assets().Find<LocalizedTextObject>(asset)) {
+            content.kit->texts[name] = known;  // loaded by an earlier start in this run
+            continue;
+        }
+        TextLoad text = LoadLocalizedText(engine.assets(), contentDir + "/texts/" + name + ".json",
+                                          asset, *languages.list);
+        if (!text.text) return {std::nullopt, text.error};
+        content.kit->texts[name] = text.text;
+    }
     PictureSpriteLoad icon =
         CreatePictureSprite(engine.assets(), "sprite_restart", contentDir + "/images/restart.png");
     if (!icon.sprite) return {std::nullopt, icon.error};

@@ -179,4 +179,9 @@ BoardKit& CreateBoardKit(Engine& engine, const CellCatalogue& catalogue) {
     return kit;
 }
 
+LocalizedTextObject* BoardKit::Text(std::string_view name) const {
+    auto it = texts.find(name);
+    return it == texts.end() ? nullptr : it->second.get();
+}
+
 }  // namespace tandem

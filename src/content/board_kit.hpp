@@ -67,6 +67,10 @@ struct BoardKit : engine::Asset {
     engine::Ref<engine::Sprite> restartIcon;
     // "Solved in {steps} steps", in every language.
     engine::Ref<LocalizedTextObject> levelSolvedText;
+    // The play scene's own texts by file name under texts/ (the level-complete notice, the first
+    // steps' lessons), in every language.
+    std::map<std::string, engine::Ref<LocalizedTextObject>, std::less<>> texts;
+    LocalizedTextObject* Text(std::string_view name) const;
     // What a goal plays while its pawn rests on it, and the bus its sound goes through (the
     // effects option silences it); none: a goal is silent.
     engine::Ref<Sound> goalSound;

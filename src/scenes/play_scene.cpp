@@ -32,6 +32,7 @@
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
 #include "scenes/dialogue_wiring.hpp"
+#include "scenes/level_complete_notice.hpp"
 #include "scenes/play_controls.hpp"
 #include "scenes/play_history_wiring.hpp"
 #include "scenes/play_hud.hpp"
@@ -301,6 +302,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
 
     SceneObject& flow = brain.gameObject();
     WireLevelFlow(flow, kit, brain, *hud.manager, camera);
+    WireLevelCompleteNotice(flow, kit, brain);
     WireLevelFlowScreens(brain, box, cover);
     if (progress.userSettings) WireRewardAnnouncements(*progress.userSettings, box);
     const UndoAndHint undo = WireUndoAndHint(engine, kit, brain, pawns, hud, options.saveProgress);

@@ -4,9 +4,12 @@
 #include "core/live_component.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "localization/language.hpp"
+#include "localization/language_list.hpp"
 #include "play_scene_fixture.hpp"
+#include "scenes/level_complete_notice.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
+#include "ui/non_interactive_message.hpp"
 #include "ui/screens/level_title.hpp"
 
 namespace tandem {
@@ -115,6 +118,36 @@ TEST(PlaySceneMessages, ARewardMessageAnsweredByKeyLeavesTheNextLevelOpenAndCurr
         EXPECT_EQ(t.Stored("Meadow"), 9);
         EXPECT_TRUE(t.WaitForInput());
     }
+}
+
+// The level-complete moment's words: "Perfect!" within the optimum; over it the steps against
+// the optimum, the best so far when an earlier win did better, and how to do better.
+TEST_F(PlaySceneTest, TheLevelCompleteMomentSaysHowTheWinCompares) {
+    Load();
+    const Language* english = nullptr;
+    for (const auto& l : content.board.languages->items)
+        if (l->languageCode == "en") english = l.get();
+    ASSERT_NE(english, nullptr);
+    const std::string better = "\nReplay it from the level list to win in 5.";
+    const std::pair<LevelResult, std::string> cases[] = {
+        {{5, 5, 0}, "Perfect! 5 steps."},
+        {{4, 5, 7}, "Perfect! 4 steps."},
+        {{7, 5, 0}, "7 steps. Perfect is 5." + better},
+        {{7, 5, 9}, "7 steps. Perfect is 5." + better},
+        {{7, 5, 6}, "7 steps. Perfect is 5. Your best: 6." + better},
+        {{7, 5, 5}, "7 steps. Perfect is 5. Your best: 5."},
+    };
+    for (const auto& [result, text] : cases)
+        EXPECT_EQ(LevelCompleteText(kit(), *english, result), text)
+            << result.steps << " of " << result.optimum << ", best " << result.previousBest;
+
+    // In play, the notice says it as the level is won.
+    Start();
+    Play(Solution());
+    runner.AdvanceFrames(2);
+    auto* notice = e.FindObjectOfType<NonInteractiveMessage>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->textMessage->text.rfind("Perfect! ", 0), 0u) << notice->textMessage->text;
 }
 
 TEST_F(PlaySceneTest, StepsOverTheOptimumSoundAsAPlainWin) {

@@ -16,8 +16,13 @@
 namespace tandem {
 
 std::string GameUIManager::StepsText(int steps, int optimum) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%02d<size=50%%>/%02d</size>", steps, optimum);
+    char text[80];
+    // Past the optimum the steps over it show as they happen.
+    if (steps > optimum && optimum > 0)
+        std::snprintf(text, sizeof text, "%02d<size=50%%>/%02d +%d</size>", steps, optimum,
+                      steps - optimum);
+    else
+        std::snprintf(text, sizeof text, "%02d<size=50%%>/%02d</size>", steps, optimum);
     return text;
 }
 

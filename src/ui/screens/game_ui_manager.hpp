@@ -14,7 +14,8 @@ class IntValue;
 class LevelTitle;
 
 // The heads-up display of the play scene: the step counter "07/12" (the slash and the optimum at
-// half size), which jolts upwards each time it changes, and the level title, which slides in when
+// half size; past the optimum "14/12 +2", the steps over it), which jolts upwards each time it
+// changes, and the level title, which slides in when
 // a level begins and stays on screen as a permanent copy.
 class GameUIManager : public engine::Component {
   public:

@@ -60,8 +60,11 @@ TEST(HudText, StepsHaveAtLeastTwoDigitsAndTheOptimumIsHalfSize) {
     const std::tuple<int, int, const char*> cases[] = {
         {0, 12, "00<size=50%>/12</size>"},
         {7, 12, "07<size=50%>/12</size>"},
-        {123, 5, "123<size=50%>/05</size>"},
+        {12, 12, "12<size=50%>/12</size>"},
+        {14, 12, "14<size=50%>/12 +2</size>"},  // the steps over the optimum, as they happen
+        {123, 5, "123<size=50%>/05 +118</size>"},
         {0, 0, "00<size=50%>/00</size>"},
+        {3, 0, "03<size=50%>/00</size>"},  // no optimum known: nothing is over it
     };
     for (auto [steps, optimum, text] : cases)
         EXPECT_EQ(GameUIManager::StepsText(steps, optimum), text);
