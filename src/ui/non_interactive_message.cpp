@@ -104,7 +104,10 @@ void NonInteractiveMessage::AnimateIn() {
     animationSequence_ = Fade(1).OnComplete([self] {
         if (self && self->timer) self->timer->StartTimer(self->onScreenTime);
     });
-    SetInteractive(*group, true);
+    // Only a notice with something to press takes the pointer: the others (a level's result,
+    // the stuck notice) must not swallow taps meant for the controls beneath them.
+    engine::Button* button = messageButton.get();
+    SetInteractive(*group, !button || button->enabled());
 }
 
 void NonInteractiveMessage::AnimateOut() {

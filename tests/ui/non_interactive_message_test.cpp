@@ -27,8 +27,9 @@ TEST_F(NoticeTest, FadesInStaysAndFadesOutByItself) {
     runner.AdvanceFrames(1);  // the timer has started (and cleared its time) like in a scene
     notice.ShowMessage("stuck", false, restartIcon);
     EXPECT_EQ(group().alpha, 0);
-    EXPECT_TRUE(group().interactable);
     EXPECT_FALSE(notice.messageButton->enabled()) << "this form cannot be pressed";
+    EXPECT_FALSE(group().interactable || group().blocksRaycasts)
+        << "nor does it take a tap meant for the controls beneath it";
     EXPECT_EQ(notice.messageIcon->sprite, &restartIcon);
     EXPECT_TRUE(notice.messageIcon->gameObject().activeSelf());
 
