@@ -1,17 +1,15 @@
 # The browser build: the same engine, game, content and scene libraries, the browser backend in
-# src/backend/web (with the desktop renderer's OpenGL code, which runs on WebGL2) and the page.
+# src/backend/web (drawing and mixing with src/backend/shared, as the desktop does; its OpenGL runs
+# on WebGL2) and the page.
 
-file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backend/web/*.cpp)
-foreach(shared gl_renderer gl_renderer_canvas gl_shaders gl_program gl_texture_cache gl_multisample_target mixer)
-  list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/backend/sdl/${shared}.cpp)
-endforeach()
-add_library(tandem_web STATIC ${web_sources})
-target_include_directories(tandem_web PUBLIC ${CMAKE_SOURCE_DIR}/src)
+tandem_module(web DIRS src/backend/web
+  DEPS backend_shared engine engine_audio engine_canvas engine_input engine_net engine_platform
+       engine_render engine_storage)
 target_include_directories(tandem_web BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/src/backend/web/shim)
-target_link_libraries(tandem_web PUBLIC tandem_engine_all)
 
 add_executable(tandem ${CMAKE_SOURCE_DIR}/src/app/web/web_main.cpp)
-target_link_libraries(tandem PRIVATE tandem_scenes tandem_harness tandem_web)
+target_link_libraries(tandem PRIVATE tandem_harness tandem_scenes tandem_progress tandem_web
+  tandem_engine)
 set_target_properties(tandem PROPERTIES SUFFIX ".js")
 # The served site is ${CMAKE_BINARY_DIR}/site: the page, the game, its data and the sounds.
 set(web_site ${CMAKE_BINARY_DIR}/site)

@@ -17,6 +17,8 @@ include_directories(SYSTEM ${web_include})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 add_library(PkgConfig::STB INTERFACE IMPORTED)
 target_include_directories(PkgConfig::STB SYSTEM INTERFACE ${web_include} ${web_include}/stb)
+# The GLES 3 header stands in for libepoxy's (src/backend/web/shim/epoxy/gl.h).
+add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)
 add_library(CURL::libcurl INTERFACE IMPORTED)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/backend/web/shim)

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "backend/sdl/frame_pacer.hpp"
-#include "backend/sdl/gl_renderer.hpp"
 #include "backend/sdl/screenshot.hpp"
 #include "backend/sdl/sdl_audio_device.hpp"
 #include "backend/sdl/sdl_input_source.hpp"
 #include "backend/sdl/sdl_text_shaper.hpp"
 #include "backend/sdl/window.hpp"
+#include "backend/shared/gl_renderer.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "backend/sdl/mixer.hpp"
+#include "backend/shared/mixer.hpp"
 #include "engine/audio/audio_device.hpp"
 
 namespace engine {

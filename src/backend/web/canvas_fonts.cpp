@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 #include "engine/canvas/font.hpp"
 
 // clang-format off

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "backend/sdl/mixer.hpp"
+#include "backend/shared/mixer.hpp"
 #include "engine/audio/audio_device.hpp"
 
 namespace engine {

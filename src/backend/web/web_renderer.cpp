@@ -1,6 +1,6 @@
 #include "backend/web/web_renderer.hpp"
 
-#include "backend/sdl/gl_renderer.hpp"
+#include "backend/shared/gl_renderer.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 #include "engine/canvas/text_measure_cache.hpp"
 #include "engine/canvas/text_shaper.hpp"
 

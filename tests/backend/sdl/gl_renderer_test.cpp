@@ -1,6 +1,6 @@
 // The renderer drawing real scenes into a real OpenGL context: SDL's offscreen video driver
 // (EGL, no display needed). Skipped where no such context can be made.
-#include "backend/sdl/gl_renderer.hpp"
+#include "backend/shared/gl_renderer.hpp"
 
 #include <SDL.h>
 #include <dlfcn.h>

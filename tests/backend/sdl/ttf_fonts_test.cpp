@@ -1,4 +1,4 @@
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // over the 3-D view with the same program and state.
 #include <epoxy/gl.h>
 
-#include "backend/sdl/gl_renderer.hpp"
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/gl_renderer.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 #include "engine/canvas/canvas_draw_list.hpp"
 #include "engine/canvas/text.hpp"
 

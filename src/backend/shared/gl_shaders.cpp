@@ -1,4 +1,4 @@
-#include "backend/sdl/gl_shaders.hpp"
+#include "backend/shared/gl_shaders.hpp"
 
 namespace engine {
 

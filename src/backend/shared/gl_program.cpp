@@ -1,4 +1,4 @@
-#include "backend/sdl/gl_program.hpp"
+#include "backend/shared/gl_program.hpp"
 
 #include <string>
 #include <vector>

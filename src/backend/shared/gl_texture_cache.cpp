@@ -1,10 +1,10 @@
-#include "backend/sdl/gl_texture_cache.hpp"
+#include "backend/shared/gl_texture_cache.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 #include "engine/canvas/font.hpp"
 #include "engine/canvas/sprite.hpp"
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/sdl/gl_multisample_target.hpp"
-#include "backend/sdl/gl_program.hpp"
-#include "backend/sdl/gl_texture_cache.hpp"
+#include "backend/shared/gl_multisample_target.hpp"
+#include "backend/shared/gl_program.hpp"
+#include "backend/shared/gl_texture_cache.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/matrix.hpp"

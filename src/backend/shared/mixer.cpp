@@ -1,4 +1,4 @@
-#include "backend/sdl/mixer.hpp"
+#include "backend/shared/mixer.hpp"
 
 #include <algorithm>
 #include <cmath>

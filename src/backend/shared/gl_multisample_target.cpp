@@ -1,4 +1,4 @@
-#include "backend/sdl/gl_multisample_target.hpp"
+#include "backend/shared/gl_multisample_target.hpp"
 
 #include <algorithm>
 

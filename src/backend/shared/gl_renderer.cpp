@@ -1,11 +1,11 @@
-#include "backend/sdl/gl_renderer.hpp"
+#include "backend/shared/gl_renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "backend/sdl/gl_shaders.hpp"
-#include "backend/sdl/ttf_fonts.hpp"
+#include "backend/shared/gl_shaders.hpp"
+#include "backend/shared/ttf_fonts.hpp"
 #include "engine/canvas/canvas_draw_list.hpp"
 #include "engine/canvas/frame_picture.hpp"
 #include "engine/canvas/image.hpp"
