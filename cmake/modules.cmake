@@ -7,6 +7,7 @@
 # libraries that the folder's own headers include: those who include the headers get them too.
 # Its tests are the .cpp files of the same folders under tests/ (src/X -> tests/X), built into
 # test_NAME, which sees what the module sees and the modules of TESTS_USE.
+# scripts/check_module_links.py (a test) checks the lists against the includes and the layers.
 function(tandem_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS;USES;EXPOSES;TESTS_USE" ${ARGN})
   set(sources "")
