@@ -74,7 +74,8 @@ void PutSwitches(GridGenerator& board, const BoardState& target) {
     // Open doors were opened by a press: the switch a pawn stands on, or, with none under a
     // pawn, any of them.
     bool underPawn = false;
-    for (auto& [cell, s] : switches) underPawn = underPawn || cell == target.red || cell == target.blue;
+    for (auto& [cell, s] : switches)
+        underPawn = underPawn || cell == target.red || cell == target.blue;
     for (auto& [cell, s] : switches)
         if (!underPawn || cell == target.red || cell == target.blue) s->ShowPressed(true);
 }

@@ -527,7 +527,6 @@ uint64_t SolverSearch::CountShortest(const SolveResult& result) {
     return total;
 }
 
-
 size_t SolverBytesPerState(const BoardState& board) {
     return BytesPerState(MakeLayout(board));
 }

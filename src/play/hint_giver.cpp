@@ -46,8 +46,8 @@ bool HintGiver::Ask() {
     if (board.won()) return false;
     SolveLimits limits;
     limits.maxStates = maxStates;
-    job_ = jobs.Start(std::make_unique<HintSearch>(engine::Ref<HintGiver>(this), askedFor_,
-                                                   board, limits, statesPerSlice));
+    job_ = jobs.Start(std::make_unique<HintSearch>(engine::Ref<HintGiver>(this), askedFor_, board,
+                                                   limits, statesPerSlice));
     return true;
 }
 

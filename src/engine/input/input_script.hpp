@@ -35,9 +35,9 @@ namespace engine {
 // for frame in both use "wait frames".
 //
 // Key names: A-Z, 0-9, Up, Down, Left, Right, Space, Enter, Escape, Backspace, Tab, Shift, Ctrl,
-// F1-F12 (any case). X and Y are window pixels with the origin at the BOTTOM left (y grows upwards), as the
-// game reads touches. Finger F 0 (the default) is the pointer, the mouse of the desktop, which is
-// also the first touch; fingers 1 and up are further touches.
+// F1-F12 (any case). X and Y are window pixels with the origin at the BOTTOM left (y grows
+// upwards), as the game reads touches. Finger F 0 (the default) is the pointer, the mouse of the
+// desktop, which is also the first touch; fingers 1 and up are further touches.
 //
 // A backend may add commands of its own, see InputScriptPlayer::RegisterCommand; any other word
 // is an error. Every run of the game, windowed or headless, takes the same two (RunScriptCommands):
