@@ -10,7 +10,9 @@
 #include "content/level_code_image.hpp"
 #include "content/look_labels.hpp"
 #include "content/progress_content.hpp"
+#include "core/data_assets_list.hpp"
 #include "engine/engine.hpp"
+#include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/level_scene.hpp"
@@ -21,6 +23,32 @@ namespace {
 
 // States the solver may store to find a single level's optimum before it plays (a few MiB).
 constexpr uint64_t kLevelOptimumStates = 200'000;
+
+bool SamePicture(const LevelImage& a, const LevelImage& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) return false;
+    return true;
+}
+
+// A level of one of the game's worlds is played on that world's ground; any other on the plain
+// tile.
+std::string GroundOfLevel(const ProgressKit& progress, const LevelImage& image) {
+    if (!progress.worlds) return {};
+    for (const auto& asset : progress.worlds->assetsList) {
+        const auto* main = dynamic_cast<const LevelsList*>(asset.get());
+        const LevelsList* bonus = main ? main->bonusLevels.get() : nullptr;
+        for (const LevelsList* world : {main, bonus}) {
+            if (!world) continue;
+            for (int i = 0; i < world->GetNumberOfLevels(); ++i)
+                if (const LevelImage* level = world->GetLevel(i);
+                    level && SamePicture(*level, image))
+                    return world->ground;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -73,6 +101,7 @@ std::optional<LevelSceneOptions> PrepareLevel(engine::Engine& e, const Options& 
     }
     scene.progress = progress.kit;
     scene.looks = looks.list;
+    scene.ground = GroundOfLevel(*progress.kit, scene.level);
     return scene;
 }
 

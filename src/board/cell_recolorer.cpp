@@ -22,6 +22,12 @@ void CellRecolorer::ClearMaterial() {
     Show(neutral_);
 }
 
+void CellRecolorer::ForgetNeutral() {
+    if (GameEventListener* listener = clearListener.get()) listener->SetEnabled(false);
+    neutralTaken_ = false;
+    neutral_ = {};
+}
+
 void CellRecolorer::TakeNeutral() {
     if (neutralTaken_) return;
     engine::MeshRenderer* renderer = meshRenderer.get();

@@ -26,6 +26,9 @@ class CellRecolorer : public engine::Component {
     void ToRed(bool red);
     // Back to the renderer's own material.
     void ClearMaterial();
+    // The renderer's material was given a new look (a pooled tile placed in another world): the
+    // next tint takes the material it then has as the cell's own.
+    void ForgetNeutral();
 
   protected:
     void Start() override;

@@ -10,6 +10,7 @@
 #include "board/pop_animation.hpp"
 #include "board/rotate_animation.hpp"
 #include "content/cell_looks.hpp"
+#include "content/ground_looks.hpp"
 #include "core/asset_holder.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/game_event.hpp"
@@ -45,6 +46,9 @@ void CreateMaterials(Engine& e, BoardKit& kit) {
     };
     const Look looks[] = {
         {"ground", {0.93f, 0.91f, 0.86f}, engine::shaders::kStandard},
+        {"ground_grass", {0.59f, 0.73f, 0.47f}, engine::shaders::kStandard},
+        {"ground_ice", {0.81f, 0.89f, 0.91f}, engine::shaders::kStandard},
+        {"ground_stone", {0.78f, 0.76f, 0.73f}, engine::shaders::kStandard},
         {"red_goal", {0.96f, 0.52f, 0.50f}, engine::shaders::kStandard},
         {"blue_goal", {0.50f, 0.64f, 0.96f}, engine::shaders::kStandard},
         {"red_blink", {1.0f, 0.35f, 0.3f, 0.8f}, engine::shaders::kBlink},
@@ -64,6 +68,13 @@ void CreateMaterials(Engine& e, BoardKit& kit) {
     Material& button = *kit.materials.at("switch_button");
     button.SetColor(engine::kEmissionColor, {1.0f, 0.75f, 0.1f});
     button.EnableKeyword(engine::kEmissionKeyword);
+
+    auto& grounds = e.assets().Create<GroundLooks>("ground_looks");
+    grounds.styles[""] = {BoardShape::PlainTile, kit.materials.at("ground")};
+    grounds.styles["grass"] = {BoardShape::GrassTile, kit.materials.at("ground_grass")};
+    grounds.styles["ice"] = {BoardShape::IceTile, kit.materials.at("ground_ice")};
+    grounds.styles["stone"] = {BoardShape::StoneTile, kit.materials.at("ground_stone")};
+    kit.groundLooks = &grounds;
 }
 
 // A drop from above, a pop from below and a spin; each leaves the reverse way.

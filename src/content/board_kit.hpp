@@ -28,6 +28,7 @@ class AssetHolder;
 class IntValue;
 class Sound;
 class DoorsList;
+class GroundLooks;
 
 // Every shared asset a board and its pawns meet through: events, holders, materials, animation
 // sets, cell types and their templates. Created once per run in the asset registry (templates
@@ -77,6 +78,8 @@ struct BoardKit : engine::Asset {
     engine::Ref<engine::AudioMixerGroup> effectsMixer;
     // Materials by look name ("ground", "red_goal", "guide_red", "bond", ...).
     std::map<std::string, engine::Ref<engine::Material>> materials;
+    // The look of plain ground in each world (the scene says which world is played).
+    engine::Ref<GroundLooks> groundLooks;
 };
 
 // Builds the kit from the cell catalogue: one cell type and one template per non-built-in entry,

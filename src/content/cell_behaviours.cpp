@@ -10,7 +10,9 @@
 #include "board/goal_cell.hpp"
 #include "board/trigger_shoot_event.hpp"
 #include "content/board_kit.hpp"
+#include "content/board_meshes.hpp"
 #include "content/cell_looks.hpp"
+#include "content/world_ground.hpp"
 #include "core/game_event.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/engine.hpp"
@@ -90,8 +92,9 @@ void AddSwitch(Engine& e, BoardKit& kit, SceneObject& cell) {
 
 void AddFragile(Engine& e, BoardKit& kit, SceneObject& cell) {
     AddGuideCell(kit, cell);
-    auto& cracks = AddChildMesh(e, cell, "cracks", MeshKind::Tile, {0, 0.02f, 0},
-                                {0.7f, 0.2f, 0.7f}, kit.materials.at("wall"));
+    // Wider, darker cracks than the tile's own: the ground is about to break.
+    auto& cracks = AddChildMesh(e, cell, "cracks", BoardMesh(e, BoardShape::BreakingCracks),
+                                {0, 0.002f, 0}, {1, 1, 1}, kit.materials.at("wall"));
     cracks.gameObject().SetActive(false);
     auto& fragile = cell.AddComponent<FragileGround>();
     fragile.gridManagerObject = kit.gridObject;
@@ -121,6 +124,8 @@ void AddCellBehaviour(Engine& e, BoardKit& kit, SceneObject& cell, CellRole role
     switch (role) {
         case CellRole::Ground:
             AddGuideCell(kit, cell);
+            if (auto* world = cell.GetComponent<WorldGround>())
+                world->recolorer = cell.GetComponent<CellRecolorer>();
             break;
         case CellRole::RedGoal:
             AddGoal(e, kit, cell, true);

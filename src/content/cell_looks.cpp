@@ -2,7 +2,9 @@
 
 #include "board/animate_grid_cell.hpp"
 #include "content/board_kit.hpp"
+#include "content/board_meshes.hpp"
 #include "content/cell_behaviours.hpp"
+#include "content/world_ground.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,76 +19,85 @@ using engine::Vec3;
 
 // Elements standing one step up (pawns, doors, walls) sit at height 1; their model hangs below
 // the object's origin so that it rests on the ground tile.
-constexpr float kGroundTop = 0.05f;
+constexpr float kGroundTop = kBoardGroundTop;
 
-// A tile that is the cell's own ground, drawn on the object itself.
-engine::MeshRenderer& AddTile(SceneObject& o, engine::Ref<engine::Material> material) {
+// A tile that is the cell's own ground, drawn on the object itself (the guide cells recolour
+// that renderer).
+engine::MeshRenderer& AddTile(Engine& e, SceneObject& o, BoardShape shape,
+                              engine::Ref<engine::Material> material) {
     auto& renderer = o.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = MeshKind::Tile;
+    renderer.customMesh = &BoardMesh(e, shape);
     renderer.sharedMaterial = material;
     return renderer;
 }
 
-// A block standing on the ground: `height` units tall, `width` units wide.
-void AddBlock(Engine& e, SceneObject& o, float width, float height,
-              engine::Ref<engine::Material> material) {
-    float centre = kGroundTop + height / 2 - 1.0f;
-    AddChildMesh(e, o, "model", MeshKind::Cube, {0, centre, 0}, {width, height, width}, material);
-}
-
-// The soft shadow a pawn casts on the ground under it: one material for every pawn, made once.
+// The soft shadow cast on the ground under what stands on it: one material for all, made once.
 engine::Ref<engine::Material> ShadowMaterial(Engine& e) {
     if (auto* m = e.assets().Find<engine::Material>("material_pawn_shadow")) return m;
     auto& m = e.assets().Create<engine::Material>("material_pawn_shadow", engine::shaders::kShadow);
-    m.SetColor({0, 0, 0, 0.5f});
+    m.SetColor({0, 0, 0, 0.8f});
     return &m;
 }
 
-// A pawn: its block and, lying just above the ground, a shadow a little wider than it.
-void AddPawnLook(Engine& e, SceneObject& o, engine::Ref<engine::Material> material) {
-    AddBlock(e, o, 0.8f, 0.8f, material);
-    auto& shadow = AddChildMesh(e, o, "shadow", MeshKind::Quad, {0, kGroundTop + 0.004f - 1.0f, 0},
-                                {1.35f, 1.35f, 1}, ShadowMaterial(e));
+// Lying just above the ground under an element, `size` across, a little off towards where the
+// sun's light goes, so that it shows beside the element as well as under it.
+void AddContactShadow(Engine& e, SceneObject& o, float size) {
+    auto& shadow =
+        AddChildMesh(e, o, "shadow", MeshKind::Quad, {-0.08f, kGroundTop + 0.004f - 1.0f, 0.05f},
+                     {size, size, 1}, ShadowMaterial(e));
     shadow.transform().localRotation = engine::Quat::Euler({90, 0, 0});  // facing up
 }
 
-// A goal: its tile, framed in the colour of the pawn it waits for.
-void AddGoalLook(Engine& e, SceneObject& o, engine::Ref<engine::Material> tile,
-                 engine::Ref<engine::Material> frame) {
-    AddTile(o, tile);
-    AddChildMesh(e, o, "frame", MeshKind::Frame, {0, engine::kTileHeight * 0.35f, 0},
-                 {0.86f, 0.6f, 0.86f}, frame);
+// Something standing on the ground, `height` tall, drawn as `shape`, with its shadow.
+void AddStanding(Engine& e, SceneObject& o, BoardShape shape, float height, float shadow,
+                 engine::Ref<engine::Material> material) {
+    float centre = kGroundTop + height / 2 - 1.0f;
+    AddChildMesh(e, o, "model", BoardMesh(e, shape), {0, centre, 0}, {1, 1, 1}, material);
+    AddContactShadow(e, o, shadow);
+}
+
+// A goal: its tile, with the frame and mark of the pawn it waits for.
+void AddGoalLook(Engine& e, SceneObject& o, bool red, engine::Ref<engine::Material> tile,
+                 engine::Ref<engine::Material> marks) {
+    AddTile(e, o, BoardShape::PlainTile, tile);
+    AddChildMesh(e, o, "frame",
+                 BoardMesh(e, red ? BoardShape::RedGoalMarks : BoardShape::BlueGoalMarks),
+                 {0, 0, 0}, {1, 1, 1}, marks);
 }
 
 void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
     auto& m = kit.materials;
     switch (role) {
-        case CellRole::Ground:
-            AddTile(o, m.at("ground"));
+        case CellRole::Ground: {
+            auto& world = o.AddComponent<WorldGround>();
+            world.looks = kit.groundLooks;
+            world.tile = &AddTile(e, o, BoardShape::PlainTile, m.at("ground"));
             break;
+        }
         case CellRole::RedGoal:
-            AddGoalLook(e, o, m.at("red_goal"), m.at("red_pawn"));
+            AddGoalLook(e, o, true, m.at("red_goal"), m.at("red_pawn"));
             break;
         case CellRole::BlueGoal:
-            AddGoalLook(e, o, m.at("blue_goal"), m.at("blue_pawn"));
+            AddGoalLook(e, o, false, m.at("blue_goal"), m.at("blue_pawn"));
             break;
         case CellRole::Switch:
-            AddTile(o, m.at("switch"));
+            AddTile(e, o, BoardShape::SwitchTile, m.at("switch"));
             break;
         case CellRole::Fragile:
-            AddTile(o, m.at("fragile")).mesh = MeshKind::SplitTile;  // split: it may break
+            AddTile(e, o, BoardShape::FragileTile, m.at("fragile"));
             break;
         case CellRole::Door:
-            AddBlock(e, o, 0.9f, 0.9f, m.at("door"));
+            AddStanding(e, o, BoardShape::Door, 0.9f, 1.55f, m.at("door"));
             break;
         case CellRole::Wall:
-            AddBlock(e, o, 1.0f, 1.05f, m.at("wall"));  // low enough to show a pawn behind it
+            // Low enough to show a pawn behind it.
+            AddStanding(e, o, BoardShape::Wall, 1.05f, 1.7f, m.at("wall"));
             break;
         case CellRole::RedPawn:
-            AddPawnLook(e, o, m.at("red_pawn"));
+            AddStanding(e, o, BoardShape::RedPawn, 0.8f, 1.5f, m.at("red_pawn"));
             break;
         case CellRole::BluePawn:
-            AddPawnLook(e, o, m.at("blue_pawn"));
+            AddStanding(e, o, BoardShape::BluePawn, 0.8f, 1.5f, m.at("blue_pawn"));
             break;
         case CellRole::Hole:
             break;
@@ -104,6 +115,15 @@ engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* n
     auto& renderer = model.AddComponent<engine::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.sharedMaterial = material;
+    return renderer;
+}
+
+engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* name,
+                                   engine::Mesh& mesh, Vec3 localPosition, Vec3 scale,
+                                   engine::Ref<engine::Material> material) {
+    engine::MeshRenderer& renderer =
+        AddChildMesh(e, parent, name, MeshKind::Cube, localPosition, scale, material);
+    renderer.customMesh = &mesh;
     return renderer;
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 class Engine;
 class Material;
+class Mesh;
 class MeshRenderer;
 class SceneObject;
 class Template;
@@ -26,6 +27,11 @@ engine::MeshRenderer& AddChildMesh(engine::Engine& engine, engine::SceneObject& 
                                    const char* name, engine::MeshKind mesh,
                                    engine::Vec3 localPosition, engine::Vec3 scale,
                                    engine::Ref<engine::Material> material);
+
+// The same, drawing a mesh made in code.
+engine::MeshRenderer& AddChildMesh(engine::Engine& engine, engine::SceneObject& parent,
+                                   const char* name, engine::Mesh& mesh, engine::Vec3 localPosition,
+                                   engine::Vec3 scale, engine::Ref<engine::Material> material);
 
 engine::Template& CreateCellTemplate(engine::Engine& engine, BoardKit& kit, CellRole role,
                                      const std::string& name);

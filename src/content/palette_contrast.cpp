@@ -109,8 +109,20 @@ double ColorDifference(SrgbColor first, SrgbColor second) {
 
 const std::vector<ContrastPair>& BoardContrastPairs() {
     static const std::vector<ContrastPair> pairs = {
-        {"red_pawn", "blue_pawn", 25}, {"red_pawn", "ground", 25}, {"blue_pawn", "ground", 25},
-        {"red_goal", "blue_goal", 15}, {"red_goal", "ground", 15}, {"blue_goal", "ground", 15},
+        {"red_pawn", "blue_pawn", 25},
+        {"red_pawn", "ground", 25},
+        {"blue_pawn", "ground", 25},
+        {"red_goal", "blue_goal", 15},
+        {"red_goal", "ground", 15},
+        {"blue_goal", "ground", 15},
+        // The worlds' own ground: grass, ice and stone. A goal there is told by its frame and
+        // mark, drawn in its pawn's colour, so it is the pawns' colours that must stand out.
+        {"red_pawn", "grass", 25},
+        {"blue_pawn", "grass", 25},
+        {"red_pawn", "ice", 25},
+        {"blue_pawn", "ice", 25},
+        {"red_pawn", "stone", 25},
+        {"blue_pawn", "stone", 25},
     };
     return pairs;
 }

@@ -31,7 +31,8 @@ struct ContrastPair {
 };
 
 // The pairs every palette must keep apart: the two pawns, the two goals, and each of them against
-// the ground they stand on.
+// the ground they stand on; and the pawns (whose colours also mark the goals) against each
+// world's grass, ice and stone.
 const std::vector<ContrastPair>& BoardContrastPairs();
 
 struct PairContrast {

@@ -9,6 +9,7 @@
 #include "board/level.hpp"
 #include "colors/color_label.hpp"
 #include "colors/color_palette.hpp"
+#include "content/ground_looks.hpp"
 #include "content/json_file.hpp"
 #include "content/level_board.hpp"
 #include "content/level_file.hpp"
@@ -278,6 +279,9 @@ struct Loader {
                        : "must be false in a world of the world list");
         if (std::string picture = OptionalString(doc, file, "worldImage"); !picture.empty())
             world.worldImage = Picture(file, "worldImage", picture);
+        world.ground = OptionalString(doc, file, "ground");
+        if (!IsGroundStyle(world.ground))
+            Fail(file, "ground", "must be \"grass\", \"ice\" or \"stone\"");
         world.worldSkybox = Sky(doc, file, key);
         world.worldSoundtrackName = OptionalString(doc, file, "worldSoundtrack");
         if (!world.worldSoundtrackName.empty()) {

@@ -4,6 +4,7 @@
 
 #include "board/level_solver.hpp"
 #include "content/check_context.hpp"
+#include "content/ground_looks.hpp"
 #include "content/level_board.hpp"
 #include "content/level_generator.hpp"
 #include "content/palette_contrast.hpp"
@@ -93,6 +94,11 @@ void WorldCheck::CheckWorld(const std::string& rel, Role role) {
     else
         c_.CheckImage(rel, "worldImage", image->get<std::string>());
 
+    if (auto ground = w.find("ground");
+        ground != w.end() && !ground->is_null() &&
+        (!ground->is_string() || ground->get<std::string>().empty() ||
+         !IsGroundStyle(ground->get<std::string>())))
+        c_.Problem(rel, "ground", "must be \"grass\", \"ice\" or \"stone\"");
     CheckSkybox(w, rel);
     auto music = w.find("worldSoundtrack");
     if (music != w.end() && music->is_string())

@@ -42,6 +42,8 @@ class LevelsList : public engine::Asset, public WorldSkybox {
     engine::Ref<ColorPalette> freeColorReward;
     engine::Ref<ColorPalette> completionColorReward;
     engine::Ref<ColorPalette> perfectScoreColorReward;
+    // The look of the world's plain ground: "grass", "ice", "stone", or "" for the plain tile.
+    std::string ground;
 
     std::string FallbackWorldTitle() const;
     int WorldNumber() const { return worldNumber_; }

@@ -29,6 +29,7 @@ void BuildLevelScene(engine::Engine& engine, BoardKit& kit, LanguageList& langua
     level.optimumNumOfSteps = options.optimum;
     LevelsList& world = FindOrCreate<LevelsList>(engine, "SingleLevelWorld");
     if (world.GetNumberOfLevels() == 0) world.AddLevel(level);
+    world.ground = options.ground;
     progress->worlds->assetsList = {engine::Ref<engine::Asset>(&world)};
     progress->currentWorld->value = 0;
     progress->currentLevel->value = 1;

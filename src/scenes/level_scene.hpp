@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/level_image.hpp"
 
 namespace engine {
@@ -17,6 +19,8 @@ struct LevelSceneOptions {
     LevelImage level;
     // The level's optimum number of steps (0: unknown, every win counts as over it).
     int optimum = 0;
+    // The look of the board's plain ground ("grass", "ice", "stone"; "" the plain tile).
+    std::string ground;
     // The keyboard scheme (E, D, Q, A) and the scene keys; off for scripted runs that raise the
     // move requests themselves.
     bool keyboard = true;

@@ -6,6 +6,7 @@
 #include "board/grid_manager.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "content/board_kit.hpp"
+#include "content/ground_looks.hpp"
 #include "core/asset_holder.hpp"
 #include "core/object_holder_publisher.hpp"
 #include "engine/canvas/button.hpp"
@@ -90,8 +91,8 @@ CameraController& BuildCameraAndSky(Engine& e, BoardKit& kit) {
 
     auto& settings = e.Get<engine::RenderSettings>();
     // Soft light: tops of tiles show their own colour, sides fall into shade.
-    settings.ambientIntensity = 0.5f;
-    settings.sunIntensity = 0.55f;
+    settings.ambientIntensity = 0.55f;
+    settings.sunIntensity = 0.62f;
     // Most of the ambient light is the same under every palette: a night sky dims the board a
     // little but keeps its colours readable.
     settings.ambientWithoutSky = {0.42f, 0.42f, 0.44f, 1};
@@ -139,7 +140,7 @@ PlayerObject& BuildPawns(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Pawns");
     auto& line = o.AddComponent<engine::LineRenderer>();
     line.sharedMaterial = kit.materials.at("bond");
-    line.startWidth = line.endWidth = 0.17f;
+    line.startWidth = line.endWidth = 0.22f;
     auto& player = o.AddComponent<PlayerObject>();
     // The bond joins the middles of the two blocks, which hang below their objects' origins.
     player.yOffset = -0.4f;
@@ -269,6 +270,12 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     InstallSaveLoadManager(engine, progress);
     WireLevelAudio(engine, kit);
     CameraController& camera = BuildCameraAndSky(engine, kit);
+    // Plain ground takes the look of the world being played.
+    if (GroundLooks* grounds = kit.groundLooks.get()) {
+        grounds->currentWorld = progress.currentWorld;
+        grounds->bonusWorld = progress.bonusWorld;
+        grounds->worlds = progress.worlds;
+    }
     PlayerObject& pawns = BuildPawns(engine, kit);
     GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
 
