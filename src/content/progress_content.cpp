@@ -77,6 +77,22 @@ std::string OptionalString(const json& doc, const std::string& file, const std::
     return it->get<std::string>();
 }
 
+// An address that may be left empty: absent, null or "" all mean none.
+std::string LinkAddress(const json& links, const std::string& file, const std::string& key) {
+    auto it = links.find(key);
+    if (it == links.end() || it->is_null()) return "";
+    if (!it->is_string()) Fail(file, "links." + key, "must be a string (empty for no link)");
+    return it->get<std::string>();
+}
+
+GameLinks ReadLinks(const json& game, const std::string& file) {
+    auto it = game.find("links");
+    if (it == game.end() || it->is_null()) return {};
+    if (!it->is_object()) Fail(file, "links", "must be an object of addresses");
+    return {LinkAddress(*it, file, "moreGames"), LinkAddress(*it, file, "maker"),
+            LinkAddress(*it, file, "artist")};
+}
+
 bool Bool(const json& doc, const std::string& file, const std::string& key, bool fallback,
           const std::string& at = "") {
     auto it = doc.find(key);
@@ -364,6 +380,7 @@ ProgressContentLoad LoadProgressContent(engine::Engine& engine, const std::strin
         if (!totals.text) throw ContentError{totals.error};
         kit.userSettings->localizedGameTotals = totals.text;
         out.timeServiceUrl = OptionalString(game, gameFile, "timeServiceUrl");
+        out.links = ReadLinks(game, gameFile);
         if (problems.empty()) out.kit = &kit;
     } catch (const ContentError& e) {
         problems.push_back(e.text);

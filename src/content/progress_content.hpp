@@ -15,11 +15,19 @@ class IntValue;
 class LanguageList;
 struct CellCatalogue;
 
+// The outside links of the menus (game.json's "links"); an empty address hides its button.
+struct GameLinks {
+    std::string moreGames;
+    std::string maker;
+    std::string artist;
+};
+
 struct ProgressContentLoad {
     ProgressKit* kit = nullptr;  // null when loading failed
     // When kit is null: "FILE: field: problem", one line per problem ('\n' between them).
     std::string error;
     std::string timeServiceUrl;  // game.json's date service address ("" for none)
+    GameLinks links;
 };
 
 // Reads DIR/game.json and what it names: the colour labels, the palettes, the worlds (with their

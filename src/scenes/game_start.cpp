@@ -29,6 +29,7 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
     if (!looks.list) return {std::nullopt, looks.error};
     content.looks = looks.list;
     content.timeServiceUrl = progress.timeServiceUrl;
+    content.links = progress.links;
     MenuContentLoad menu = LoadMenuContent(e, dir, *content.board.languages);
     if (!menu.content) return {std::nullopt, menu.error};
     content.menu = std::move(*menu.content);
@@ -48,6 +49,9 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
         menu.kit = content.progress;
         menu.menu = &content.menu;
         menu.languages = content.board.languages;
+        menu.moreGamesUrl = content.links.moreGames;
+        menu.makerUrl = content.links.maker;
+        menu.artistUrl = content.links.artist;
         BuildMenuScene(en, menu);
     });
     PlaySceneOptions options = play;

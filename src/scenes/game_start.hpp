@@ -5,6 +5,7 @@
 
 #include "content/board_content.hpp"
 #include "content/menu_content.hpp"
+#include "content/progress_content.hpp"
 #include "scenes/play_scene.hpp"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct GameContent {
     // The menu's texts and pictures.
     MenuContent menu;
     std::string timeServiceUrl;  // game.json's date service address ("" for none)
+    GameLinks links;             // the menus' outside links ("" hides a button)
 };
 
 struct GameContentLoad {

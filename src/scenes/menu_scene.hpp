@@ -18,9 +18,10 @@ struct MenuSceneAssets {
     ProgressKit* kit = nullptr;
     const MenuContent* menu = nullptr;
     LanguageList* languages = nullptr;
-    std::string moreGamesUrl = "https://tandem-game.example/more-games";
-    std::string makerUrl = "https://tandem-game.example/maker";
-    std::string artistUrl = "https://tandem-game.example/artist";
+    // The outside links; a button whose address is empty is not shown.
+    std::string moreGamesUrl;
+    std::string makerUrl;
+    std::string artistUrl;
 };
 
 // Scene 0: camera and sky, the splash (once per run), and the menu pages on one sliding canvas:

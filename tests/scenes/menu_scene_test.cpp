@@ -65,7 +65,8 @@ struct MenuRun {
     GameContent content;
     int playLoads = 0;
 
-    explicit MenuRun(void (*seed)(KeyValueStore&) = nullptr, bool realPlayScene = false) {
+    explicit MenuRun(void (*seed)(KeyValueStore&) = nullptr, bool realPlayScene = false,
+                     const GameLinks* links = nullptr) {
         e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
         input = &e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
         store =
@@ -79,6 +80,7 @@ struct MenuRun {
             return;
         }
         content = std::move(*load.content);
+        if (links) content.links = *links;
         StartGame(e, content, PlaySceneOptions{}, false, 0);
         if (!realPlayScene) e.scenes().Register(1, [this](engine::Engine&) { ++playLoads; });
         // The splash (the first visit of a run shows it) is over and the menu takes input.
@@ -211,6 +213,18 @@ TEST(MenuScene, ContinueFollowsTheStoredProgressNotTheWorldsBrowsed) {
     EXPECT_EQ(run.kit().currentWorld->value, 0);
     EXPECT_FALSE(run.kit().bonusWorld->value);
     EXPECT_EQ(run.kit().currentLevel->value, 6);
+}
+
+TEST(MenuScene, ALinkWithoutAnAddressIsNotShown) {
+    MenuRun shipped;
+    for (const char* link : {"MoreGames", "Maker", "Artist"})
+        EXPECT_FALSE(shipped.Find("Home", link)->activeInHierarchy()) << link;
+
+    GameLinks links{"https://more.invalid/", "", "https://artist.invalid/"};
+    MenuRun some(nullptr, false, &links);
+    EXPECT_TRUE(some.Find("Home", "MoreGames")->activeInHierarchy());
+    EXPECT_FALSE(some.Find("Home", "Maker")->activeInHierarchy());
+    EXPECT_TRUE(some.Find("Home", "Artist")->activeInHierarchy());
 }
 
 TEST(MenuScene, ASwipeOnTheWorldCardTurnsTheWorldsInsteadOfOpeningOne) {

@@ -91,6 +91,9 @@ void AddLinks(MenuBuilder& b, engine::Transform& t, HomeUI& home) {
     });
     for (engine::Button* link : {&more, &maker, &artist})
         b.mirror->Place(*link->GetComponent<engine::RectTransform>());
+    more.gameObject().SetActive(!home.moreGamesUrl.empty());
+    maker.gameObject().SetActive(!home.twitter.empty());
+    artist.gameObject().SetActive(!home.instagram.empty());
 
     engine::Text& credit = b.style.SkyText(t, "Credit", {1000, 70}, {0, -880}, 34, "sky_bottom");
     home.byOrlenbyText = credit;

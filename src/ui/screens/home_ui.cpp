@@ -89,15 +89,15 @@ void HomeUI::ContinueButton() {
 }
 
 void HomeUI::MoreGamesButton() {
-    engine().Get<engine::UrlOpener>().Open(moreGamesUrl);
+    if (!moreGamesUrl.empty()) engine().Get<engine::UrlOpener>().Open(moreGamesUrl);
 }
 
 void HomeUI::TwitterButton() {
-    engine().Get<engine::UrlOpener>().Open(twitter);
+    if (!twitter.empty()) engine().Get<engine::UrlOpener>().Open(twitter);
 }
 
 void HomeUI::InstagramButton() {
-    engine().Get<engine::UrlOpener>().Open(instagram);
+    if (!instagram.empty()) engine().Get<engine::UrlOpener>().Open(instagram);
 }
 
 void HomeUI::UpdateLanguage() {

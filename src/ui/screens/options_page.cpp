@@ -80,7 +80,7 @@ void OptionsPage::GoHome() {
 }
 
 void OptionsPage::GoToURL(const std::string& url) {
-    engine().Get<engine::UrlOpener>().Open(url);
+    if (!url.empty()) engine().Get<engine::UrlOpener>().Open(url);
 }
 
 void OptionsPage::LocalizeText() {

@@ -1,8 +1,12 @@
 #include "ui/screens/splash_screen.hpp"
 
+#include "audio/audio_manager.hpp"
 #include "core/bool_value.hpp"
+#include "core/live_component.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene_object.hpp"
+#include "engine/time.hpp"
 #include "localization/localization_manager.hpp"
 #include "ui/screens/screen_tweens.hpp"
 
@@ -30,6 +34,8 @@ void SplashScreen::Start() {
     SetShown(text.get(), false);
     currentLanguageRef_ = engine().Get<LocalizationManager>().GetLanguage();
     if (shownThisRun) shownThisRun->value = true;
+    ended_ = false;
+    playingFor_ = 0;
     if (elements.empty()) {
         EndSplashScreen();
         return;
@@ -161,7 +167,28 @@ void SplashScreen::AnimateOut() {
     fade_ = FadeGroup(*group, 0, fadeTime).OnComplete([this] { TransitionHoldTime(); });
 }
 
+void SplashScreen::Update() {
+    if (ended_) return;
+    playingFor_ += engine().time().unscaledDeltaTime();
+    if (playingFor_ < kSkippableAfter) return;
+    const engine::Input& input = engine().Get<engine::Input>();
+    bool touched = false;
+    for (const engine::Touch& t : input.touches())
+        touched = touched || t.phase == engine::TouchPhase::Began;
+    if (!touched && !input.pointerWentDown() && !input.anyKeyDown()) return;
+    // Skipped: what is under way stops, a sound of the splash included, and the splash ends.
+    StopAllRoutines();
+    fade_.Kill();
+    if (engine::AudioSource* source = audioSource.get()) source->Stop();
+    EndSplashScreen();
+}
+
+void SplashScreen::PlayMusic(Sound* musicSound) {
+    if (AudioManager* audio = FindLive<AudioManager>(engine())) audio->PlayMusic(musicSound);
+}
+
 void SplashScreen::EndSplashScreen() {
+    ended_ = true;
     endOfSplashScreen.Invoke();
     engine::CanvasGroup* group = canvasGroup.get();
     if (!group) {

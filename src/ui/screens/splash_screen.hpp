@@ -19,6 +19,7 @@
 namespace tandem {
 
 class BoolValue;
+class Sound;
 
 enum class SplashScreenElementType { Image = 0, Text = 1, Audio = 2, ImageAndText = 3 };
 
@@ -35,7 +36,7 @@ struct SplashScreenElement {
 // The start-up sequence: each element fades in, rests and fades out, with a pause before each
 // and after the last; then the end response runs and the splash fades away. It plays once per
 // run (`shownThisRun`, a run-long flag, says it has begun): a later start goes straight to the
-// end response.
+// end response. After its first second a tap, a click or a key skips to the end.
 class SplashScreen : public engine::Component {
   public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
@@ -58,11 +59,17 @@ class SplashScreen : public engine::Component {
     void ElementHoldTime();
     void AnimateOut();
     void EndSplashScreen();
+    // Asks the game's audio manager to play `musicSound` as the music (for the end response).
+    void PlayMusic(Sound* musicSound);
+
+    // Seconds after the start before a tap, a click or a key skips the splash.
+    static constexpr float kSkippableAfter = 1.0f;
 
     int elementsCounter() const { return elementsCounter_; }
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
     engine::Routine HoldTimeLoop(float holdTime, std::function<void()> afterWait);
@@ -72,6 +79,8 @@ class SplashScreen : public engine::Component {
 
     engine::Ref<Language> currentLanguageRef_;  // the language when the splash began
     int elementsCounter_ = -1;
+    float playingFor_ = 0;
+    bool ended_ = true;  // not playing: not yet begun, or the end response has run
     engine::TweenHandle fade_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "backend/headless/headless_input.hpp"
 #include "core/bool_value.hpp"
 #include "ui/ui_fixture.hpp"
 
@@ -89,6 +90,38 @@ TEST(SplashScreen, EndsAfterEveryPauseFadeAndRestThenFadesAway) {
 
 // A picture read when first needed is decoded half-way through the pause before its element,
 // while nothing shows it yet, not in the frame that first draws it.
+TEST(SplashScreen, ATapAClickOrAKeySkipsItAfterItsFirstSecond) {
+    using Press = void (*)(engine::HeadlessInput&);
+    const std::pair<const char*, Press> presses[] = {
+        {"tap",
+         [](engine::HeadlessInput& in) {
+             in.TouchDown(1, {100, 100});
+         }},
+        {"click",
+         [](engine::HeadlessInput& in) {
+             in.PointerDown({100, 100});
+         }},
+        {"key", [](engine::HeadlessInput& in) { in.KeyDown(engine::Key::Space); }},
+    };
+    for (const auto& [what, press] : presses) {
+        SplashRun run({Element(SplashScreenElementType::Image, 5)});
+        auto& input =
+            run.engine.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+        run.runner.AdvanceSeconds(0.5f);
+        press(input);
+        run.runner.AdvanceFrames(2);
+        EXPECT_EQ(run.ended, 0) << what << ": not in the first second";
+        input.Queue(engine::InputEvent::LostFocus());  // let go of what was held
+        run.runner.AdvanceSeconds(1);
+        press(input);
+        run.runner.AdvanceFrames(2);
+        EXPECT_EQ(run.ended, 1) << what;
+        run.runner.AdvanceSeconds(8);
+        EXPECT_EQ(run.ended, 1) << what << ": the end runs once";
+        EXPECT_FALSE(run.splash->gameObject().activeSelf()) << what;
+    }
+}
+
 TEST(SplashScreen, EachPictureIsDecodedDuringThePauseBeforeIt) {
     struct Decode {
         double time;
