@@ -26,7 +26,7 @@ class HintMarker : public engine::Component {
     engine::Ref<engine::Material> redLook;
     engine::Ref<engine::Material> blueLook;
     // Height of the arrow above the cells' origin (the ground's top is a little above 0).
-    float arrowHeight = 0.14f;
+    float arrowHeight = 0.2f;
     // Length of the arrowhead's two strokes, in cells.
     float headLength = 0.3f;
 

@@ -34,8 +34,8 @@ HintMarker& BuildHintMarker(Engine& e, BoardKit& kit) {
     Engine::ConstructionScope scope(e);
     SceneObject& o = e.CreateObject("Hint");
     auto& arrow = o.AddComponent<engine::LineRenderer>();
-    arrow.startWidth = 0.16f;
-    arrow.endWidth = 0.16f;
+    arrow.startWidth = 0.2f;
+    arrow.endWidth = 0.2f;
     auto& marker = o.AddComponent<HintMarker>();
     marker.arrow = arrow;
     marker.redLook = kit.materials.at("red_pawn");
