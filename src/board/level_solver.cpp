@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "board/move_rules.hpp"
+#include "board/pair_distance_table.hpp"
 
 namespace tandem {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 constexpr uint32_t kBlockStates = 1u << 15;    // states per storage block
 constexpr double kMaxLoad = 0.7;               // hash table load before it doubles
 constexpr uint64_t kProgressEvery = 1u << 14;  // expansions between progress calls
-constexpr uint16_t kFar = 0xFFFF;              // no goal can be reached from the cell
 // Budgeted bytes per state besides its key and record: the hash table right after it doubled
 // (8-byte slots at load kMaxLoad / 2) and the open list's entries.
 constexpr size_t kOverheadBytes = 32;
@@ -37,7 +36,6 @@ struct Layout {
     std::vector<int32_t> fragileBit;  // key bit of a fragile cell, or -1
     std::vector<uint8_t> door;        // 1: a switch may open this cell into ground
     std::vector<CellRole> kinds;
-    std::vector<uint16_t> pairDist;  // the lower bound per placement of the pair (see below)
 
     int doorBit() const { return 2 * posBits; }
     int cell(CellIndex c) const { return c.x * columns + c.y; }
@@ -61,12 +59,10 @@ void SetPawnCell(const Layout& l, uint64_t* key, bool red, int cell) {
     key[0] = (key[0] & ~mask) | (static_cast<uint64_t>(cell) << shift);
 }
 
-// The grid ids of a packed state, as the rules read them. Without a key: the relaxed board, with
-// every door a switch could open standing open and every fragile cell intact, where a pawn and
-// the bond may do whatever they may do on the real board at any time.
+// The grid ids of a packed state, as the rules read them.
 struct PackedView {
     const Layout& layout;
-    const uint64_t* key;  // null: the relaxed board
+    const uint64_t* key;
     int red;
     int blue;
 
@@ -77,91 +73,11 @@ struct PackedView {
         if (i == red) return kRedId;
         if (i == blue) return kBlueId;
         const int32_t fragile = layout.fragileBit[static_cast<size_t>(i)];
-        if (fragile >= 0 && key && TestBit(key, fragile)) return kHoleId;
-        if (layout.door[static_cast<size_t>(i)] && (!key || TestBit(key, layout.doorBit())))
-            return kGroundId;
+        if (fragile >= 0 && TestBit(key, fragile)) return kHoleId;
+        if (layout.door[static_cast<size_t>(i)] && TestBit(key, layout.doorBit())) return kGroundId;
         return layout.ids[static_cast<size_t>(i)];
     }
 };
-
-// The twelve ring offsets of the blue pawn from the red one, numbered; -1 off the ring.
-constexpr int RingNumber(int dr, int dc) {
-    if (dr < -2 || dr > 2 || dc < -2 || dc > 2) return -1;
-    constexpr int kNumbers[5][5] = {{-1, 0, 1, 2, -1},
-                                    {3, -1, -1, -1, 4},
-                                    {5, -1, -1, -1, 6},
-                                    {7, -1, -1, -1, 8},
-                                    {-1, 9, 10, 11, -1}};
-    return kNumbers[dr + 2][dc + 2];
-}
-constexpr CellIndex kRingOffsets[12] = {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 2}, {0, -2},
-                                        {0, 2},   {1, -2}, {1, 2},  {2, -1},  {2, 0},  {2, 1}};
-
-// The lower bound: for every placement of the pair (the red pawn's cell and the blue pawn's ring
-// offset), the fewest moves to a winning placement on the relaxed board, found by a breadth-first
-// search backwards from the winning placements. Every real move is a move of the relaxed board,
-// so the bound never overestimates, and it changes by at most one per move. kFar: no win at all.
-std::vector<uint16_t> PairDistances(const Layout& l) {
-    const size_t cells = l.ids.size();
-    const size_t nodes = cells * 12;
-    // Moves into each placement (reverse edges), as compressed lists.
-    std::vector<uint32_t> firstIn(nodes + 1, 0);
-    std::vector<std::pair<uint32_t, uint32_t>> edges;  // (to, from)
-    for (size_t red = 0; red < cells; ++red) {
-        const CellIndex r = l.index(static_cast<int>(red));
-        for (int k = 0; k < 12; ++k) {
-            const CellIndex b{r.x + kRingOffsets[k].x, r.y + kRingOffsets[k].y};
-            if (b.x < 0 || b.x >= l.rows || b.y < 0 || b.y >= l.columns) continue;
-            const PackedView view{l, nullptr, static_cast<int>(red), l.cell(b)};
-            for (MoveToken move : kAllMoves) {
-                const bool movesRed = MovesRed(move);
-                const CellIndex from = movesRed ? r : b;
-                const CellIndex anchor = movesRed ? b : r;
-                const auto step =
-                    ChooseStep(CallFor(move).forward, from.x - anchor.x, from.y - anchor.y);
-                if (!step) continue;
-                const StepCheck check = CheckStep(view, from, *step, anchor);
-                if (!check.allowed()) continue;
-                const CellIndex nr = movesRed ? check.to : r;
-                const CellIndex nb = movesRed ? b : check.to;
-                const int ring = RingNumber(nb.x - nr.x, nb.y - nr.y);
-                if (ring < 0) continue;
-                edges.push_back({static_cast<uint32_t>(l.cell(nr) * 12 + ring),
-                                 static_cast<uint32_t>(red * 12 + static_cast<size_t>(k))});
-            }
-        }
-    }
-    for (const auto& e : edges) ++firstIn[e.first + 1];
-    for (size_t i = 0; i < nodes; ++i) firstIn[i + 1] += firstIn[i];
-    std::vector<uint32_t> from(edges.size());
-    std::vector<uint32_t> fill(firstIn.begin(), firstIn.end() - 1);
-    for (const auto& e : edges) from[fill[e.first]++] = e.second;
-
-    std::vector<uint16_t> dist(nodes, kFar);
-    std::deque<uint32_t> queue;
-    for (size_t red = 0; red < cells; ++red) {
-        if (!IsGoalFor(l.kinds[red], true)) continue;
-        const CellIndex r = l.index(static_cast<int>(red));
-        for (int k = 0; k < 12; ++k) {
-            const CellIndex b{r.x + kRingOffsets[k].x, r.y + kRingOffsets[k].y};
-            if (b.x < 0 || b.x >= l.rows || b.y < 0 || b.y >= l.columns) continue;
-            if (!IsGoalFor(l.kinds[static_cast<size_t>(l.cell(b))], false)) continue;
-            const uint32_t node = static_cast<uint32_t>(red * 12 + static_cast<size_t>(k));
-            dist[node] = 0;
-            queue.push_back(node);
-        }
-    }
-    while (!queue.empty()) {
-        const uint32_t node = queue.front();
-        queue.pop_front();
-        for (uint32_t e = firstIn[node]; e < firstIn[node + 1]; ++e) {
-            if (dist[from[e]] != kFar) continue;
-            dist[from[e]] = static_cast<uint16_t>(dist[node] + 1);
-            queue.push_back(from[e]);
-        }
-    }
-    return dist;
-}
 
 Layout MakeLayout(const BoardState& board) {
     Layout l;
@@ -189,8 +105,23 @@ Layout MakeLayout(const BoardState& board) {
         }
     }
     l.words = (nextBit + 63) / 64;
-    l.pairDist = PairDistances(l);
     return l;
+}
+
+// The board of the lower bound (see board/pair_distance_table.hpp): every door a switch could
+// open stands open, fragile ground is whole.
+RelaxedBoard RelaxedOf(const Layout& l) {
+    RelaxedBoard relaxed;
+    relaxed.rows = l.rows;
+    relaxed.columns = l.columns;
+    relaxed.ids = l.ids;
+    relaxed.goals.assign(l.ids.size(), 0);
+    for (size_t i = 0; i < l.ids.size(); ++i) {
+        if (l.door[i]) relaxed.ids[i] = kGroundId;
+        if (IsGoalFor(l.kinds[i], true)) relaxed.goals[i] |= RelaxedBoard::kRedGoal;
+        if (IsGoalFor(l.kinds[i], false)) relaxed.goals[i] |= RelaxedBoard::kBlueGoal;
+    }
+    return relaxed;
 }
 
 size_t BytesPerState(const Layout& l) {
@@ -208,13 +139,24 @@ constexpr int kMoveShift = 32;
 constexpr uint64_t kClosed = uint64_t{1} << 34;
 constexpr int kDepthShift = 35;
 
+constexpr int kNoLimit = PairDistanceTable::kFar - 1;
+
+// The cache's table for a relaxed board, or a table of the search's own.
+std::shared_ptr<PairDistanceTable> TableFor(SolverCache* cache, RelaxedBoard relaxed) {
+    if (!cache) return std::make_shared<PairDistanceTable>(std::move(relaxed));
+    return cache->TableFor(std::move(relaxed));
+}
+
 }  // namespace
 
 // The A* search over packed states. Solve runs it through; SolverRun a slice at a time.
 class SolverSearch {
   public:
-    SolverSearch(const BoardState& board, const SolveLimits& limits)
-        : layout_(MakeLayout(board)), limits_(limits), stride_(layout_.words + 1) {
+    SolverSearch(const BoardState& board, const SolveLimits& limits, SolverCache* cache)
+        : layout_(MakeLayout(board)),
+          distances_(TableFor(cache, RelaxedOf(layout_))),
+          limits_(limits),
+          stride_(layout_.words + 1) {
         cap_ = limits.maxStates ? limits.maxStates : CapFor(layout_, limits.maxBytes);
         cap_ = std::min<uint64_t>(cap_, std::numeric_limits<uint32_t>::max() - 1);
         start_.assign(static_cast<size_t>(layout_.words), 0);
@@ -257,14 +199,23 @@ class SolverSearch {
     }
     uint64_t& Record(uint32_t state) { return Key(state)[layout_.words]; }
     int Depth(uint32_t state) { return static_cast<int>(Record(state) >> kDepthShift); }
-    int Bound(const uint64_t* key) const {
+    // The lower bound of a state, -1 when no win is reachable from it. Exact up to `limit`;
+    // above it, any value above `limit`.
+    int Bound(const uint64_t* key, int limit = kNoLimit) {
         const int red = PawnCell(layout_, key, true);
         const CellIndex r = layout_.index(red);
         const CellIndex b = layout_.index(PawnCell(layout_, key, false));
         const int ring = RingNumber(b.x - r.x, b.y - r.y);
         if (ring < 0) return 0;  // pawns off each other's ring: no bound to offer
-        const uint16_t d = layout_.pairDist[static_cast<size_t>(red) * 12 + ring];
-        return d == kFar ? -1 : d;
+        const uint16_t d = distances_->Distance(red, ring, limit);
+        return d == PairDistanceTable::kFar ? -1 : d;
+    }
+    // The moves a state at `depth` may still take within maxOptimum.
+    int Headroom(int depth) const {
+        return limits_.maxOptimum >= 0 ? limits_.maxOptimum - depth : kNoLimit;
+    }
+    bool OverMax(int depth, int bound) const {
+        return limits_.maxOptimum >= 0 && depth + bound > limits_.maxOptimum;
     }
     bool Won(const uint64_t* key) const {
         return IsGoalFor(layout_.kinds[static_cast<size_t>(PawnCell(layout_, key, true))], true) &&
@@ -303,7 +254,8 @@ class SolverSearch {
                 }
                 const uint32_t state = static_cast<uint32_t>(stored_++);
                 if (state / kBlockStates >= blocks_.size())
-                    blocks_.push_back(std::make_unique<uint64_t[]>(kBlockStates * stride_));
+                    blocks_.push_back(
+                        std::make_unique_for_overwrite<uint64_t[]>(kBlockStates * stride_));
                 std::memcpy(Key(state), key, bytes);
                 slots_[i] = (tag << 32) | (uint64_t{state} + 1);
                 fresh = true;
@@ -339,9 +291,10 @@ class SolverSearch {
         ++queued_;
     }
 
-    // The start state; true when it decides the search at once (won, or no win anywhere).
+    // The start state; true when it decides the search at once (won, no win anywhere, or none
+    // within maxOptimum).
     bool Start(SolveResult& result) {
-        const int startBound = Bound(start_.data());
+        const int startBound = Bound(start_.data(), Headroom(0));
         bool fresh = false, ok = true;
         const uint32_t start = FindOrAdd(start_.data(), fresh, ok);
         Record(start) = 0;
@@ -350,6 +303,10 @@ class SolverSearch {
             return true;
         }
         if (startBound < 0) return true;
+        if (OverMax(0, startBound)) {
+            result.overMaxOptimum = true;
+            return true;
+        }
         Push(start, startBound);
         layer_ = static_cast<size_t>(startBound);
         child_.assign(static_cast<size_t>(layout_.words), 0);
@@ -384,6 +341,8 @@ class SolverSearch {
             }
             std::vector<uint32_t>().swap(open_[layer_]);
         }
+        // Every state within maxOptimum was seen: a longer solution may still exist.
+        result.overMaxOptimum = passedOver_;
         return true;
     }
 
@@ -427,8 +386,12 @@ class SolverSearch {
         deepest_ = std::max(deepest_, depth);
         int found = -1;
         ForEachChild(Key(state), child, [&](int m, const uint64_t* next) {
-            const int h = Bound(next);
+            const int h = Bound(next, Headroom(depth + 1));
             if (h < 0) return true;
+            if (OverMax(depth + 1, h)) {
+                passedOver_ = true;
+                return true;
+            }
             bool fresh = false, ok = true;
             const uint32_t n = FindOrAdd(next, fresh, ok);
             if (!ok) {
@@ -470,6 +433,7 @@ class SolverSearch {
     uint64_t CountShortest(const SolveResult& result);
 
     Layout layout_;
+    std::shared_ptr<PairDistanceTable> distances_;
     SolveLimits limits_;
     size_t stride_;
     uint64_t cap_ = 0;
@@ -487,6 +451,7 @@ class SolverSearch {
     size_t layer_ = 0;
     std::vector<uint64_t> child_;
     bool finished_ = false;
+    bool passedOver_ = false;  // a state was left out for needing more than maxOptimum
 };
 
 // Counts the distinct shortest move lists, layer by layer from the start, keeping only states
@@ -509,7 +474,7 @@ uint64_t SolverSearch::CountShortest(const SolveResult& result) {
             // A named copy: lambdas may not capture structured bindings before clang 16.
             const uint64_t paths = pathCount;
             ForEachChild(key.data(), child, [&](int, const uint64_t* c) {
-                const int h = Bound(c);
+                const int h = Bound(c, result.optimum - depth - 1);
                 if (h < 0 || depth + 1 + h > result.optimum) return true;
                 uint64_t& count = next[text(c)];
                 count = add(count, paths);
@@ -535,8 +500,20 @@ uint64_t DefaultStateCap(const BoardState& board, size_t maxBytes) {
     return CapFor(MakeLayout(board), maxBytes);
 }
 
-SolveResult Solve(const BoardState& board, const SolveLimits& limits) {
-    return SolverSearch(board, limits).Run();
+SolveResult Solve(const BoardState& board, const SolveLimits& limits, SolverCache* cache) {
+    return SolverSearch(board, limits, cache).Run();
+}
+
+SolverCache::SolverCache(size_t keep) : keep_(std::max<size_t>(keep, 1)) {}
+
+SolverCache::~SolverCache() = default;
+
+std::shared_ptr<PairDistanceTable> SolverCache::TableFor(RelaxedBoard relaxed) {
+    for (const auto& table : tables_)
+        if (table->board() == relaxed) return table;
+    if (tables_.size() >= keep_) tables_.erase(tables_.begin());
+    tables_.push_back(std::make_shared<PairDistanceTable>(std::move(relaxed)));
+    return tables_.back();
 }
 
 SolverRun::SolverRun(const BoardState& board, SolveLimits limits)
@@ -549,9 +526,9 @@ SolverRun& SolverRun::operator=(SolverRun&&) noexcept = default;
 bool SolverRun::Advance(uint64_t expansions) {
     if (done_) return true;
     if (!search_) {
-        // The layout (and its bound for every placement of the pair) is made in the first
-        // slice, not by whoever set the run up.
-        search_ = std::make_unique<SolverSearch>(*board_, limits_);
+        // The layout is made in the first slice, not by whoever set the run up; the bound fills
+        // in as the slices ask for it.
+        search_ = std::make_unique<SolverSearch>(*board_, limits_, nullptr);
         board_.reset();
         done_ = search_->Begin(result_);
     } else {

@@ -35,6 +35,7 @@ constexpr std::array<std::array<int, 2>, 12> kRing = {{{-2, -1},
 struct Solved {
     bool solvable = false;
     bool gaveUp = false;
+    bool longer = false;  // no solution within the length asked for (maybe none at all)
     int optimum = 0;
     uint64_t states = 0;
 };
@@ -42,11 +43,14 @@ struct Solved {
 // Drafts are small boards: a search that needs more states than this is not worth waiting for.
 constexpr uint64_t kDraftStateCap = 4'000'000;
 
-Solved Solve(const LevelBoard& board) {
+// Solves a draft, looking no further than `maxOptimum` moves: most random boards need more or
+// have no solution at all, and telling that is quicker than finding their optimum.
+Solved Solve(const LevelBoard& board, int maxOptimum, SolverCache* cache) {
     SolveLimits limits;
     limits.maxStates = kDraftStateCap;
-    SolveResult s = tandem::Solve(BoardStateOf(board), limits);
-    return {s.solved(), s.gaveUp, s.optimum, s.statesVisited};
+    limits.maxOptimum = maxOptimum;
+    SolveResult s = tandem::Solve(BoardStateOf(board), limits, cache);
+    return {s.solved(), s.gaveUp, s.overMaxOptimum, s.optimum, s.statesVisited};
 }
 
 void SetRole(LevelBoard& board, size_t i, CellRole role, const CellCatalogue& catalogue) {
@@ -219,8 +223,10 @@ LevelBoard WithoutFeature(const LevelBoard& board, BoardFeature feature,
 }
 
 bool NeedsFeature(const LevelBoard& board, int optimum, BoardFeature feature,
-                  const CellCatalogue& catalogue) {
-    Solved without = Solve(WithoutFeature(board, feature, catalogue));
+                  const CellCatalogue& catalogue, SolverCache* cache) {
+    // Only whether the board without the feature is won within `optimum` moves, and in how
+    // many, tells the answer.
+    Solved without = Solve(WithoutFeature(board, feature, catalogue), optimum, cache);
     if (without.gaveUp) return false;  // not shown either way: the board is not kept
     return !without.solvable || without.optimum != optimum;
 }
@@ -236,19 +242,24 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
             request.onProgress(a, static_cast<int>(kept.size()));
         std::optional<LevelBoard> board = RandomBoard(request, catalogue, draw);
         if (!board) continue;
-        Solved solved = Solve(*board);
+        // The board's searches share their set-up: taking fragile ground away leaves the lower
+        // bound's board as it is, and the count of shortest solutions searches the same board.
+        SolverCache cache;
+        Solved solved = Solve(*board, request.maxOptimum, &cache);
         if (!solved.solvable || solved.optimum < request.minOptimum ||
             solved.optimum > request.maxOptimum)
             continue;
-        bool needsAll = std::all_of(
-            request.features.begin(), request.features.end(),
-            [&](BoardFeature f) { return NeedsFeature(*board, solved.optimum, f, catalogue); });
+        bool needsAll =
+            std::all_of(request.features.begin(), request.features.end(), [&](BoardFeature f) {
+                return NeedsFeature(*board, solved.optimum, f, catalogue, &cache);
+            });
         if (!needsAll) continue;
         if (!seen.insert(SymmetryKey(*board)).second) continue;
         SolveLimits counting;
         counting.maxStates = kDraftStateCap;
         counting.countShortest = true;
-        uint64_t shortest = tandem::Solve(BoardStateOf(*board), counting).shortestSolutions;
+        counting.maxOptimum = solved.optimum;
+        uint64_t shortest = tandem::Solve(BoardStateOf(*board), counting, &cache).shortestSolutions;
         kept.push_back({std::move(*board), solved.optimum, solved.states, shortest});
     }
     return kept;

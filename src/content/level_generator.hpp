@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/level_solver.hpp"
 #include "content/cell_catalogue.hpp"
 #include "content/level_board.hpp"
 
@@ -48,9 +49,10 @@ LevelBoard WithoutFeature(const LevelBoard& board, BoardFeature feature,
                           const CellCatalogue& catalogue);
 
 // Whether the board's shortest solutions need the feature: taking it away changes the optimum
-// or makes the board unsolvable. `optimum` is the board's own.
+// or makes the board unsolvable. `optimum` is the board's own. Searches of the same candidate
+// may share a `cache` (see SolverCache).
 bool NeedsFeature(const LevelBoard& board, int optimum, BoardFeature feature,
-                  const CellCatalogue& catalogue);
+                  const CellCatalogue& catalogue, SolverCache* cache = nullptr);
 
 // Random boards of the asked size, solved, kept when the optimum lies in the range and they
 // need every feature asked for; none uses a feature not asked for, and no two are the same board
