@@ -46,7 +46,7 @@ class ClickInput : public engine::Component, public IPlayerInput {
     void LeftPawnMove(bool forward);
     // The tap animation on `button` (a control button's rectangle).
     void AnimateClick(engine::RectTransform& button);
-    void ShowControlHint();
+    void ShowControlHint() override;
     void KillHintSequence();
 
     bool canMoveNow() const { return canMove_; }

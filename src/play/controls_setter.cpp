@@ -62,6 +62,15 @@ void ControlsSetter::ActivateControls(bool ready) {
     Apply(ready && !winLevel_ && !held_);
 }
 
+void ControlsSetter::ShowControlHint() {
+    if (IPlayerInput* input = activeInput()) input->ShowControlHint();
+}
+
+int ControlsSetter::scheme() const {
+    int type = inputType ? inputType->value : 2;
+    return type == 0 || type == 1 ? type : 2;
+}
+
 void ControlsSetter::Hold(bool held) {
     held_ = held;
     Apply(lastReady_ && !winLevel_ && !held_);

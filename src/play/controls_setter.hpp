@@ -41,6 +41,10 @@ class ControlsSetter : public engine::Component {
     // A panel covers the board (the options): every scheme waits, whatever the pawns do, until
     // it goes.
     void Hold(bool held);
+    // The active scheme shows how it is played.
+    void ShowControlHint();
+    // 0 tap, 1 swipe, 2 four keys: the scheme in use.
+    int scheme() const;
     void WinLevel() { winLevel_ = true; }
     void PlayerReady() { winLevel_ = false; }
 

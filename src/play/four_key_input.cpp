@@ -159,6 +159,11 @@ void FourKeyInput::ShakeButton(engine::Button& button) {
     }
 }
 
+void FourKeyInput::ShowControlHint() {
+    for (const ButtonHome& home : homes_)
+        if (engine::Button* button = home.button.get()) ShakeButton(*button);
+}
+
 void FourKeyInput::Raise(const engine::Ref<GameEvent>& event) const {
     if (canMove_ && event) event->Raise();
 }

@@ -50,6 +50,8 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     void CheckPositionOfBox();
     void ResetBoxPosition();
     void ShakeButton(engine::Button& button);
+    // Every button of the box shakes once: here are the keys.
+    void ShowControlHint() override;
     void RightPawnMove(bool forward);
     void LeftPawnMove(bool forward);
 

@@ -8,6 +8,8 @@ class IPlayerInput {
     virtual ~IPlayerInput() = default;
 
     virtual void PlayerReady(bool isReady) = 0;
+    // Shows how the scheme is played (its controls light up or move); nothing by default.
+    virtual void ShowControlHint() {}
 };
 
 }  // namespace tandem

@@ -47,7 +47,7 @@ class SwipeInput : public engine::Component, public IPlayerInput {
     void AnimateSide(bool doMove);
     void CalculateSwipe();
     void AnimateClick(bool begin, engine::CanvasGroup& side);
-    void ShowControlHint();
+    void ShowControlHint() override;
     void KillHintSequence();
 
     bool canMoveNow() const { return canMove_; }

@@ -316,6 +316,17 @@ void SaveLoadManager::SaveCurrentColor() {
     store().SetString(store_keys::kEquippedPalette, palette->name());
 }
 
+int SaveLoadManager::TipsSeen() {
+    return StoredInt(store(), "TipsSeen", 0);
+}
+
+void SaveLoadManager::SaveTipsSeen(int tips) {
+    engine::KeyValueStore& s = store();
+    engine::StoreTransaction together(s);
+    // Another game on the same store may have shown other lessons meanwhile.
+    s.SetInt("TipsSeen", StoredInt(s, "TipsSeen", 0) | tips);
+}
+
 int SaveLoadManager::LevelsPassed(const std::string& worldname) {
     return StoredInt(store(), worldname, 0);
 }

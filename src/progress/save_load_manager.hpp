@@ -69,6 +69,10 @@ class SaveLoadManager : public engine::Subsystem {
     void SaveCurrentColor();
 
     int LevelsPassed(const std::string& worldname);
+    // The first steps' lessons the player has seen, one bit each (key "TipsSeen"; a store from
+    // before the lessons has none seen). Seeing one adds its bits to the stored ones.
+    int TipsSeen();
+    void SaveTipsSeen(int tips);
     int CurrentLevel(const std::string& worldname);
     int LoadNumberOfSteps(const std::string& worldName, int levelNumber);
     // Hints used on a level, stored under the key of its steps followed by "Hints"

@@ -22,8 +22,10 @@
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
 #include "localization/localization_manager.hpp"
+#include "localization/localized_text_object.hpp"
 #include "localization/system_language.hpp"
 #include "play/controls_setter.hpp"
+#include "play/first_steps.hpp"
 #include "play/four_key_input.hpp"
 #include "play/game_brain.hpp"
 #include "play/level_history.hpp"
@@ -263,6 +265,23 @@ void BuildKeyboardFocus(Engine& e) {
     navigator.frameMargin = 14;
 }
 
+// A new player's lessons, each said once: the controls on the first level, then what doors,
+// switches and fragile ground do on the first board that has them.
+void WireFirstSteps(SceneObject& o, BoardKit& kit, GameBrain& brain, ControlsSetter& controls) {
+    auto& lessons = o.AddComponent<FirstSteps>();
+    lessons.controls = controls;
+    lessons.brain = brain;
+    lessons.currentLanguage = kit.currentLanguage;
+    lessons.tapTip = kit.Text("tip_tap");
+    lessons.swipeTip = kit.Text("tip_swipe");
+    lessons.fourKeysTip = kit.Text("tip_four_keys");
+    lessons.doorTip = kit.Text("tip_door");
+    lessons.switchTip = kit.Text("tip_switch");
+    lessons.fragileTip = kit.Text("tip_fragile");
+    Ref<FirstSteps> l(&lessons);
+    Call(o, kit.levelReady, l, [](FirstSteps& x) { x.LevelReady(); });
+}
+
 }  // namespace
 
 void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
@@ -310,6 +329,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     SceneObject& flow = brain.gameObject();
     WireLevelFlow(flow, kit, brain, *hud.manager, camera);
     WireLevelCompleteNotice(flow, kit, brain);
+    WireFirstSteps(flow, kit, brain, controls);
     WireLevelFlowScreens(brain, box, cover);
     if (progress.userSettings) WireRewardAnnouncements(*progress.userSettings, box);
     const UndoAndHint undo = WireUndoAndHint(engine, kit, brain, pawns, hud, options.saveProgress);

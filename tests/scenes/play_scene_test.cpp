@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/asset_holder.hpp"
+#include "core/data_assets_list.hpp"
 #include "core/live_component.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
+#include "play/first_steps.hpp"
+#include "play/swipe_input.hpp"
 #include "play_scene_fixture.hpp"
 #include "scenes/level_complete_notice.hpp"
 #include "ui/dialogue_box.hpp"
@@ -148,6 +151,68 @@ TEST_F(PlaySceneTest, TheLevelCompleteMomentSaysHowTheWinCompares) {
     auto* notice = e.FindObjectOfType<NonInteractiveMessage>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->textMessage->text.rfind("Perfect! ", 0), 0u) << notice->textMessage->text;
+}
+
+// The notice is up (or coming up) with some text; "" when it is not.
+std::string NoticeText(PlayRun& t) {
+    auto* notice = t.e.FindObjectOfType<NonInteractiveMessage>();
+    if (!notice || !notice->popupCanvasGroup || notice->popupCanvasGroup->alpha <= 0) return "";
+    return notice->textMessage->text;
+}
+
+// The first level teaches the controls of the scheme in use, once: the store remembers it, so
+// neither a restart nor the next game says it again.
+TEST(FirstSteps, TheFirstLevelTeachesTheControlsOnce) {
+    testing_support::TempDir keep;
+    const std::string tips[] = {"Tap the right half", "Swipe up or down", "E and D turn red"};
+    for (int scheme = 0; scheme < 3; ++scheme) {
+        SCOPED_TRACE(tips[scheme]);
+        PlayRun t;
+        t.Load([scheme](engine::KeyValueStore& s) { s.SetInt("Input", scheme); });
+        t.Start();
+        ASSERT_TRUE(t.WaitForInput());
+        EXPECT_EQ(NoticeText(t).rfind(tips[scheme], 0), 0u) << NoticeText(t);
+        EXPECT_EQ(t.Stored("TipsSeen"), FirstSteps::kControls);
+        if (scheme == 1) {
+            auto* swipe = t.e.FindObjectOfType<SwipeInput>();
+            EXPECT_TRUE(swipe && swipe->hintShowing()) << "the gesture shows at once";
+        }
+        t.runner.AdvanceSeconds(8);
+        t.Brain()->RestartLevel();
+        ASSERT_TRUE(t.WaitForInput());
+        EXPECT_EQ(NoticeText(t), "") << "said once";
+    }
+}
+
+// The first board with a switch and doors says what they do, once, for a player whose store
+// is older than the lessons (no "TipsSeen" key) as for a new one.
+TEST(FirstSteps, TheFirstBoardWithDoorsSaysWhatTheyDoOnce) {
+    PlayRun probe;
+    probe.Load();
+    int world = -1, level = 0;
+    std::string key;
+    const auto& worlds = probe.progress().worlds->assetsList;
+    for (int w = 0; w < static_cast<int>(worlds.size()) && !level; ++w) {
+        auto* list = dynamic_cast<LevelsList*>(worlds[size_t(w)].get());
+        for (int i = 0; i < list->GetNumberOfLevels() && !level; ++i) {
+            BoardLoad board =
+                BoardOfLevelImage(*list->GetLevel(i), probe.content.board.catalogue, "level");
+            if (board.board && !BoardStateOf(*board.board).doors.empty())
+                world = w, level = i + 1, key = list->FallbackWorldTitle();
+        }
+    }
+    ASSERT_GT(level, 0) << "some level has doors";
+    PlayRun t;
+    t.Load([&](engine::KeyValueStore& s) { SeedProgress(s, world, key, level, {}); });
+    t.Start();
+    ASSERT_TRUE(t.WaitForInput());
+    std::string said = NoticeText(t);
+    EXPECT_NE(said.find("switch to open every door"), std::string::npos) << said;
+    EXPECT_NE(said.find("A door blocks the way"), std::string::npos) << said;
+    EXPECT_EQ(said.find("E and D"), std::string::npos) << "not the first level";
+    ASSERT_TRUE(t.Stored("TipsSeen"));
+    EXPECT_TRUE(*t.Stored("TipsSeen") & FirstSteps::kDoor);
+    EXPECT_TRUE(*t.Stored("TipsSeen") & FirstSteps::kSwitch);
 }
 
 TEST_F(PlaySceneTest, StepsOverTheOptimumSoundAsAPlainWin) {
