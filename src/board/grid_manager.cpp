@@ -23,7 +23,8 @@ CellIndex GridManager::PredictBoxOnGrid(bool forward, int colorID, int anchorID)
     CellIndex from;
     const std::optional<Step> step = StepFor(forward, colorID, anchorID, from);
     if (from.IsNone() || !step) return CellIndex::None();
-    return TryStep(from.x, from.y, *step, false);
+    const StepCheck check = CheckStep(grid, from, *step, BondAnchor(from));
+    return check.allowed() ? check.to : CellIndex::None();
 }
 
 std::optional<Step> GridManager::StepFor(bool forward, int colorID, int anchorID,
@@ -37,46 +38,6 @@ std::optional<Step> GridManager::StepFor(bool forward, int colorID, int anchorID
 CellIndex GridManager::BondAnchor(CellIndex mover) const {
     const bool moverIsRed = grid.contains(mover.x, mover.y) && grid.at(mover.x, mover.y) == kRed;
     return FindIndexInGrid(moverIsRed ? kBlue : kRed);
-}
-
-bool GridManager::Horizontal(int x, int y, bool moveRIGHT, bool Move) {
-    return !NextHorizontal(x, y, moveRIGHT, Move).IsNone();
-}
-
-bool GridManager::Vertical(int x, int y, bool moveUP, bool Move) {
-    return !NextVertical(x, y, moveUP, Move).IsNone();
-}
-
-bool GridManager::DiagonalLeft(int x, int y, bool LEFT_UP, bool Move) {
-    return !NextDiagonalLeft(x, y, LEFT_UP, Move).IsNone();
-}
-
-bool GridManager::DiagonalRight(int x, int y, bool RIGHT_UP, bool Move) {
-    return !NextDiagonalRight(x, y, RIGHT_UP, Move).IsNone();
-}
-
-CellIndex GridManager::NextHorizontal(int x, int y, bool moveRIGHT, bool Move) {
-    return TryStep(x, y, {StepKind::Horizontal, moveRIGHT}, Move);
-}
-
-CellIndex GridManager::NextVertical(int x, int y, bool moveUP, bool Move) {
-    return TryStep(x, y, {StepKind::Vertical, moveUP}, Move);
-}
-
-CellIndex GridManager::NextDiagonalLeft(int x, int y, bool LEFT_UP, bool Move) {
-    return TryStep(x, y, {StepKind::DiagonalLeft, LEFT_UP}, Move);
-}
-
-CellIndex GridManager::NextDiagonalRight(int x, int y, bool RIGHT_UP, bool Move) {
-    return TryStep(x, y, {StepKind::DiagonalRight, RIGHT_UP}, Move);
-}
-
-CellIndex GridManager::TryStep(int x, int y, Step step, bool Move) {
-    const CellIndex from{x, y};
-    const StepCheck check = CheckStep(grid, from, step, BondAnchor(from));
-    if (!check.allowed()) return CellIndex::None();
-    if (Move && grid.contains(x, y)) Perform(from, check.to);
-    return check.to;
 }
 
 void GridManager::Perform(CellIndex from, CellIndex to) {

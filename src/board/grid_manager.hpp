@@ -42,18 +42,6 @@ class GridManager : public engine::Component {
     // The same decision without changing the matrix: the cell the mover would reach, or (-1, -1).
     CellIndex PredictBoxOnGrid(bool forward, int colorID, int anchorID);
 
-    // One step of the pawn at (x, y); true when allowed, performed when `Move` is true.
-    bool Horizontal(int x, int y, bool moveRIGHT, bool Move);
-    bool Vertical(int x, int y, bool moveUP, bool Move);
-    bool DiagonalLeft(int x, int y, bool LEFT_UP, bool Move);
-    bool DiagonalRight(int x, int y, bool RIGHT_UP, bool Move);
-
-    // The same steps, returning the destination when allowed and (-1, -1) when not.
-    CellIndex NextHorizontal(int x, int y, bool moveRIGHT, bool Move);
-    CellIndex NextVertical(int x, int y, bool moveUP, bool Move);
-    CellIndex NextDiagonalLeft(int x, int y, bool LEFT_UP, bool Move);
-    CellIndex NextDiagonalRight(int x, int y, bool RIGHT_UP, bool Move);
-
     // True when grid[x, y] is ground. A cell outside the matrix is not walkable.
     bool CheckWalkableSpace(int x, int y) const;
     // True unless grid[x, y] blocks the bond. A cell outside the matrix blocks nothing.
@@ -79,8 +67,6 @@ class GridManager : public engine::Component {
     std::optional<Step> StepFor(bool forward, int colorID, int anchorID, CellIndex& from) const;
     // The pawn the bond turns around when the pawn at `mover` steps: the other one of the pair.
     CellIndex BondAnchor(CellIndex mover) const;
-    // Checks one step from (x, y) and performs it when `Move` is true.
-    CellIndex TryStep(int x, int y, Step step, bool Move);
     // Moves the pawn at `from` to `to`.
     void Perform(CellIndex from, CellIndex to);
 };

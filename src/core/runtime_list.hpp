@@ -8,19 +8,19 @@
 namespace tandem {
 
 // A list asset filled at run time (the doors of the current board, the languages). Elements are
-// compared with ==, so T is typically an engine::Ref<U> or a pointer. Add and Remove may be
-// overridden by the concrete lists.
+// compared with ==, so T is typically an engine::Ref<U> or a pointer; the order is that of first
+// arrival.
 template <class T>
 class RuntimeList : public engine::Asset {
   public:
     std::vector<T> items;
 
     // Appends `t` unless it is already in the list.
-    virtual void Add(T t) {
+    void Add(T t) {
         if (GetIndex(t) < 0) items.push_back(std::move(t));
     }
     // Removes the first occurrence of `t`; nothing when absent.
-    virtual void Remove(T t) {
+    void Remove(T t) {
         auto it = std::find(items.begin(), items.end(), t);
         if (it != items.end()) items.erase(it);
     }

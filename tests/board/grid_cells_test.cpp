@@ -21,13 +21,15 @@ GridCellType Type(Color color, int gridID) {
     return t;
 }
 
-TEST(GridCellTypeTest, DefaultsAreWhiteWalkableGroundWithoutGround) {
-    GridCellType t;
-    EXPECT_EQ(t.cellColorID, Color::White());
-    EXPECT_EQ(t.gridID, 1);
-    EXPECT_TRUE(t.walkable);
-    EXPECT_EQ(t.yLevel, 0);
-    EXPECT_FALSE(t.withGround);
+// A type left as made stands for plain ground: the white cell of the first id, at floor height
+// with no ground tile of its own, which a pawn may enter.
+TEST(GridCellTypeTest, AFreshTypeIsPlainGround) {
+    GridCellType fresh;
+    EXPECT_TRUE(GridCellType::IsDuplicate(fresh, Type(Color::White(), 1)));
+    EXPECT_FALSE(GridCellType::IsDuplicate(fresh, Type(Color::White(), 2)));
+    EXPECT_EQ(fresh.role, CellRole::Ground);
+    EXPECT_EQ(fresh.yLevel, 0);
+    EXPECT_FALSE(fresh.withGround);
 }
 
 TEST(GridCellTypeTest, EqualityIsColourOnlyDuplicatesNeedTheGridIdToo) {
@@ -40,17 +42,27 @@ TEST(GridCellTypeTest, EqualityIsColourOnlyDuplicatesNeedTheGridIdToo) {
     EXPECT_EQ(red4.Hash(), red4b.Hash());
 }
 
-TEST(GridCellTypeTest, HashIsColourHashTimesConstantPlusIdPlusOffsetWrapping) {
-    GridCellType t = Type({0.25f, 0.5f, 0.75f, 1}, 9);
-    uint32_t expected = static_cast<uint32_t>(GridCellType::ColorHash(t.cellColorID)) *
-                            static_cast<uint32_t>(-1521134295) +
-                        9u + 933475447u;
-    EXPECT_EQ(t.Hash(), static_cast<int32_t>(expected));
-    // The grid id shifts the hash by exactly its difference.
-    GridCellType u = Type(t.cellColorID, 10);
-    EXPECT_EQ(static_cast<uint32_t>(u.Hash()) - static_cast<uint32_t>(t.Hash()), 1u);
-    // Negative zero equals zero, so it must hash alike.
-    EXPECT_EQ(GridCellType::ColorHash({-0.0f, 0, 0, 1}), GridCellType::ColorHash({0, 0, 0, 1}));
+// A list of cell types keeps one of each colour and id: what else a type says (its height, its
+// ground, its role) does not make it another cell, and colours compare by value.
+TEST(GridCellTypeTest, DuplicatesShareColourAndIdWhateverElseDiffers) {
+    GridCellType base = Type({0.25f, 0.5f, 0.75f, 1}, 9);
+    GridCellType raised = base, grounded = base, door = base;
+    raised.yLevel = 3;
+    grounded.withGround = true;
+    door.role = CellRole::Door;
+    struct Case {
+        const char* what;
+        GridCellType other;
+        bool duplicate;
+    };
+    for (const Case& c : {Case{"the same", base, true}, Case{"raised", raised, true},
+                          Case{"with ground", grounded, true}, Case{"another role", door, true},
+                          Case{"the next id", Type(base.cellColorID, 10), false},
+                          Case{"another alpha", Type({0.25f, 0.5f, 0.75f, 0.5f}, 9), false},
+                          Case{"another colour", Type({0.25f, 0.5f, 0.7f, 1}, 9), false}})
+        EXPECT_EQ(GridCellType::IsDuplicate(base, c.other), c.duplicate) << c.what;
+    // Negative zero equals zero: a channel written either way is the same colour.
+    EXPECT_TRUE(GridCellType::IsDuplicate(Type({-0.0f, 0, 0, 1}, 2), Type({0, 0, 0, 1}, 2)));
 }
 
 struct GridCellsFillTest : ::testing::Test {

@@ -138,12 +138,6 @@ TEST_F(GridManagerTest, OnlyGroundCanBeEntered) {
     }
 }
 
-TEST_F(GridManagerTest, ASingleStepNeverEntersTheOtherPawn) {
-    gm.grid = Grid::FromRows({{R, B}});
-    EXPECT_FALSE(gm.Horizontal(0, 0, true, true));
-    EXPECT_EQ(gm.grid, Grid::FromRows({{R, B}}));
-}
-
 TEST_F(GridManagerTest, DestinationsOutsideTheMatrixAreRefused) {
     struct Case {
         CellIndex red, blue;
@@ -201,17 +195,6 @@ TEST_F(GridManagerTest, FindIndexInGridScansRowsThenColumns) {
     EXPECT_EQ(gm.FindIndexInGrid(5), CellIndex::None());
     gm.grid = Grid();
     EXPECT_EQ(gm.FindIndexInGrid(0), CellIndex::None());
-}
-
-TEST_F(GridManagerTest, SingleStepsReportAndPerformOnlyWhenAsked) {
-    Open(5, 5, {0, 2}, {2, 2});
-    EXPECT_TRUE(gm.Horizontal(0, 2, false, false));
-    EXPECT_EQ(gm.grid.at(0, 2), R) << "Move false only checks";
-    EXPECT_EQ(gm.NextHorizontal(0, 2, true, true), (CellIndex{0, 3}));
-    EXPECT_EQ(gm.grid.at(0, 3), R);
-    EXPECT_FALSE(gm.Vertical(0, 3, true, true)) << "row -1";
-    EXPECT_EQ(gm.NextDiagonalLeft(0, 3, false, false), (CellIndex{1, 4}));
-    EXPECT_EQ(gm.NextDiagonalRight(0, 3, true, false), CellIndex::None());
 }
 
 TEST_F(GridManagerTest, CellEditsAndCellChecks) {

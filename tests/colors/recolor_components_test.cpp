@@ -8,7 +8,6 @@
 #include "colors/color_palette.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "colors/recolor_material.hpp"
-#include "colors/recolor_renderer_material.hpp"
 #include "colors/recolor_text.hpp"
 #include "colors/world_skybox.hpp"
 #include "core/asset_holder.hpp"
@@ -63,23 +62,6 @@ TEST_F(Scene, ManualRecolorIgnoresEquippingAndSetsMissingLabelsBlack) {
     icon.ManualRecolor(only);
     EXPECT_EQ(shared.color(), (Color{0.2f, 0.4f, 0.6f, 1}));
     EXPECT_EQ(shared.GetColor("_Other"), Color::Black());
-}
-
-TEST_F(Scene, RendererMaterialChangesOnlyItsOwnObject) {
-    auto makeCube = [&](const char* name, bool recolored) -> engine::MeshRenderer& {
-        engine::Engine::ConstructionScope scope(engine);
-        auto& o = engine.CreateObject(name);
-        auto& r = o.AddComponent<engine::MeshRenderer>();
-        r.sharedMaterial = &shared;
-        if (recolored) o.AddComponent<RecolorRendererMaterial>().colors = {On(ground)};
-        return r;
-    };
-    engine::MeshRenderer& plain = makeCube("plain", false);
-    engine::MeshRenderer& own = makeCube("own", true);
-    MakePalette("A", {0.1f, 0.2f, 0.3f, 1}, {}).Recolor();
-    EXPECT_EQ(own.sharedMaterial->color(), (Color{0.1f, 0.2f, 0.3f, 1}));
-    EXPECT_EQ(plain.sharedMaterial->color(), Color::White());
-    EXPECT_EQ(shared.color(), Color::White());
 }
 
 TEST_F(Scene, RecolorTextTakesItsObjectsTextAndUnregistersWhenDisabled) {

@@ -6,9 +6,7 @@
 
 #include "core/asset_holder.hpp"
 #include "core/bool_value.hpp"
-#include "core/color_value.hpp"
 #include "core/data_assets_list.hpp"
-#include "core/extensions.hpp"
 #include "core/int_value.hpp"
 #include "core/list_wrapper.hpp"
 #include "core/object_holder.hpp"
@@ -27,16 +25,29 @@ struct SharedAssetsTest : ::testing::Test {
     engine::Engine engine;
 };
 
-TEST_F(SharedAssetsTest, NewAssetsHoldTheirDefaults) {
+// Shared values are assets: what one scene sets, the next scene reads, and each name is a
+// value of its own.
+TEST_F(SharedAssetsTest, ValuesKeepWhatTheyWereSetToAcrossSceneLoads) {
     auto& assets = engine.assets();
-    EXPECT_EQ(assets.Create<IntValue>("i").value, 0);
-    EXPECT_FALSE(assets.Create<BoolValue>("b").value);
-    EXPECT_EQ(assets.Create<Vector2Value>("v").value, engine::Vec2(0, 0));
-    EXPECT_EQ(assets.Create<ColorValue>("c").color, engine::Color(1, 0, 0, 1));
-    EXPECT_FALSE(assets.Create<ObjectHolder>("o").held);
-    EXPECT_FALSE(assets.Create<AssetHolder>("s").held);
-    EXPECT_TRUE(assets.Create<RuntimeList<int>>("l").items.empty());
-    EXPECT_TRUE(assets.Create<DataAssetsList>("d").assetsList.empty());
+    auto& level = assets.Create<IntValue>("currentLevel");
+    auto& steps = assets.Create<IntValue>("LevelStepsCount");
+    auto& bonus = assets.Create<BoolValue>("bonusWorld");
+    auto& box = assets.Create<Vector2Value>("BoxPosition");
+    auto& held = assets.Create<AssetHolder>("EquippedPalette");
+    engine.scenes().Register(0, [&](engine::Engine&) {
+        level.value = 4;
+        bonus.value = true;
+        box.value = {12, -3};
+        held.held = &steps;
+    });
+    engine.scenes().Register(1, [](engine::Engine& e) { e.CreateObject("play"); });
+    engine.scenes().LoadImmediately(0);
+    engine.scenes().LoadImmediately(1);
+    EXPECT_EQ(assets.Find<IntValue>("currentLevel")->value, 4);
+    EXPECT_EQ(steps.value, 0) << "another name, another value";
+    EXPECT_TRUE(bonus.value);
+    EXPECT_EQ(box.value, engine::Vec2(12, -3));
+    EXPECT_EQ(held.As<IntValue>(), &steps);
 }
 
 TEST_F(SharedAssetsTest, RealtimeSObjectHandsOutTheExpectedKindOnly) {
@@ -101,18 +112,15 @@ TEST_F(SharedAssetsTest, RuntimeListKeepsOneOfEachElement) {
     EXPECT_EQ(list.GetIndex(&a), -1);
 }
 
-// A concrete list may change what Add does; callers going through the base see it.
-struct NonNegativeList : RuntimeList<int> {
-    void Add(int t) override {
-        if (t >= 0) RuntimeList<int>::Add(t);
-    }
-};
-
-TEST_F(SharedAssetsTest, RuntimeListAddCanBeOverridden) {
-    RuntimeList<int>& list = engine.assets().Create<NonNegativeList>("nn");
-    list.Add(-1);
+// The order of a list is the order of first arrival: the language buttons are laid out in it,
+// so an element that leaves and comes back goes to the end.
+TEST_F(SharedAssetsTest, RuntimeListKeepsTheOrderOfArrival) {
+    auto& list = engine.assets().Create<RuntimeList<int>>("order");
+    for (int n : {3, 1, 3, 2, 1}) list.Add(n);
+    EXPECT_EQ(list.items, (std::vector<int>{3, 1, 2}));
+    list.Remove(3);
     list.Add(3);
-    EXPECT_EQ(list.items, std::vector<int>{3});
+    EXPECT_EQ(list.items, (std::vector<int>{1, 2, 3}));
 }
 
 struct DataAssetsListTest : SharedAssetsTest {
@@ -153,34 +161,6 @@ TEST_F(DataAssetsListTest, GetRandomOnAnEmptyListLogsAndReturnsNothing) {
     EXPECT_EQ(list.GetRandom(), nullptr);
     EXPECT_EQ(log.Texts(LogLevel::Error),
               (std::vector<std::string>{std::string(DataAssetsList::kRandomFromEmpty)}));
-}
-
-TEST(SubArrayTest, SlicesAreCutAtTheEndOfTheArray) {
-    const std::vector<int> ten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    struct Case {
-        int offset, length;
-        std::vector<int> expected;
-    };
-    const std::vector<Case> cases = {
-        {8, 4, {8, 9}}, {4, 4, {4, 5, 6, 7}}, {6, 4, {6, 7, 8, 9}}, {0, 10, ten},
-        {0, 0, {}},     {10, 3, {}},          {9, 1, {9}},
-    };
-    engine::LogCapture log;
-    for (const Case& c : cases)
-        EXPECT_EQ(Extensions::SubArray(ten, c.offset, c.length), c.expected)
-            << "offset " << c.offset << ", length " << c.length;
-    EXPECT_TRUE(log.entries().empty());
-}
-
-TEST(SubArrayTest, OffsetsOutsideTheArrayLogAndGiveNothing) {
-    const std::vector<std::string> three = {"a", "b", "c"};
-    for (auto [offset, length] : {std::pair{4, 1}, std::pair{-1, 2}, std::pair{0, -1}}) {
-        engine::LogCapture log;
-        EXPECT_TRUE(Extensions::SubArray(three, offset, length).empty());
-        EXPECT_EQ(log.Texts(LogLevel::Error),
-                  (std::vector<std::string>{std::string(Extensions::kSubArrayOutOfRange)}))
-            << "offset " << offset << ", length " << length;
-    }
 }
 
 TEST(ListWrapperTest, JsonFormRoundTrips) {

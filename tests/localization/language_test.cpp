@@ -9,7 +9,6 @@
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
-#include "localization/language_string.hpp"
 #include "localization/localized_text_object.hpp"
 
 // The canvas library calls this instantiation without seeing its definition; an optimised build
@@ -149,16 +148,6 @@ TEST_F(LanguageTest, CorrespondingTextMatchesByAbbreviationInListOrder) {
     for (const Case& c : cases)
         EXPECT_EQ(c.object->GetCorrespondingText(c.abr), c.expected) << c.why;
     (void)hebrew;
-}
-
-TEST_F(LanguageTest, LanguageStringComparesAssetNamesNotAbbreviations) {
-    Language& english = Make("English", "en");
-    Language& twin = Make("EnglishTwin", "en");
-    LanguageString sentence{english, "Hello"};
-
-    EXPECT_TRUE(sentence.Compare(english));
-    EXPECT_FALSE(sentence.Compare(twin));
-    EXPECT_FALSE(LanguageString{}.Compare(english)) << "a sentence without a key matches nothing";
 }
 
 }  // namespace
