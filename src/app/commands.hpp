@@ -20,7 +20,7 @@ constexpr int kExitGaveUp = 3;
 std::string ContentDir(const Options& options);
 
 int RunSolve(const Options& options);
-// The game from the saved world and level (until the menu scene exists).
+// The game: the splash, the menu and the levels.
 int RunPlay(const Options& options);
 // The game plays itself with the solver's moves (--autoplay).
 int RunAutoplay(const Options& options);
