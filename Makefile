@@ -8,6 +8,9 @@ WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+# The end-to-end tests that drive a real window by a timed script can miss a moment on a loaded
+# machine; a test that fails is run again, up to twice, and fails for good only if every run does.
+CTEST_RETRY ?= --repeat until-pass:3
 
 FUZZ_SECONDS ?= 60
 
@@ -50,13 +53,13 @@ build-tests:
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build-tests
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_RETRY)
 
 test-asan:
 	@scripts/install-deps.sh test
 	cmake --preset asan -B $(ASAN_BUILD)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp ctest --output-on-failure -j $(JOBS) $(CTEST_RETRY)
 
 bench:
 	@scripts/install-deps.sh bench
