@@ -254,8 +254,9 @@ class SolverSearch {
                 }
                 const uint32_t state = static_cast<uint32_t>(stored_++);
                 if (state / kBlockStates >= blocks_.size())
-                    blocks_.push_back(
-                        std::make_unique_for_overwrite<uint64_t[]>(kBlockStates * stride_));
+                    // Zeroed (the browser's library lacks make_unique_for_overwrite); each
+                    // block is filled as states arrive, so its pages are touched anyway.
+                    blocks_.push_back(std::make_unique<uint64_t[]>(kBlockStates * stride_));
                 std::memcpy(Key(state), key, bytes);
                 slots_[i] = (tag << 32) | (uint64_t{state} + 1);
                 fresh = true;
