@@ -12,8 +12,12 @@ std::string LevelSteps(std::string_view world, int level) {
     return std::string(world) + std::to_string(level);
 }
 
+std::string MyLevelSteps(std::string_view name) {
+    return std::string(kMyLevelPrefix) + std::string(name);
+}
+
 bool IsReserved(std::string_view key) {
-    return key.starts_with(kPalettePrefix) ||
+    return key.starts_with(kPalettePrefix) || key.starts_with(kMyLevelPrefix) ||
            std::find(kFixed.begin(), kFixed.end(), key) != kFixed.end();
 }
 

@@ -27,8 +27,10 @@ inline constexpr std::string_view kPalettePrefix = "colors-";
 inline constexpr std::string_view kOwnedPalettes = "colors-OwnedColors";
 inline constexpr std::string_view kSpecialPalettes = "colors-SpecialColors";
 inline constexpr std::string_view kEquippedPalette = "colors-equipped";
+// The player's own levels: the best step count of each is kept under this and its name.
+inline constexpr std::string_view kMyLevelPrefix = "mylevel-";
 
-// The keys above that do not start with kPalettePrefix.
+// The keys above that start with neither kPalettePrefix nor kMyLevelPrefix.
 inline constexpr std::array<std::string_view, 9> kFixed = {
     kInput,         kMusic,       kEffects,    kBoxPosition, kLanguage,
     kFarthestWorld, kRecentWorld, kBonusWorld, kCurrentLevel};
@@ -40,7 +42,10 @@ std::string WorldCurrentLevel(std::string_view world);
 // The best step count of level `level` (from 1) of `world`; 0 means reached, not won.
 std::string LevelSteps(std::string_view world, int level);
 
-// A key the store keeps for itself: a fixed key or a palette key.
+// The best step count of the player's own level `name`; 0 means not won yet.
+std::string MyLevelSteps(std::string_view name);
+
+// A key the store keeps for itself: a fixed key, a palette key or a key of the player's levels.
 bool IsReserved(std::string_view key);
 // One of the keys `world`'s progress is kept under besides its key name: "Current" or digits
 // after it.

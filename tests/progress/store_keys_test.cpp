@@ -14,7 +14,8 @@ TEST(StoreKeys, ReservedKeysAndTheKeysOfAWorld) {
     };
     for (Case c : {Case{"Input", true}, Case{"Lang", true}, Case{"CurrentLevel", true},
                    Case{"colors-", true}, Case{"colors-anything", true}, Case{"Forest", false},
-                   Case{"input", false}, Case{"Colors-OwnedColors", false}, Case{"", false}})
+                   Case{"input", false}, Case{"Colors-OwnedColors", false}, Case{"", false},
+                   Case{"mylevel-", true}, Case{"mylevel-Spiral 2", true}, Case{"mylevel", false}})
         EXPECT_EQ(store_keys::IsReserved(c.key), c.reserved) << c.key;
 
     EXPECT_TRUE(store_keys::IsKeyOfWorld("ForestCurrent", "Forest"));
@@ -25,6 +26,7 @@ TEST(StoreKeys, ReservedKeysAndTheKeysOfAWorld) {
     EXPECT_FALSE(store_keys::IsKeyOfWorld("Fores", "Forest"));
     EXPECT_EQ(store_keys::WorldCurrentLevel("Forest"), "ForestCurrent");
     EXPECT_EQ(store_keys::LevelSteps("Forest", 7), "Forest7");
+    EXPECT_EQ(store_keys::MyLevelSteps("Spiral 2"), "mylevel-Spiral 2");
 }
 
 struct StoreKeysTable : ::testing::Test, testing::ProgressScene {};
