@@ -6,7 +6,8 @@
 //
 // AutoplayWholeGame: `tandem --autoplay --headless` in-process: the time of one pass over the game,
 // the peak memory, and the memory after the first and after the tenth pass in one process.
-// Goal: no growth from the first to the tenth pass.
+// Goal: no growth from the first to the tenth pass. A run that plays no level is an error, not
+// a figure.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
@@ -182,8 +184,16 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
                 if (pass == kPasses) afterLast = ResidentMiB();
             };
         }
-        tandem::StartGame(run.e, run.content, tandem::PlaySceneOptions{}, true);
-        run.runner.AdvanceUntil([&] { return player->finished(); }, 60 * 60 * 60 * 10);
+        // Straight into the play scene at the first level, as `tandem --autoplay` starts.
+        tandem::StartGame(run.e, run.content, tandem::PlaySceneOptions{}, /*fromFirstLevel=*/true,
+                          /*firstScene=*/1);
+        const bool finished =
+            run.runner.AdvanceUntil([&] { return player->finished(); }, 60 * 60 * 60 * 10);
+        if (!finished || player->levelsPlayed() == 0) {
+            state.SkipWithError(finished ? "the game played no level"
+                                         : "the game did not finish its passes in time");
+            return;
+        }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         state.counters["levels"] = player->levelsPlayed();
@@ -198,3 +208,29 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
 BENCHMARK(BM_AutoplayWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+namespace {
+
+// The console's report, noting whether any benchmark reported an error.
+class ErrorNotingReporter : public benchmark::ConsoleReporter {
+  public:
+    ErrorNotingReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) failed |= run.error_occurred;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool failed = false;
+};
+
+}  // namespace
+
+// As benchmark_main, but a benchmark that found the game not played makes the program fail, so
+// `make bench` stops there instead of printing an empty figure.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ErrorNotingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failed ? 1 : 0;
+}
