@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
+#include "scenes/scene_index.hpp"
 
 namespace tandem {
 
@@ -23,8 +24,12 @@ int RunPlay(const Options& options) {
     }
     GameContent& content = *load.content;
     e.Get<DateTimeChecker>().SetServiceAddress(options.timeUrl.value_or(content.timeServiceUrl));
-    return RunScenes(
-        e, options, [&content](engine::Engine& en) { StartGame(en, content, PlaySceneOptions{}); });
+    // `--scene editor` opens the level editor at once.
+    const int firstScene =
+        options.scene == std::string("editor") ? kEditorSceneIndex : kMenuSceneIndex;
+    return RunScenes(e, options, [&content, firstScene](engine::Engine& en) {
+        StartGame(en, content, PlaySceneOptions{}, false, firstScene);
+    });
 }
 
 }  // namespace tandem

@@ -65,7 +65,9 @@ void AddGoalLook(Engine& e, SceneObject& o, bool red, engine::Ref<engine::Materi
                  {0, 0, 0}, {1, 1, 1}, marks);
 }
 
-void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
+}  // namespace
+
+void BuildCellLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
     auto& m = kit.materials;
     switch (role) {
         case CellRole::Ground: {
@@ -104,8 +106,6 @@ void BuildLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
     }
 }
 
-}  // namespace
-
 engine::MeshRenderer& AddChildMesh(Engine& e, SceneObject& parent, const char* name, MeshKind mesh,
                                    Vec3 localPosition, Vec3 scale,
                                    engine::Ref<engine::Material> material) {
@@ -133,7 +133,7 @@ engine::Template& CreateCellTemplate(Engine& engine, BoardKit& kit, CellRole rol
     BoardKit* k = &kit;
     t.SetFactory([k, role, name](Engine& e) -> SceneObject& {
         SceneObject& o = e.CreateObject(name);
-        BuildLook(e, *k, o, role);
+        BuildCellLook(e, *k, o, role);
         auto& cell = o.AddComponent<AnimateGridCell>();
         cell.animationSet = k->animationSet;
         AddCellBehaviour(e, *k, o, role);

@@ -33,6 +33,11 @@ engine::MeshRenderer& AddChildMesh(engine::Engine& engine, engine::SceneObject& 
                                    const char* name, engine::Mesh& mesh, engine::Vec3 localPosition,
                                    engine::Vec3 scale, engine::Ref<engine::Material> material);
 
+// The look of a cell of `role` on `o`, as the board's cells have it (a ground tile follows the
+// world's ground look): the meshes and materials alone, with nothing that plays (the level
+// editor draws its boards with it).
+void BuildCellLook(engine::Engine& engine, BoardKit& kit, engine::SceneObject& o, CellRole role);
+
 engine::Template& CreateCellTemplate(engine::Engine& engine, BoardKit& kit, CellRole role,
                                      const std::string& name);
 

@@ -11,7 +11,7 @@ constexpr const char* kTexts[] = {
     "credit_line",        "credits_design", "credits_fonts",        "credits_sound",
     "palettes_how_to",    "splash_bond",    "splash_move",          "splash_steps",
     "menu_options",       "menu_music",     "menu_delete_progress", "menu_bonus_world",
-    "menu_sound_effects", "menu_language",  "world_locked",
+    "menu_sound_effects", "menu_language",  "world_locked",         "editor_create",
 };
 
 }  // namespace

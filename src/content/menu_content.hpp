@@ -22,7 +22,8 @@ struct MenuContent {
     // Texts by file name without ".json" under texts/: "credit_line", "credits_design",
     // "credits_fonts", "credits_sound", "palettes_how_to", "splash_bond", "splash_move",
     // "splash_steps", "menu_options", "menu_delete_progress", "menu_bonus_world", "menu_music",
-    // "menu_sound_effects", "menu_language".
+    // "menu_sound_effects", "menu_language", "editor_create" (the home screen's button to the level
+    // editor).
     std::map<std::string, engine::Ref<LocalizedTextObject>, std::less<>> texts;
     engine::Ref<engine::Sprite> lock, palette, splashLogo, splashPawns;
 

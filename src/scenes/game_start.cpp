@@ -9,8 +9,10 @@
 #include "engine/scene_object.hpp"
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
+#include "scenes/editor/editor_scene.hpp"
 #include "scenes/menu/options_page.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/scene_index.hpp"
 
 namespace tandem {
 
@@ -33,6 +35,10 @@ GameContentLoad LoadGameContent(engine::Engine& e, const std::string& dir) {
     MenuContentLoad menu = LoadMenuContent(e, dir, *content.board.languages);
     if (!menu.content) return {std::nullopt, menu.error};
     content.menu = std::move(*menu.content);
+    EditorTextsLoad editor =
+        LoadEditorTexts(e, dir, *content.board.languages, content.board.catalogue);
+    if (!editor.texts) return {std::nullopt, editor.error};
+    content.editor = std::move(*editor.texts);
     return {std::move(content), ""};
 }
 
@@ -65,6 +71,17 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
     }
     e.scenes().Register(1, [&content, options](engine::Engine& en) {
         BuildPlayScene(en, *content.board.kit, *content.progress, options);
+    });
+    e.scenes().Register(kEditorSceneIndex, [&content](engine::Engine& en) {
+        EditorSceneAssets editor;
+        editor.kit = content.board.kit;
+        editor.progress = content.progress;
+        editor.catalogue = content.board.catalogue;
+        editor.looks = content.looks;
+        editor.texts = &content.editor;
+        editor.languages = content.board.languages;
+        editor.returnScene = kMenuSceneIndex;
+        BuildEditorScene(en, editor);
     });
     e.scenes().LoadImmediately(firstScene);
 }

@@ -6,6 +6,7 @@
 #include "content/board_content.hpp"
 #include "content/menu_content.hpp"
 #include "content/progress_content.hpp"
+#include "scenes/editor/editor_texts.hpp"
 #include "scenes/play_scene.hpp"
 
 namespace engine {
@@ -28,6 +29,8 @@ struct GameContent {
     MenuContent menu;
     std::string timeServiceUrl;  // game.json's date service address ("" for none)
     GameLinks links;             // the menus' outside links ("" hides a button)
+    // The level editor's texts.
+    EditorTexts editor;
 };
 
 struct GameContentLoad {
@@ -39,7 +42,8 @@ struct GameContentLoad {
 GameContentLoad LoadGameContent(engine::Engine& engine, const std::string& contentDir);
 
 // Makes the saved-data manager (kept for the whole run), loads what the store holds, registers
-// the menu scene (0) and the play scene (1, with the in-game options panel) and opens
+// the menu scene (0), the play scene (1, with the in-game options panel) and the level editor
+// (kEditorSceneIndex) and opens
 // `firstScene`: the menu, or the play scene at the saved world and level (at the first level of
 // the game with `fromFirstLevel`).
 void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play,

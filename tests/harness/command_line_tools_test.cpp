@@ -146,7 +146,7 @@ TEST(CommandLineTools, BadOptionsAreRefusedWithTheUsageLine) {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"-x"}, "unknown option \"-x\""},
         {{"--scene", "no-such-scene", "--headless"},
-         "--scene: there is no scene named \"no-such-scene\" (there are: showcase)"},
+         "--scene: there is no scene named \"no-such-scene\" (there are: showcase, editor)"},
         {{"stray"}, "unexpected argument \"stray\""},
         {{"store", "foo"}, "unexpected argument \"foo\""},
         {{"check", "a", "b"}, "unexpected argument \"b\""},

@@ -1,10 +1,13 @@
 #include "scenes/menu/home_page.hpp"
 
 #include "content/menu_content.hpp"
+#include "core/live_component.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/vertical_layout_group.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/scene_index.hpp"
+#include "ui/scene_transitions.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -43,9 +46,9 @@ void AddTitleAndPawns(MenuBuilder& b, engine::Transform& t) {
 void AddMainButtons(MenuBuilder& b, engine::Transform& t, HomeUI& home) {
     Ref<HomeUI> h(&home);
     engine::RectTransform& column =
-        ui_kit::MakeRect(b.e, "MainButtons", t, {760, 820}, {0.5f, 0.5f}, {0, -230});
+        ui_kit::MakeRect(b.e, "MainButtons", t, {760, 924}, {0.5f, 0.5f}, {0, -235});
     auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 34;
+    layout.spacing = 26;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
     layout.childForceExpandWidth = false;
     layout.childForceExpandHeight = false;
@@ -56,19 +59,26 @@ void AddMainButtons(MenuBuilder& b, engine::Transform& t, HomeUI& home) {
     OnPress(play, [h] {
         if (h) h->ContinueButton();
     });
-    engine::Button& worlds = b.style.Button(c, "Worlds", {720, 160}, {0, 0}, 66);
+    engine::Button& worlds = b.style.Button(c, "Worlds", {720, 150}, {0, 0}, 66);
     home.worldsButton = worlds;
     home.worldsButtonTXT = LabelOf(worlds);
     OnPress(worlds, [h] {
         if (h) h->WorldsButton();
     });
-    engine::Button& colors = b.style.Button(c, "Colors", {720, 160}, {0, 0}, 66);
+    engine::Button& colors = b.style.Button(c, "Colors", {720, 150}, {0, 0}, 66);
     home.colorsButton = colors;
     home.colorsButtonTXT = LabelOf(colors);
-    engine::Button& options = b.style.Button(c, "Options", {720, 160}, {0, 0}, 66);
+    engine::Button& options = b.style.Button(c, "Options", {720, 150}, {0, 0}, 66);
     b.Label(LabelOf(options), "menu_options");
     OnPress(options, [h] {
         if (h) h->OptionsButton();
+    });
+    // The level editor, a scene of its own behind the scene cover.
+    engine::Button& create = b.style.Button(c, "Create", {720, 150}, {0, 0}, 66);
+    b.Label(LabelOf(create), "editor_create");
+    engine::Engine* e = &b.e;
+    OnPress(create, [e] {
+        if (auto* cover = FindLive<SceneTransitions>(*e)) cover->AnimateIn(kEditorSceneIndex);
     });
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "board/board_framing.hpp"
+#include "board/cell_index.hpp"
+#include "board/level_draft.hpp"
+#include "content/cell_catalogue.hpp"
+#include "engine/canvas/button.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/render/camera.hpp"
+
+namespace tandem {
+
+struct BoardKit;
+
+// Shows the editor's drawing with the board's own cell looks and frames it between the
+// editor's bars, and lays a button over every cell, so that the mouse, a finger, the keys
+// (the focus moves from cell to cell) and a gamepad all paint the same way: pressing a cell's
+// button calls `onCellPressed`. Follows the drawing: a changed cell is built again, a new size
+// builds the whole board and frames it anew.
+class DraftBoardView : public engine::Component {
+  public:
+    engine::Ref<BoardKit> kit;
+    // How high each cell type stands and whether it has a tile under it.
+    CellCatalogue catalogue;
+    engine::Ref<engine::Camera> camera;
+    // The stretched rectangle of the canvas the cell buttons are laid out on.
+    engine::Ref<engine::RectTransform> cellLayer;
+    // The bars above and below the board; it is framed between them.
+    std::vector<engine::Ref<engine::RectTransform>> edgesAbove, edgesBelow;
+    float marginShare = 0.03f;
+    std::function<void(CellIndex)> onCellPressed;
+    // The drawing shown; read every frame.
+    std::function<const DraftGrid&()> drawing;
+
+    // The button over cell `c` (null outside the board), for tests and the keys.
+    engine::Button* ButtonAt(CellIndex c) const;
+    // Where the board was framed on the screen.
+    const ScreenArea& boardOnScreen() const { return boardOnScreen_; }
+
+    // The scene position of the middle of cell `c`'s tile top.
+    engine::Vec3 CellCentre(CellIndex c) const;
+
+  protected:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void Show(const DraftGrid& grid);
+    void BuildCell(CellIndex c, CellRole role);
+    void ClearAll();
+    bool Frame();
+    void PlaceButtons();
+    const CellSpec* SpecOf(CellRole role) const;
+
+    DraftGrid shown_;
+    std::vector<engine::Ref<engine::SceneObject>> cells_;
+    std::vector<engine::Ref<engine::Button>> buttons_;
+    engine::Vec2 framedViewport_;
+    ScreenArea framedArea_;
+    ScreenArea boardOnScreen_;
+    bool framed_ = false;
+};
+
+}  // namespace tandem

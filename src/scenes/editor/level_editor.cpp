@@ -1,0 +1,241 @@
+#include "scenes/editor/level_editor.hpp"
+
+#include "board/level_image.hpp"
+#include "content/level_board.hpp"
+#include "content/level_code_image.hpp"
+#include "content/level_image_board.hpp"
+#include "core/asset_holder.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "localization/language.hpp"
+#include "scenes/editor/editor_session.hpp"
+
+namespace tandem {
+namespace {
+
+// The picture of level cells as the game keeps a level in memory.
+LevelImage ImageOfLevelCells(const LevelCells& cells, const CellCatalogue& catalogue) {
+    RgbaImage rgba = ImageOfCells(cells, catalogue);
+    return LevelImage(rgba.width, rgba.height, rgba.pixels);
+}
+
+}  // namespace
+
+EditorSession& LevelEditor::session() const {
+    return engine().Get<EditorSession>();
+}
+
+const LevelDraft& LevelEditor::draft() const {
+    return session().draft;
+}
+
+const Language* LevelEditor::language() const {
+    AssetHolder* holder = currentLanguage.get();
+    return holder ? dynamic_cast<const Language*>(holder->held.get()) : nullptr;
+}
+
+std::vector<CellRole> LevelEditor::Roles() const {
+    return LevelCodeRoles(catalogue);
+}
+
+LevelImage LevelEditor::Image() const {
+    return ImageOfLevelCells(draft().ToCells(Roles()), catalogue);
+}
+
+void LevelEditor::Start() {
+    if (DraftSolver* s = solver.get()) {
+        engine::Ref<LevelEditor> self(this);
+        s->onVerdict.Add([self] {
+            if (self) self->ShowVerdict();
+        });
+    }
+    ShowTools();
+    Changed();
+}
+
+void LevelEditor::Update() {
+    // The keys of a drawing program (the gamepad's X arrives as Z, its Y as R).
+    auto& input = engine().Get<engine::Input>();
+    const bool shift = input.GetKey(engine::Key::Shift);
+    if ((input.GetKeyDown(engine::Key::Z) && !shift) || input.GetKeyDown(engine::Key::Backspace))
+        Undo();
+    else if ((input.GetKeyDown(engine::Key::Z) && shift) || input.GetKeyDown(engine::Key::Y) ||
+             input.GetKeyDown(engine::Key::R))
+        Redo();
+}
+
+void LevelEditor::Choose(CellRole tool) {
+    session().tool = tool;
+    ShowTools();
+}
+
+void LevelEditor::PaintAt(CellIndex c) {
+    EditorSession& s = session();
+    const std::optional<PaintRefusal> refused = s.draft.Paint(c, s.tool);
+    if (!refused) {
+        Say("");
+        Changed();
+        return;
+    }
+    if (*refused == PaintRefusal::PawnsNotBonded)
+        Say(texts->Get("editor_pawns_refused", language()));
+    if (*refused == PaintRefusal::GoalsNotBonded)
+        Say(texts->Get("editor_goals_refused", language()));
+}
+
+void LevelEditor::Undo() {
+    if (session().draft.Undo()) Changed();
+}
+
+void LevelEditor::Redo() {
+    if (session().draft.Redo()) Changed();
+}
+
+void LevelEditor::Resize(int rows, int columns) {
+    LevelDraft& d = session().draft;
+    if (d.Resize(d.rows() + rows, d.columns() + columns)) Changed();
+}
+
+std::string LevelEditor::ProblemText() const {
+    switch (draft().Problem()) {
+        case DraftProblem::NoRedPawn:
+        case DraftProblem::NoBluePawn:
+        case DraftProblem::PawnsNotBonded:
+            return texts->Get("editor_needs_pawns", language());
+        case DraftProblem::NoRedGoal:
+        case DraftProblem::NoBlueGoal:
+            return texts->Get("editor_needs_goals", language());
+        case DraftProblem::None:
+            break;
+    }
+    return "";
+}
+
+void LevelEditor::TestPlay() {
+    if (!draft().playable()) {
+        Say(ProblemText());
+        return;
+    }
+    EditorSession& s = session();
+    const bool savedAsIs = !s.savedName.empty() && s.savedRevision == s.draft.revision();
+    if (testPlay) testPlay(Image(), savedAsIs ? s.savedName : std::string());
+}
+
+void LevelEditor::Save() {
+    if (!draft().playable()) {
+        Say(ProblemText());
+        return;
+    }
+    if (!save) return;
+    EditorSession& s = session();
+    // A drawing saved before keeps its name; a new one gets the next free one.
+    std::string name = s.savedName;
+    if (name.empty() && nameForSave) name = nameForSave();
+    if (std::optional<std::string> problem = save(name, Image())) {
+        Say(texts->Get("editor_save_failed", language()) + " " + *problem);
+        return;
+    }
+    s.savedName = name;
+    s.savedRevision = s.draft.revision();
+    Say(texts->Get("editor_saved", language(), "name", name));
+}
+
+void LevelEditor::Copy() {
+    if (!draft().playable()) {
+        Say(ProblemText());
+        return;
+    }
+    LevelCodeEncode encoded = EncodeLevelCode(draft().ToCells(Roles()));
+    if (!encoded.error.empty() || !copy) return;
+    copy(encoded.code);
+    Say(texts->Get("editor_copied", language()) + "\n" + encoded.code);
+}
+
+void LevelEditor::Paste() {
+    if (!paste) return;
+    engine::Ref<LevelEditor> self(this);
+    paste([self](std::optional<std::string> text) {
+        LevelEditor* editor = self.get();
+        if (!editor) return;
+        if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
+            editor->Say(editor->texts->Get("editor_paste_empty", editor->language()));
+            return;
+        }
+        editor->Open(*text);
+    });
+}
+
+bool LevelEditor::Open(const std::string& code) {
+    LevelCodeDecode decoded = DecodeLevelCode(code, Roles());
+    DraftOpen opened;
+    if (decoded.cells) opened = DraftOfCells(*decoded.cells, Roles());
+    if (!opened.grid) {
+        Say(texts->Get("editor_paste_bad", language()));
+        return false;
+    }
+    EditorSession& s = session();
+    s.draft.Replace(std::move(*opened.grid));
+    s.savedName.clear();
+    Say(texts->Get("editor_opened", language()));
+    Changed();
+    return true;
+}
+
+void LevelEditor::Leave() {
+    if (leave) leave();
+}
+
+void LevelEditor::Say(const std::string& text) {
+    if (engine::Text* t = feedback.get()) t->text = text;
+}
+
+void LevelEditor::Changed() {
+    const LevelDraft& d = draft();
+    if (engine::Text* t = widthText.get()) t->text = std::to_string(d.columns());
+    if (engine::Text* t = heightText.get()) t->text = std::to_string(d.rows());
+    if (engine::Button* b = undoButton.get()) b->interactable = d.CanUndo();
+    if (engine::Button* b = redoButton.get()) b->interactable = d.CanRedo();
+    if (DraftSolver* s = solver.get(); s && solvedRevision_ != d.revision()) {
+        solvedRevision_ = d.revision();
+        BoardLoad board;
+        if (d.playable()) board = BoardOfLevelImage(Image(), catalogue, "the drawing");
+        if (board.board)
+            s->Solve(BoardStateOf(*board.board), d.revision());
+        else
+            s->NotPlayable(d.revision());
+    }
+    ShowVerdict();
+}
+
+void LevelEditor::ShowVerdict() {
+    engine::Text* t = status.get();
+    DraftSolver* s = solver.get();
+    if (!t || !s) return;
+    switch (s->verdict()) {
+        case DraftVerdict::NotPlayable:
+            t->text = ProblemText();
+            break;
+        case DraftVerdict::Searching:
+            t->text = texts->Get("editor_searching", language());
+            break;
+        case DraftVerdict::Optimum:
+            t->text =
+                texts->Get("editor_optimum", language(), "steps", std::to_string(s->optimum()));
+            break;
+        case DraftVerdict::CannotWin:
+            t->text = texts->Get("editor_cannot_win", language());
+            break;
+        case DraftVerdict::TooBig:
+            t->text = texts->Get("editor_too_big", language());
+            break;
+    }
+}
+
+void LevelEditor::ShowTools() {
+    const CellRole tool = session().tool;
+    for (size_t i = 0; i < toolButtons.size() && i < catalogue.cells.size(); ++i)
+        if (engine::Button* b = toolButtons[i].get())
+            b->interactable = catalogue.cells[i].role != tool;
+}
+
+}  // namespace tandem

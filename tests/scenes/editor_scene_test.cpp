@@ -1,0 +1,131 @@
+// The level editor played as a player would, headless: pointer presses on its buttons and
+// cells, keys for undo and redo, the solver's verdict, and a save that My levels then holds.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+
+#include "backend/headless/headless_input.hpp"
+#include "backend/headless/headless_runner.hpp"
+#include "backend/headless/headless_text_shaper.hpp"
+#include "board/level_draft.hpp"
+#include "engine/canvas/text_shaper.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/storage/memory_store.hpp"
+#include "progress/my_levels.hpp"
+#include "scenes/editor/draft_board_view.hpp"
+#include "scenes/editor/editor_session.hpp"
+#include "scenes/editor/level_editor.hpp"
+#include "scenes/game_start.hpp"
+#include "scenes/scene_index.hpp"
+
+namespace tandem {
+namespace {
+
+struct EditorSceneTest : ::testing::Test {
+    engine::LogCapture log;
+    engine::Engine e;
+    engine::HeadlessRunner runner{e};
+    engine::HeadlessInput* input = nullptr;
+    GameContent content;
+
+    void SetUp() override {
+        e.Install<engine::TextShaper>(std::make_unique<engine::HeadlessTextShaper>());
+        input = &e.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+        input->SetScreenSize({540, 960});
+        e.Install<engine::KeyValueStore>(std::make_unique<engine::MemoryStore>());
+        setenv("LANGUAGE", "", 1);
+        setenv("LC_ALL", "en_GB.UTF-8", 1);
+        GameContentLoad load = LoadGameContent(e, std::string(TANDEM_SOURCE_DIR) + "/content");
+        ASSERT_TRUE(load.content) << load.error;
+        content = std::move(*load.content);
+        StartGame(e, content, PlaySceneOptions{}, false, kEditorSceneIndex);
+        runner.AdvanceFrames(90);  // the scene cover lifts
+        ASSERT_NE(Editor(), nullptr);
+    }
+
+    LevelEditor* Editor() { return e.FindObjectOfType<LevelEditor>(); }
+    DraftBoardView* Board() { return e.FindObjectOfType<DraftBoardView>(); }
+    const LevelDraft& Draft() { return e.Get<EditorSession>().draft; }
+
+    void Click(engine::SceneObject& object) {
+        const engine::Vec2 at = engine::RequireRectTransform(object).screenRect().center();
+        input->PointerDown(at);
+        runner.AdvanceFrames(1);
+        input->PointerUp(at);
+        runner.AdvanceFrames(2);
+    }
+    void ClickTool(const std::string& name) {
+        engine::SceneObject* tool = nullptr;
+        for (auto& button : Editor()->toolButtons)
+            if (button && button->gameObject().name == "Tool " + name) tool = &button->gameObject();
+        ASSERT_NE(tool, nullptr) << name;
+        Click(*tool);
+    }
+    void ClickCell(CellIndex c) {
+        engine::Button* button = Board()->ButtonAt(c);
+        ASSERT_NE(button, nullptr);
+        Click(button->gameObject());
+    }
+    void Paint(const std::string& tool, CellIndex c) {
+        ClickTool(tool);
+        ClickCell(c);
+    }
+    void Press(engine::Key key) {
+        input->KeyDown(key);
+        runner.AdvanceFrames(1);
+        input->KeyUp(key);
+        runner.AdvanceFrames(1);
+    }
+    std::string Said() { return Editor()->feedback->text; }
+    std::string Status() { return Editor()->status->text; }
+};
+
+TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) {
+    EXPECT_EQ(Status(), "Place the red and the blue pawn");
+    Paint("red_pawn", {1, 1});
+    // Next to the red pawn the bond cannot hold the blue one: refused, with the reason.
+    Paint("blue_pawn", {1, 2});
+    EXPECT_EQ(Draft().at({1, 2}), CellRole::Ground);
+    EXPECT_NE(Said().find("two cells apart"), std::string::npos) << Said();
+    ClickCell({1, 3});
+    EXPECT_EQ(Draft().at({1, 3}), CellRole::BluePawn);
+    EXPECT_EQ(Status(), "Place the red and the blue goal");
+    Paint("red_goal", {5, 1});
+    Paint("blue_goal", {5, 3});
+    Paint("wall", {3, 2});
+    EXPECT_EQ(Draft().at({3, 2}), CellRole::Wall);
+
+    // Keys undo and redo the last change.
+    Press(engine::Key::Z);
+    EXPECT_EQ(Draft().at({3, 2}), CellRole::Ground);
+    Press(engine::Key::R);
+    EXPECT_EQ(Draft().at({3, 2}), CellRole::Wall);
+
+    // The verdict comes from the solver on its worker.
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Status().starts_with("Optimum "); }, 600))
+        << Status();
+
+    engine::SceneObject* save = nullptr;
+    for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
+        if (b->gameObject().name == "editor_save") save = &b->gameObject();
+    ASSERT_NE(save, nullptr);
+    Click(*save);
+    EXPECT_EQ(Said(), "Saved as Level 01");
+    auto& myLevels = e.Get<MyLevels>();
+    ASSERT_EQ(myLevels.List().size(), 1u);
+    EXPECT_EQ(myLevels.List()[0].name, "Level 01");
+    std::optional<LevelImage> saved = myLevels.Load("Level 01");
+    ASSERT_TRUE(saved);
+    const LevelImage drawn = Editor()->Image();
+    ASSERT_EQ(saved->width(), drawn.width());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            EXPECT_EQ(saved->GetPixel(x, y), drawn.GetPixel(x, y)) << x << ", " << y;
+}
+
+}  // namespace
+}  // namespace tandem
