@@ -65,6 +65,14 @@ void CreateMaterials(Engine& e, BoardKit& kit) {
         {"bond", {0.18f, 0.18f, 0.22f}, engine::shaders::kUnlit},
     };
     for (const Look& l : looks) kit.materials[l.name] = MakeMaterial(e, l.name, l.color, l.shader);
+    // A won level lights the goals up in their pawns' colours.
+    kit.materials["red_glow"] = MakeMaterial(e, "red_glow", {0.92f, 0.22f, 0.22f});
+    kit.materials["blue_glow"] = MakeMaterial(e, "blue_glow", {0.20f, 0.38f, 0.92f});
+    for (const char* glow : {"red_glow", "blue_glow"}) {
+        Material& m = *kit.materials.at(glow);
+        m.SetColor(engine::kEmissionColor, m.color() * 0.7f);
+        m.EnableKeyword(engine::kEmissionKeyword);
+    }
     Material& button = *kit.materials.at("switch_button");
     button.SetColor(engine::kEmissionColor, {1.0f, 0.75f, 0.1f});
     button.EnableKeyword(engine::kEmissionKeyword);

@@ -56,13 +56,16 @@ void AddStanding(Engine& e, SceneObject& o, BoardShape shape, float height, floa
     AddContactShadow(e, o, shadow);
 }
 
-// A goal: its tile, with the frame and mark of the pawn it waits for.
+// A goal: its tile, with the frame and mark of the pawn it waits for, and the same marks
+// lit up (hidden until a win).
 void AddGoalLook(Engine& e, SceneObject& o, bool red, engine::Ref<engine::Material> tile,
-                 engine::Ref<engine::Material> marks) {
+                 engine::Ref<engine::Material> marks, engine::Ref<engine::Material> glow) {
     AddTile(e, o, BoardShape::PlainTile, tile);
-    AddChildMesh(e, o, "frame",
-                 BoardMesh(e, red ? BoardShape::RedGoalMarks : BoardShape::BlueGoalMarks),
-                 {0, 0, 0}, {1, 1, 1}, marks);
+    engine::Mesh& shape = BoardMesh(e, red ? BoardShape::RedGoalMarks : BoardShape::BlueGoalMarks);
+    AddChildMesh(e, o, "frame", shape, {0, 0, 0}, {1, 1, 1}, marks);
+    AddChildMesh(e, o, "glow", shape, {0, 0.004f, 0}, {1.02f, 1.1f, 1.02f}, glow)
+        .gameObject()
+        .SetActive(false);
 }
 
 }  // namespace
@@ -77,10 +80,10 @@ void BuildCellLook(Engine& e, BoardKit& kit, SceneObject& o, CellRole role) {
             break;
         }
         case CellRole::RedGoal:
-            AddGoalLook(e, o, true, m.at("red_goal"), m.at("red_pawn"));
+            AddGoalLook(e, o, true, m.at("red_goal"), m.at("red_pawn"), m.at("red_glow"));
             break;
         case CellRole::BlueGoal:
-            AddGoalLook(e, o, false, m.at("blue_goal"), m.at("blue_pawn"));
+            AddGoalLook(e, o, false, m.at("blue_goal"), m.at("blue_pawn"), m.at("blue_glow"));
             break;
         case CellRole::Switch:
             AddTile(e, o, BoardShape::SwitchTile, m.at("switch"));

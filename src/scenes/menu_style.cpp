@@ -138,6 +138,10 @@ void MenuStyle::DialogueLook(DialogueBox& box) const {
         }
     }
     if (box.messageText) ReadableOn(*box.messageText, "panel");
+    // A reward message shows the palette's own colours.
+    box.swatchLabels.clear();
+    for (const char* label : {"sky_top", "ground", "red_pawn", "blue_pawn", "accent"})
+        box.swatchLabels.emplace_back(kit.Label(label));
     for (engine::Button* b : {box.confirmButton.get(), box.cancelButton.get()}) {
         if (!b) continue;
         if (auto* image = b->gameObject().GetComponent<engine::Image>())

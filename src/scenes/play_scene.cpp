@@ -4,6 +4,7 @@
 #include "board/camera_controller.hpp"
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
+#include "board/win_celebration.hpp"
 #include "colors/material_color_lerp.hpp"
 #include "content/board_kit.hpp"
 #include "content/ground_looks.hpp"
@@ -116,6 +117,20 @@ void FrameBoardBetween(CameraController& camera, const PlayHud& hud, ControlsSet
         title->framing = &camera;
         if (title->rectTransform) camera.title = title->rectTransform->parentRect();
     }
+}
+
+// A won level: the pawns hop, the goals light up and sparks fly; a new board starts calm.
+void BuildWinCelebration(Engine& e, BoardKit& kit) {
+    SceneObject& o = e.CreateObject("WinCelebration");
+    auto& celebration = o.AddComponent<WinCelebration>();
+    celebration.redPawn = kit.redPawn;
+    celebration.bluePawn = kit.bluePawn;
+    celebration.grid = kit.gridObject;
+    for (const char* look : {"red_pawn", "blue_pawn", "switch_button"})
+        celebration.sparkMaterials.push_back(kit.materials.at(look));
+    Ref<WinCelebration> c(&celebration);
+    Call(o, kit.winEvent, c, [](WinCelebration& x) { x.Celebrate(); });
+    Call(o, kit.levelReady, c, [](WinCelebration& x) { x.Reset(); });
 }
 
 // The board the level flow clones when it starts: the grid model and the builder, published
@@ -296,6 +311,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
         grounds->worlds = progress.worlds;
     }
     PlayerObject& pawns = BuildPawns(engine, kit);
+    BuildWinCelebration(engine, kit);
     GameBrain& brain = BuildLevelFlow(engine, kit, progress, options);
 
     engine.Get<LocalizationManager>().currentLanguage = kit.currentLanguage;

@@ -20,14 +20,8 @@
 namespace tandem {
 namespace {
 
-ColorMatLabel MainColorOn(ColorLabel* label) {
-    ColorMatLabel target;
-    target.colorLabel = label;
-    return target;
-}
-
 // The dialogue box's panel takes the "panel" colour and its message stays readable on it; its
-// icon shows the colour of the palette a reward message announces.
+// icon's swatches show the colours of the palette a reward message announces.
 void BuildDialogueTheme(engine::Engine& e, engine::SceneObject& theme,
                         const ProgressKit& progress) {
     // Found by type: the box registers its instance only when the scene's construction ends.
@@ -54,19 +48,11 @@ void BuildDialogueTheme(engine::Engine& e, engine::SceneObject& theme,
     text.textLabel.onBright = {0.1f, 0.1f, 0.1f, 1};
     text.textLabel.onDark = {0.95f, 0.95f, 0.95f, 1};
 
-    if (!box->dialogueIcon) return;
-    auto* iconMaterial = e.assets().Find<engine::Material>("material_dialogue_icon");
-    if (!iconMaterial)
-        iconMaterial =
-            &e.assets().Create<engine::Material>("material_dialogue_icon", engine::shaders::kUnlit);
-    auto& icon = box->dialogueIcon->gameObject().AddComponent<RecolorMaterial>();
-    icon.doItManually = true;
-    icon.targetMaterial = iconMaterial;
-    icon.colors.push_back(MainColorOn(progress.Label("accent")));
-    box->iconMaterial = &icon;
-    auto& follow = box->dialogueIcon->gameObject().AddComponent<GraphicColorFollower>();
-    follow.material = iconMaterial;
-    follow.target = box->dialogueIcon;
+    // A reward message shows the palette's own colours: its sky, its ground, its pawns and its
+    // highlight.
+    box->swatchLabels.clear();
+    for (const char* label : {"sky_top", "ground", "red_pawn", "blue_pawn", "accent"})
+        box->swatchLabels.emplace_back(progress.Label(label));
 }
 
 }  // namespace

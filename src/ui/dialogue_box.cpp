@@ -1,5 +1,6 @@
 #include "ui/dialogue_box.hpp"
 
+#include "colors/color_palette.hpp"
 #include "colors/recolor_material.hpp"
 #include "core/live_component.hpp"
 #include "engine/engine.hpp"
@@ -161,6 +162,13 @@ engine::Button* DialogueBox::closeButton() const {
 
 void DialogueBox::UpdateIconMaterial(const ColorPalette& colorPalette) {
     if (RecolorMaterial* material = iconMaterial.get()) material->ManualRecolor(colorPalette);
+    for (size_t i = 0; i < swatches.size() && i < swatchLabels.size(); ++i) {
+        engine::Image* swatch = swatches[i].get();
+        const ColorLabel* label = swatchLabels[i].get();
+        if (!swatch || !label) continue;
+        engine::Color c = colorPalette.GetColor(*label);
+        swatch->color = {c.r, c.g, c.b, 1};
+    }
 }
 
 }  // namespace tandem

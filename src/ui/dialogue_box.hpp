@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game_event.hpp"
 #include "engine/canvas/button.hpp"
@@ -15,6 +16,7 @@
 namespace tandem {
 
 class RecolorMaterial;
+class ColorLabel;
 class ColorPalette;
 
 // The modal window of a scene: it fades in with a message and one confirm button (a message) or
@@ -32,8 +34,12 @@ class DialogueBox : public engine::Component {
   public:
     using Action = std::function<void()>;
 
-    // The material of the icon, recoloured to show a palette.
+    // The material of the icon, recoloured to show a palette (optional).
     engine::Ref<RecolorMaterial> iconMaterial;
+    // Swatches shown with the icon, and the colour label each one shows of a palette: a reward
+    // message shows the palette's own colours beside its name.
+    std::vector<engine::Ref<engine::Image>> swatches;
+    std::vector<engine::Ref<ColorLabel>> swatchLabels;
     // The window's canvas elements, set by the scene builder (see BuildDialogueBox).
     engine::Ref<engine::CanvasGroup> dialogueBox;
     engine::Ref<engine::Image> dialogueIcon;
@@ -50,7 +56,8 @@ class DialogueBox : public engine::Component {
                   bool showIcon);
     void ShowWindow();
     void HideWindow();
-    // Tints the icon's material with the palette's colours; call it before a message with icon.
+    // Tints the icon's material and the swatches with the palette's colours; call it before a
+    // message with icon.
     void UpdateIconMaterial(const ColorPalette& colorPalette);
 
     // The window is on screen (fading in, shown or fading out): the keys are its own.

@@ -85,10 +85,25 @@ DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas)
 
     engine::RectTransform& panel = MakeRect(engine, "Panel", window.transform(), {900, 760});
     AddImage(panel, Color(0.97f, 0.97f, 0.97f, 1));
+    // The icon: a row of swatches, each showing one colour of the palette a message announces,
+    // on a soft rounded tray.
     engine::RectTransform& icon =
-        MakeRect(engine, "Icon", panel.transform(), {200, 200}, {0.5f, 1}, {0, -40});
-    engine::Image& iconImage = AddImage(icon, Color::White());
+        MakeRect(engine, "Icon", panel.transform(), {640, 170}, {0.5f, 1}, {0, -40});
+    engine::Image& iconImage = AddImage(icon, Color(0.5f, 0.5f, 0.55f, 0.14f));
+    iconImage.sprite = &ui_kit::RoundedRectSprite(engine, 640, 170, 40);
     iconImage.raycastTarget = false;
+    auto& swatchRow = icon.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    swatchRow.spacing = 18;
+    swatchRow.childAlignment = engine::TextAnchor::MiddleCenter;
+    swatchRow.childForceExpandWidth = false;
+    swatchRow.childForceExpandHeight = false;
+    for (int i = 0; i < kDialogueSwatches; ++i) {
+        engine::RectTransform& swatch = MakeRect(engine, "Swatch", icon.transform(), {100, 110});
+        engine::Image& colour = AddImage(swatch, Color::White());
+        colour.sprite = &ui_kit::RoundedRectSprite(engine, 100, 110, 26);
+        colour.raycastTarget = false;
+        box.swatches.emplace_back(&colour);
+    }
     icon.gameObject().SetActive(false);
     engine::RectTransform& message =
         MakeRect(engine, "Message", panel.transform(), {820, 300}, {0.5f, 0.5f}, {0, 20});

@@ -11,10 +11,14 @@
 
 namespace tandem {
 
+// The swatches of the dialogue box's icon.
+inline constexpr int kDialogueSwatches = 5;
+
 // Builds the dialogue box under `canvas` (a canvas's transform or a rectangle under one): a
 // full-screen window, hidden, with a backdrop that blocks input, a panel holding the icon
-// (hidden), the message text and a row with the confirm and cancel buttons. Every canvas field
-// of the returned component is wired; buttonClickEvent and iconMaterial are left to the scene.
+// (hidden; a row of kDialogueSwatches colour swatches), the message text and a row with the
+// confirm and cancel buttons. Every canvas field of the returned component is wired;
+// buttonClickEvent, iconMaterial and swatchLabels are left to the scene.
 // Open a ConstructionScope around the call to set further fields before the component awakes.
 DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas);
 

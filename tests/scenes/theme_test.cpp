@@ -101,9 +101,13 @@ TEST_F(ThemeTest, DialogueBoxFollowsThePanelLabelAndItsIconShowsARewardPalette) 
         << "bright text on a dark panel";
     progress->userSettings->EquipPalette(*Palette("Original"));
     EXPECT_EQ(box.messageText->color, (engine::Color{0.1f, 0.1f, 0.1f, 1}));
-    engine::Color accent = LabelColor(gold, "accent");
-    EXPECT_TRUE(engine::Near(box.dialogueIcon->color,
-                             {accent.r, accent.g, accent.b, box.dialogueIcon->color.a}));
+    // The icon's swatches show the announced palette's own colours, whatever is equipped.
+    ASSERT_EQ(box.swatches.size(), box.swatchLabels.size());
+    const char* labels[] = {"sky_top", "ground", "red_pawn", "blue_pawn", "accent"};
+    for (size_t i = 0; i < box.swatches.size(); ++i) {
+        engine::Color c = LabelColor(gold, labels[i]);
+        EXPECT_TRUE(engine::Near(box.swatches[i]->color, {c.r, c.g, c.b, 1})) << labels[i];
+    }
 }
 
 TEST_F(ThemeTest, EveryBoardMaterialFollowsALabel) {
