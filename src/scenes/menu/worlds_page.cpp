@@ -22,6 +22,22 @@ using engine::Engine;
 using engine::Ref;
 using engine::SceneObject;
 
+// Under the title while the world is closed: what opens it. Where the bonus button would be,
+// which a closed world never shows.
+void AddLockReason(MenuBuilder& b, SceneObject& card, WorldEntity& entity) {
+    engine::RectTransform& rect =
+        ui_kit::MakeRect(b.e, "LockReason", card.transform(), {780, 130}, {0.5f, 0.5f}, {0, -470});
+    engine::Text& reason = ui_kit::AddText(rect, "", 46);
+    b.style.ReadableOn(reason, "panel");
+    auto& fit = rect.gameObject().AddComponent<FitText>();
+    fit.text = reason;
+    fit.largest = 46;
+    fit.smallest = 32;
+    rect.gameObject().SetActive(false);
+    entity.lockReason = reason;
+    entity.lockReasonWords = b.a.menu->Text("world_locked");
+}
+
 // The card's picture, the lock over it while the world is closed, and the fitted title.
 void AddCardFace(MenuBuilder& b, SceneObject& card, WorldEntity& entity) {
     Engine& e = b.e;
@@ -49,6 +65,7 @@ void AddCardFace(MenuBuilder& b, SceneObject& card, WorldEntity& entity) {
     fit.smallest = 40;
     entity.worldImage = image;
     entity.worldTitle = title;
+    AddLockReason(b, card, entity);
 }
 
 WorldEntity& WorldCard(MenuBuilder& b, engine::Transform& parent, int index) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene_object.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "localization/localized_text_object.hpp"
+#include "localization/placeholders.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/save_load_manager.hpp"
 #include "progress/user_settings.hpp"
@@ -29,6 +31,22 @@ void WorldEntity::RefreshWorld() {
     if (!language || !worldTitle) return;
     language->ChangeFonts({worldTitle.get()});
     worldTitle->text = world->WorldTitle(*language);
+    ShowLockReason();
+}
+
+void WorldEntity::ShowLockReason() {
+    engine::Text* reason = lockReason.get();
+    if (!reason) return;
+    SetShown(&reason->gameObject(), locked_);
+    LevelsList* previous = worlds ? worlds->At<LevelsList>(worldIndex_ - 1) : nullptr;
+    Language* language = CurrentLanguage(engine());
+    if (!locked_ || !previous || !language || !lockReasonWords) {
+        reason->text.clear();
+        return;
+    }
+    language->ChangeFonts({reason});
+    reason->text = FillPlaceholders(lockReasonWords->GetCorrespondingText(language->languageCode),
+                                    {{"world", previous->WorldTitle(*language)}});
 }
 
 void WorldEntity::Lock() {
@@ -40,6 +58,7 @@ void WorldEntity::Lock() {
     if (worldTitle) worldTitle->SetStateTint(engine::Color(1, 1, 1, 0.45f));
     if (worldImage) worldImage->color = engine::Color(1, 1, 1, 0.5f);
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, true);
+    ShowLockReason();
 }
 
 void WorldEntity::Unlock() {
@@ -49,6 +68,7 @@ void WorldEntity::Unlock() {
     if (worldTitle) worldTitle->SetStateTint(engine::Color::White());
     if (worldImage) worldImage->color = engine::Color::White();
     SetShown(lockImage ? &lockImage->gameObject() : nullptr, false);
+    ShowLockReason();
 }
 
 void WorldEntity::EnableNow() {

@@ -16,6 +16,7 @@
 namespace tandem {
 
 class LevelsList;
+class LocalizedTextObject;
 class UserSettings;
 
 // One world card of the world select: the world's picture and title, the button that chooses
@@ -34,6 +35,10 @@ class WorldEntity : public engine::Component {
     engine::Ref<engine::SceneObject> bonusWorldButtonBgObject;
     // Shown over the picture while the world is closed (optional).
     engine::Ref<engine::Image> lockImage;
+    // Shown while the world is closed: what opens it (optional). `lockReasonWords` holds the
+    // sentence, with "{world}" standing for the title of the world before this one.
+    engine::Ref<engine::Text> lockReason;
+    engine::Ref<LocalizedTextObject> lockReasonWords;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::RectTransform> rectTransform;
     float fadingTime = 0.4f;
@@ -57,6 +62,7 @@ class WorldEntity : public engine::Component {
     bool locked() const { return locked_; }
 
   private:
+    void ShowLockReason();
     void Shake(engine::Button* button);
 
     int worldIndex_ = 0;

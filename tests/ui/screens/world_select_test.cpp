@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "localization/localized_text_object.hpp"
 #include "screens_fixture.hpp"
 #include "ui/screens/world_select_screen.hpp"
 #include "ui/ui_kit.hpp"
@@ -11,7 +12,14 @@ namespace {
 struct WorldSelect : testing::ScreensScene, ::testing::Test {
     WorldSelectScreen* screen = nullptr;
     LevelSelectScreen* levels = nullptr;
+    LocalizedTextObject& lockWords = LockWords();
 
+    LocalizedTextObject& LockWords() {
+        auto& words = engine.assets().Create<LocalizedTextObject>("world_locked");
+        words.fallbackText = "Win the last level of {world}.";
+        words.translations.push_back({languages.items[1].get(), "{world} :he"});
+        return words;
+    }
     void Build() {
         engine::Engine::ConstructionScope scope(engine);
         engine::Transform& root = engine.FindByName("Canvas")->transform();
@@ -52,6 +60,10 @@ struct WorldSelect : testing::ScreensScene, ::testing::Test {
             card.bonusWorldButton = ui_kit::MakeButton(engine, "Bonus", cardRect.transform(), "+",
                                                        engine::Color::White());
             card.bonusWorldButtonBgObject = card.bonusWorldButton->gameObject();
+            card.lockReason = ui_kit::AddText(
+                ui_kit::MakeRect(engine, "LockReason", cardRect.transform(), {600, 100}), "", 30);
+            card.lockReason->gameObject().SetActive(false);
+            card.lockReasonWords = &lockWords;
             engine::Ref<WorldEntity> self(&card);
             card.worldButton->onClick.authored.Add([self] { self->SetCurrentWorld(); });
             card.bonusWorldButton->onClick.authored.Add([self] { self->SetCurrentBonusWorld(); });
@@ -59,6 +71,11 @@ struct WorldSelect : testing::ScreensScene, ::testing::Test {
         }
     }
     std::string Title() { return screen->CurrentCard()->worldTitle->text; }
+    // What the current card says opens it; empty while the reason is hidden.
+    std::string Reason() {
+        engine::Text& reason = *screen->CurrentCard()->lockReason;
+        return reason.gameObject().activeSelf() ? reason.text : "";
+    }
     bool Arrows(bool previous, bool next) {
         return screen->previousButton->interactable == previous &&
                screen->previousIndicator->activeSelf() == previous &&
@@ -84,6 +101,12 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_FALSE(screen->CurrentCard()->worldButton->interactable);
     EXPECT_LT(screen->CurrentCard()->worldTitle->stateTint().a, 1);
     EXPECT_EQ(screen->CurrentCard()->worldImage->color, engine::Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(Reason(), "Win the last level of Forest.");  // names the world before it
+    kit.currentLanguage->held = languages.items[1].get();
+    screen->RefreshLanguage();
+    EXPECT_EQ(Reason(), "Forest :he");
+    kit.currentLanguage->held = languages.items[0].get();
+    screen->RefreshLanguage();
 
     screen->PreviousWorld();
     screen->CheckNavButtons();
@@ -91,6 +114,14 @@ TEST_F(WorldSelect, StepsBetweenWorldsWithLocksAndArrows) {
     EXPECT_EQ(Title(), "Forest");
     EXPECT_FALSE(screen->CurrentCard()->locked());
     EXPECT_EQ(screen->CurrentCard()->worldTitle->stateTint(), engine::Color::White());
+    EXPECT_EQ(Reason(), "");
+
+    // Once the world before it is won the same card opens and says nothing more.
+    kit.furthestWorldReached->value = 1;
+    screen->NextWorld();
+    screen->CheckNavButtons();
+    EXPECT_FALSE(screen->CurrentCard()->locked());
+    EXPECT_EQ(Reason(), "");
 }
 
 TEST_F(WorldSelect, AStoredWorldOutsideTheListAndASingleWorldNeitherCrashNorLock) {
