@@ -87,7 +87,7 @@ std::optional<PaintRefusal> LevelDraft::Paint(CellIndex c, CellRole role) {
         for (CellRole& cell : next.roles)
             if (cell == role) cell = CellRole::Ground;
     next.at(c) = role;
-    Commit(std::move(next));
+    Commit(std::move(next), true);
     return std::nullopt;
 }
 
@@ -125,9 +125,23 @@ bool LevelDraft::Redo() {
     return true;
 }
 
-void LevelDraft::Commit(DraftGrid next) {
+void LevelDraft::BeginStroke() {
+    inStroke_ = true;
+    strokeStart_ = revision_;
+}
+
+void LevelDraft::EndStroke() {
+    inStroke_ = false;
+}
+
+void LevelDraft::Commit(DraftGrid next, bool paint) {
+    // Within a stroke, the step of its earlier paints gives way to this one, as long as
+    // nothing else changed the drawing in between.
+    const bool joins = paint && inStroke_ && revision_ != strokeStart_ && revision_ == strokePaint_;
+    if (joins) history_.Undo();
     history_.Push(std::move(next));
     ++revision_;
+    if (paint && inStroke_) strokePaint_ = revision_;
 }
 
 DraftProblem LevelDraft::Problem() const {

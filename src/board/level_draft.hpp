@@ -78,6 +78,10 @@ class LevelDraft {
     // Paints `c` with `role`; the reason when refused (nothing changes then). Painting a cell
     // with what it already holds changes nothing and records no step.
     std::optional<PaintRefusal> Paint(CellIndex c, CellRole role);
+    // Paints made between these two are one stroke (a finger slid across the board): one step
+    // of undo for the whole of it.
+    void BeginStroke();
+    void EndStroke();
     // Gives the board new sides (clamped to kMinSide..kMaxSide); false when that changes nothing.
     bool Resize(int rows, int columns);
     // A fresh board of plain ground of the same size, as one step that can be undone.
@@ -100,10 +104,14 @@ class LevelDraft {
     LevelCells ToCells(std::span<const CellRole> roles) const;
 
   private:
-    void Commit(DraftGrid next);
+    // `next` becomes the drawing; a paint of an open stroke replaces the stroke's step.
+    void Commit(DraftGrid next, bool paint = false);
 
     UndoHistory<DraftGrid> history_;
     uint64_t revision_ = 0;
+    bool inStroke_ = false;
+    uint64_t strokeStart_ = 0;  // the revision the open stroke began at
+    uint64_t strokePaint_ = 0;  // the revision after its last paint
 };
 
 struct DraftOpen {

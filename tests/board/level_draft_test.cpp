@@ -137,6 +137,40 @@ TEST(LevelDraft, UndoAndRedoStepThroughEveryChange) {
     EXPECT_EQ(draft.at({0, 0}), R::Switch);
 }
 
+TEST(LevelDraft, AStrokeIsOneStepOfUndo) {
+    LevelDraft draft(4, 4);
+    draft.Paint({0, 0}, R::Switch);
+    const DraftGrid before = draft.grid();
+    draft.BeginStroke();
+    draft.Paint({1, 1}, R::Wall);
+    draft.Paint({1, 2}, R::Wall);
+    draft.Paint({1, 3}, R::Wall);
+    draft.EndStroke();
+    ASSERT_TRUE(draft.Undo());
+    EXPECT_EQ(draft.grid(), before) << "the whole stroke goes at once";
+    ASSERT_TRUE(draft.Redo());
+    EXPECT_EQ(draft.at({1, 3}), R::Wall);
+
+    // A stroke that starts on a cell already painted does not swallow the step before it.
+    draft.BeginStroke();
+    draft.Paint({1, 3}, R::Wall);
+    draft.Paint({2, 3}, R::Wall);
+    draft.EndStroke();
+    ASSERT_TRUE(draft.Undo());
+    EXPECT_EQ(draft.at({2, 3}), R::Ground);
+    EXPECT_EQ(draft.at({1, 1}), R::Wall);
+
+    // An undo inside a stroke ends what it can join.
+    draft.BeginStroke();
+    draft.Paint({3, 0}, R::Hole);
+    draft.Undo();
+    draft.Paint({3, 1}, R::Hole);
+    draft.EndStroke();
+    ASSERT_TRUE(draft.Undo());
+    EXPECT_EQ(draft.at({3, 1}), R::Ground);
+    EXPECT_EQ(draft.at({1, 3}), R::Wall);
+}
+
 TEST(LevelDraft, RoundTripsEveryCellTypeThroughAShareCode) {
     LevelDraft draft(5, 6);
     const std::vector<std::pair<CellIndex, CellRole>> cells = {

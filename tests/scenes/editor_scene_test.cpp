@@ -129,3 +129,34 @@ TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) 
 
 }  // namespace
 }  // namespace tandem
+
+namespace tandem {
+namespace {
+
+TEST_F(EditorSceneTest, KeysPickTheCellTypeAndASlidePaintsEveryCellItCrosses) {
+    Press(engine::Key::Digit9);  // the ninth type: fragile ground
+    EXPECT_EQ(e.Get<EditorSession>().tool, CellRole::Fragile);
+    Press(engine::Key::E);  // the next one: the wall
+    EXPECT_EQ(e.Get<EditorSession>().tool, CellRole::Wall);
+    auto centre = [&](CellIndex c) {
+        return engine::RequireRectTransform(Board()->ButtonAt(c)->gameObject())
+            .screenRect()
+            .center();
+    };
+    input->PointerDown(centre({6, 0}));
+    runner.AdvanceFrames(1);
+    for (int y = 1; y <= 3; ++y) {
+        input->PointerMove(centre({6, y}));
+        runner.AdvanceFrames(1);
+    }
+    input->PointerUp(centre({6, 3}));
+    runner.AdvanceFrames(2);
+    for (int y = 0; y <= 3; ++y) EXPECT_EQ(Draft().at({6, y}), CellRole::Wall) << y;
+    EXPECT_EQ(Draft().at({6, 4}), CellRole::Ground);
+    // The slide is one step of undo.
+    Press(engine::Key::Z);
+    for (int y = 0; y <= 3; ++y) EXPECT_EQ(Draft().at({6, y}), CellRole::Ground) << y;
+}
+
+}  // namespace
+}  // namespace tandem

@@ -8,6 +8,7 @@
 #include "content/board_meshes.hpp"
 #include "content/cell_looks.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/event_system.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene_object.hpp"
@@ -72,6 +73,41 @@ engine::Button* DraftBoardView::ButtonAt(CellIndex c) const {
 
 const CellSpec* DraftBoardView::SpecOf(CellRole role) const {
     return catalogue.FindRole(role);
+}
+
+CellIndex DraftBoardView::CellUnder(engine::Vec2 screen) const {
+    engine::SceneObject* hit = engine().Get<engine::EventSystem>().Raycast(screen);
+    if (!hit) return CellIndex::None();
+    for (int x = 0; x < shown_.rows; ++x)
+        for (int y = 0; y < shown_.columns; ++y)
+            if (engine::Button* b = ButtonAt({x, y}); b && &b->gameObject() == hit) return {x, y};
+    return CellIndex::None();
+}
+
+void DraftBoardView::Update() {
+    // A tap paints through the cell's button; a slide paints every cell it crosses.
+    auto& input = engine().Get<engine::Input>();
+    if (input.pointerWentDown()) {
+        pressedOn_ = CellUnder(input.pointerPosition());
+        slidTo_ = pressedOn_;
+        slid_ = false;
+    }
+    if (!input.pointerPressed() && !input.pointerWentUp()) {
+        if (slid_ && onStroke) onStroke(false);
+        slid_ = false;
+        pressedOn_ = CellIndex::None();
+        return;
+    }
+    if (pressedOn_.IsNone() || !onCellPressed) return;
+    const CellIndex under = CellUnder(input.pointerPosition());
+    if (under.IsNone() || under == slidTo_) return;
+    if (!slid_) {
+        slid_ = true;
+        if (onStroke) onStroke(true);
+        onCellPressed(pressedOn_);
+    }
+    slidTo_ = under;
+    onCellPressed(under);
 }
 
 void DraftBoardView::LateUpdate() {

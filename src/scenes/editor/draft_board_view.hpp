@@ -20,8 +20,9 @@ struct BoardKit;
 // Shows the editor's drawing with the board's own cell looks and frames it between the
 // editor's bars, and lays a button over every cell, so that the mouse, a finger, the keys
 // (the focus moves from cell to cell) and a gamepad all paint the same way: pressing a cell's
-// button calls `onCellPressed`. Follows the drawing: a changed cell is built again, a new size
-// builds the whole board and frames it anew.
+// button calls `onCellPressed`. A press that starts on a cell and slides over others paints
+// each cell it enters, the first one included. Follows the drawing: a changed cell is built again,
+// a new size builds the whole board and frames it anew.
 class DraftBoardView : public engine::Component {
   public:
     engine::Ref<BoardKit> kit;
@@ -34,6 +35,8 @@ class DraftBoardView : public engine::Component {
     std::vector<engine::Ref<engine::RectTransform>> edgesAbove, edgesBelow;
     float marginShare = 0.03f;
     std::function<void(CellIndex)> onCellPressed;
+    // A slide across the cells begins (true) and ends (false).
+    std::function<void(bool)> onStroke;
     // The drawing shown; read every frame.
     std::function<const DraftGrid&()> drawing;
 
@@ -46,6 +49,7 @@ class DraftBoardView : public engine::Component {
     engine::Vec3 CellCentre(CellIndex c) const;
 
   protected:
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -56,6 +60,8 @@ class DraftBoardView : public engine::Component {
     bool Frame();
     void PlaceButtons();
     const CellSpec* SpecOf(CellRole role) const;
+    // The cell whose button is the top-most thing under the screen point; None elsewhere.
+    CellIndex CellUnder(engine::Vec2 screen) const;
 
     DraftGrid shown_;
     std::vector<engine::Ref<engine::SceneObject>> cells_;
@@ -64,6 +70,11 @@ class DraftBoardView : public engine::Component {
     ScreenArea framedArea_;
     ScreenArea boardOnScreen_;
     bool framed_ = false;
+    // A press that began on a cell: that cell, the last one painted by sliding, and whether
+    // the first one has been painted yet.
+    CellIndex pressedOn_;
+    CellIndex slidTo_;
+    bool slid_ = false;
 };
 
 }  // namespace tandem

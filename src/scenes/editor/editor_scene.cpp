@@ -314,6 +314,12 @@ LevelEditor& BuildEditorScene(Engine& e, const EditorSceneAssets& a) {
         if (ref) ref->PaintAt(c);
     };
     EditorSession* session = &e.Get<EditorSession>();
+    view.onStroke = [session](bool begins) {
+        if (begins)
+            session->draft.BeginStroke();
+        else
+            session->draft.EndStroke();
+    };
     view.drawing = [session]() -> const DraftGrid& { return session->draft.grid(); };
 
     if (language) {

@@ -54,8 +54,21 @@ void LevelEditor::Start() {
 }
 
 void LevelEditor::Update() {
-    // The keys of a drawing program (the gamepad's X arrives as Z, its Y as R).
+    // The keys of a drawing program (the gamepad's X arrives as Z, its Y as R, its shoulders
+    // as Q and E): undo, redo, the previous and next cell type, 1 to 9 and 0 a type each.
     auto& input = engine().Get<engine::Input>();
+    const size_t count = catalogue.cells.size();
+    for (size_t i = 0; i < count && i < 10; ++i) {
+        const auto digit = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) +
+                                                    static_cast<int>((i + 1) % 10));
+        if (input.GetKeyDown(digit)) Choose(catalogue.cells[i].role);
+    }
+    if (count > 0 && (input.GetKeyDown(engine::Key::Q) || input.GetKeyDown(engine::Key::E))) {
+        size_t now = 0;
+        while (now < count && catalogue.cells[now].role != session().tool) ++now;
+        const size_t step = input.GetKeyDown(engine::Key::E) ? 1 : count - 1;
+        Choose(catalogue.cells[(now % count + step) % count].role);
+    }
     const bool shift = input.GetKey(engine::Key::Shift);
     if ((input.GetKeyDown(engine::Key::Z) && !shift) || input.GetKeyDown(engine::Key::Backspace))
         Undo();
