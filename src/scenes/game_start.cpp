@@ -12,6 +12,7 @@
 #include "scenes/editor/editor_scene.hpp"
 #include "scenes/menu/options_page.hpp"
 #include "scenes/menu_scene.hpp"
+#include "scenes/one_level_scene.hpp"
 #include "scenes/scene_index.hpp"
 
 namespace tandem {
@@ -69,8 +70,11 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
             return BuildInGameOptions(en, *kit, texts, canvas);
         };
     }
-    e.scenes().Register(1, [&content, options](engine::Engine& en) {
+    e.scenes().Register(kPlaySceneIndex, [&content, options](engine::Engine& en) {
         BuildPlayScene(en, *content.board.kit, *content.progress, options);
+    });
+    e.scenes().Register(kOneLevelSceneIndex, [&content, options](engine::Engine& en) {
+        BuildOneLevelScene(en, *content.board.kit, *content.progress, options);
     });
     e.scenes().Register(kEditorSceneIndex, [&content](engine::Engine& en) {
         EditorSceneAssets editor;

@@ -42,10 +42,10 @@ struct GameContentLoad {
 GameContentLoad LoadGameContent(engine::Engine& engine, const std::string& contentDir);
 
 // Makes the saved-data manager (kept for the whole run), loads what the store holds, registers
-// the menu scene (0), the play scene (1, with the in-game options panel) and the level editor
-// (kEditorSceneIndex) and opens
-// `firstScene`: the menu, or the play scene at the saved world and level (at the first level of
-// the game with `fromFirstLevel`).
+// the menu scene (0), the play scene (1, with the in-game options panel), the one-level scene
+// (2, OneLevelRequest's level) and the level editor (kEditorSceneIndex) and opens `firstScene`:
+// the menu, or the play scene at the saved world and level (at the first level of the game with
+// `fromFirstLevel`).
 void StartGame(engine::Engine& engine, GameContent& content, const PlaySceneOptions& play,
                bool fromFirstLevel = false, int firstScene = 0);
 
