@@ -5,18 +5,19 @@
 // of a 16.7 ms frame.
 //
 // AutoplayWholeGame: `tandem --autoplay --headless` in-process: the time of one pass over the game,
-// the peak memory, and the memory after the first and after the tenth pass in one process.
-// Goal: no growth from the first to the tenth pass. A run that plays no level is an error, not
-// a figure.
+// the peak memory once the first level is won and at the end, and the memory after the first and
+// after the tenth pass in one process. Goals: the whole game's peak within 1.3 x the first
+// level's, and no growth from the first to the tenth pass. A run that plays no level is an
+// error, not a figure.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/headless/headless_input.hpp"
@@ -158,12 +159,27 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// The process's peak resident memory since the last ResetPeakResident, in MiB.
+double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// Starts the peak over from the memory resident now, so that what ran before (the other
+// benchmarks) does not count.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void BM_AutoplayWholeGame(benchmark::State& state) {
     constexpr int kPasses = 10;
     for (auto _ : state) {
+        ResetPeakResident();
         Run run;
         tandem::AutoPlayer* player = nullptr;
-        double firstPass = 0, afterFirst = 0, afterLast = 0;
+        double firstPass = 0, afterFirst = 0, afterLast = 0, firstLevelPeak = 0;
         auto started = std::chrono::steady_clock::now();
         {
             engine::Engine::ConstructionScope scope(run.e);
@@ -174,6 +190,10 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
             player->progress = run.content.progress;
             player->catalogue = &run.content.board.catalogue;
             player->passes = kPasses;
+            // The first line is the first level's outcome.
+            player->onLine = [&](const std::string&) {
+                if (firstLevelPeak == 0) firstLevelPeak = PeakResidentMiB();
+            };
             player->onPass = [&](int pass) {
                 if (pass == 1) {
                     firstPass =
@@ -194,12 +214,13 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
                                          : "the game did not finish its passes in time");
             return;
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
         state.counters["levels"] = player->levelsPlayed();
         state.counters["all_perfect"] = player->allPerfect();
         state.counters["s_first_pass"] = firstPass;
-        state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+        const double peak = PeakResidentMiB();
+        state.counters["peak_MiB_first_level"] = firstLevelPeak;
+        state.counters["peak_MiB"] = peak;
+        state.counters["peak_x_first_level"] = firstLevelPeak > 0 ? peak / firstLevelPeak : 0;
         state.counters["MiB_after_pass_1"] = afterFirst;
         state.counters["MiB_after_pass_10"] = afterLast;
         state.counters["growth_MiB"] = afterLast - afterFirst;
