@@ -33,23 +33,6 @@ std::string ReadBytes(const std::string& path, const char* kind, size_t maxBytes
     return "";
 }
 
-// Reads and decodes `path`: a sound with at least one frame, whole frames, channels and a rate.
-bool ReadSound(const std::string& path, engine::DecodedSound& sound, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = "cannot load sound " + engine::PrintablePath(path) + ": " + why;
-        return false;
-    };
-    std::string bytes;
-    if (std::string problem = ReadBytes(path, "a sound", kMaxSoundBytes, bytes); !problem.empty())
-        return fail(problem);
-    std::string why;
-    if (!engine::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                             sound, why))
-        return fail(why);
-    if (sound.samples.empty()) return fail("it holds no sound");
-    return true;
-}
-
 struct SoundEntry {
     std::string name;
     std::vector<std::string> files;  // as written, relative to the list's folder
@@ -117,9 +100,16 @@ engine::AudioClip* ClipFor(engine::Assets& assets, const std::filesystem::path& 
 }  // namespace
 
 bool LoadAudioClip(const std::string& path, engine::AudioClip& clip, std::string* error) {
-    engine::DecodedSound sound;
-    if (!ReadSound(path, sound, error)) return false;
-    clip.SetData(std::move(sound.samples), sound.channels, sound.sampleRate);
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot load sound " + engine::PrintablePath(path) + ": " + why;
+        return false;
+    };
+    std::string bytes;
+    if (std::string problem = ReadBytes(path, "a sound", kMaxSoundBytes, bytes); !problem.empty())
+        return fail(problem);
+    std::string why;
+    if (!engine::FillClip(std::move(bytes), engine::PrintablePath(path), clip, why))
+        return fail(why);
     return true;
 }
 

@@ -13,7 +13,8 @@ namespace tandem {
 
 class Sound;
 
-// Reads and decodes one sound file (WAV or Ogg Vorbis) into `clip`; on failure returns false with
+// Reads one sound file (WAV or Ogg Vorbis) into `clip`: decoded now, or for a long Ogg Vorbis
+// track checked now and decoded as it plays (engine::FillClip). On failure returns false with
 // "cannot load sound FILE: problem" in `error` and leaves the clip as it was.
 bool LoadAudioClip(const std::string& path, engine::AudioClip& clip, std::string* error);
 

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "audio/sound.hpp"
 #include "engine/assets.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_stream_reader.hpp"
 #include "engine/log.hpp"
 #include "support/temp_dir.hpp"
 
@@ -64,12 +67,14 @@ TEST(SoundLoader, LoadsEveryShippedSoundFromItsOggFile) {
 }
 
 // The largest curvature (second difference) of one channel across the loop's join, and the
-// largest one within 20 ms on either side of it.
+// largest one within 20 ms on either side of it, as a looping voice decodes the track: the end
+// of one time round and straight after it the start of the next.
 std::pair<float, float> JoinCurvature(const engine::AudioClip& clip, int channel) {
-    const auto& x = clip.samples();
     const int64_t n = clip.frames();
     const int64_t w = clip.sampleRate() / 50;
-    auto at = [&](int64_t i) { return x[size_t(((i % n) + n) % n) * clip.channels() + channel]; };
+    engine::SoundStreamReader reader(clip.sharedStream());
+    reader.Cover(n - w - 1, n + w, true);
+    auto at = [&](int64_t i) { return reader.At(n + i, channel); };
     float join = 0, inside = 0;
     for (int64_t i = -w; i < w; ++i) {
         float c = std::abs(at(i + 1) - 2 * at(i) + at(i - 1));
@@ -85,6 +90,7 @@ TEST(SoundLoader, ShippedLoopsJoinTheirEndToTheirStartAsTheGameDecodesThem) {
     for (const char* name : {"menu", "world1", "world2", "world3"}) {
         engine::AudioClip& clip = *FindSound(assets, name)->clips[0];
         clip.Prepare();
+        ASSERT_TRUE(clip.sharedStream()) << name << " is streamed";
         for (int ch = 0; ch < clip.channels(); ++ch) {
             auto [join, inside] = JoinCurvature(clip, ch);
             // No step at the join beyond what the music does next to it (a click would be one).
@@ -136,6 +142,27 @@ TEST(SoundLoader, AMissingOrBrokenFileIsOneWarningAndASilentSound) {
               std::string::npos)
         << warnings[1];
     EXPECT_EQ(broken->frames(), 0);
+}
+
+TEST(SoundLoader, ACutShortTrackWarnsNamingItWhenFirstPlayedAndStaysSilent) {
+    testing_support::TempDir dir("tandem-sounds");
+    std::ifstream in(std::string(TANDEM_SOURCE_DIR) + "/content/audio/music/world1.ogg",
+                     std::ios::binary);
+    std::string track{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Write(dir.File("cut.ogg"), track.substr(0, track.size() * 3 / 5));
+    Write(dir.File("sounds.json"), R"({"music": {"clips": ["cut.ogg"], "volume": 0.5}})");
+    engine::Assets assets;
+    engine::LogCapture log;
+    ASSERT_TRUE(LoadSounds(assets, dir.File("sounds.json")).ok);
+    engine::AudioClip* clip = FindSound(assets, "music")->GetClip();
+    ASSERT_NE(clip, nullptr);
+    clip->Prepare();
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{"cannot load sound " + dir.File("cut.ogg") +
+                                       ": the Ogg Vorbis stream is cut short; that sound stays "
+                                       "silent"});
+    EXPECT_EQ(clip->frames(), 0);
+    EXPECT_FALSE(clip->sharedStream());
 }
 
 TEST(SoundLoader, BadListsNameTheFileAndTheFieldAndRegisterNothing) {

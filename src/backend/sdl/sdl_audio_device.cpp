@@ -167,8 +167,13 @@ void SdlAudioDevice::ReportFailure() {
 
 void SdlAudioDevice::Submit(const std::vector<AudioVoice>& voices) {
     ReportFailure();
-    std::lock_guard lock(shared_->mutex);
-    UpdateMixerVoices(shared_->voices, voices);
+    std::vector<std::string> problems;
+    {
+        std::lock_guard lock(shared_->mutex);
+        UpdateMixerVoices(shared_->voices, voices);
+        problems = TakeMixerProblems(shared_->voices);
+    }
+    for (const std::string& problem : problems) Log::Warning(problem);
 }
 
 void SdlAudioDevice::Callback(void* shared, uint8_t* stream, int bytes) {

@@ -14,7 +14,8 @@
 namespace engine {
 
 // One SDL audio stream (float stereo) fed by the mixer on SDL's audio thread. The game submits
-// its sounding voices once a frame; the mixer keeps its own cursors between submissions.
+// its sounding voices once a frame; the mixer keeps its own cursors between submissions. Streamed
+// music is decoded there too, a buffer's worth at a time, so no frame of the game waits for it.
 //
 // Opening a device can take a while (a sound server to reach, drivers that fail one after the
 // other), so it may be opened in the background while the window comes up: voices submitted

@@ -12,11 +12,21 @@ namespace {
 // The sample of `channel` at frame `frame` of a voice, wrapping when it loops; silence past the
 // end otherwise.
 float SampleAt(const MixerVoice& v, int64_t frame, int channel, int64_t count) {
-    if (frame >= count) {
-        if (!v.loop) return 0;
-        frame %= count;
-    }
+    if (frame >= count && !v.loop) return 0;
+    // The reader counts frames along the voice's way, so the frame after the last one is the
+    // next time round's first.
+    if (v.reader) return v.reader->At(v.lap * count + frame, channel);
+    if (frame >= count) frame %= count;
     return (*v.samples)[size_t(frame) * v.channels + channel];
+}
+
+// Has a streamed voice's reader decode the frames that mixing `frames` output frames reads.
+void CoverStream(MixerVoice& v, size_t frames, double step, int64_t count) {
+    if (!v.stream) return;
+    if (!v.reader) v.reader = std::make_shared<SoundStreamReader>(v.stream);
+    int64_t from = v.lap * count + static_cast<int64_t>(v.cursor);
+    auto span = static_cast<int64_t>(std::ceil(step * double(frames)));
+    v.reader->Cover(from, from + span + 1, v.loop);
 }
 
 void MixOne(MixerVoice& v, float* out, size_t frames, int outputRate) {
@@ -27,12 +37,14 @@ void MixOne(MixerVoice& v, float* out, size_t frames, int outputRate) {
     float left = v.volume * std::min(1.0f, 1.0f - pan);
     float right = v.volume * std::min(1.0f, 1.0f + pan);
     bool stereo = v.channels >= 2;
+    CoverStream(v, frames, step, count);
     for (size_t i = 0; i < frames; ++i) {
         if (v.cursor >= double(count)) {
             if (!v.loop) {
                 v.ended = true;
                 return;
             }
+            v.lap += static_cast<int64_t>(v.cursor / double(count));
             v.cursor = std::fmod(v.cursor, double(count));
         }
         auto frame = static_cast<int64_t>(v.cursor);
@@ -59,8 +71,8 @@ void MixVoices(std::vector<MixerVoice>& voices, float* out, size_t frames, int o
 }
 
 void UpdateMixerVoices(std::vector<MixerVoice>& playing, const std::vector<AudioVoice>& submitted) {
-    std::unordered_map<uint64_t, const MixerVoice*> known;
-    for (const MixerVoice& v : playing) known[v.id] = &v;
+    std::unordered_map<uint64_t, MixerVoice*> known;
+    for (MixerVoice& v : playing) known[v.id] = &v;
     std::vector<MixerVoice> next;
     next.reserve(submitted.size());
     for (const AudioVoice& s : submitted) {
@@ -69,11 +81,14 @@ void UpdateMixerVoices(std::vector<MixerVoice>& playing, const std::vector<Audio
         if (it != known.end()) {
             v.cursor = it->second->cursor;
             v.ended = it->second->ended;
+            v.lap = it->second->lap;
+            if (it->second->stream == s.stream) v.reader = std::move(it->second->reader);
         } else {
             v.cursor = s.position;
         }
         v.id = s.id;
         v.samples = s.samples;
+        v.stream = s.stream;
         v.channels = s.channels;
         v.sampleRate = s.sampleRate;
         v.volume = std::max(0.0f, s.volume);
@@ -83,6 +98,15 @@ void UpdateMixerVoices(std::vector<MixerVoice>& playing, const std::vector<Audio
         next.push_back(std::move(v));
     }
     playing.swap(next);
+}
+
+std::vector<std::string> TakeMixerProblems(std::vector<MixerVoice>& voices) {
+    std::vector<std::string> problems;
+    for (MixerVoice& v : voices)
+        if (v.reader)
+            if (std::string problem = v.reader->TakeProblem(); !problem.empty())
+                problems.push_back(std::move(problem));
+    return problems;
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "engine/log.hpp"
+
 // clang-format off
 EM_JS(void, tandem_audio_init, (), {
     const A = Module.tandemAudio = {context: null, next: 0};
@@ -58,6 +62,7 @@ void WebAudioDevice::Submit(const std::vector<AudioVoice>& voices) {
     buffer_.resize(size_t(frames) * 2);
     MixVoices(voices_, buffer_.data(), size_t(frames), rate);
     tandem_audio_queue(buffer_.data(), frames);
+    for (const std::string& problem : TakeMixerProblems(voices_)) Log::Warning(problem);
 }
 
 double WebAudioDevice::SecondsUntilDue() const {

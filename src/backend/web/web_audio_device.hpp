@@ -11,7 +11,8 @@ namespace engine {
 // touched it, so the audio context is made at start and resumed by the first touch, click or key.
 // There are no threads: once a frame, after the game has submitted its voices, the mixer fills
 // the stretch of time the context is about to play (a tenth of a second ahead) and the page
-// queues it as a buffer right after the previous one. Until the context runs nothing is mixed
+// queues it as a buffer right after the previous one; streamed music is decoded as that stretch
+// is mixed, never more than the stretch at a time. Until the context runs nothing is mixed
 // and the voices stand still, as a silent desktop run would have them. While anything sounds,
 // the device asks for a frame well before the queued stretch runs out, so the page's frames on
 // demand never leave the sound without its next stretch.

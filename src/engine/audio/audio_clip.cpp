@@ -21,8 +21,17 @@ void AudioClip::SetData(std::vector<float> samples, int channels, int sampleRate
                                     " samples are not a whole number of " +
                                     std::to_string(channels) + "-channel frames");
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+    stream_ = nullptr;
     channels_ = channels;
     sampleRate_ = sampleRate;
+}
+
+void AudioClip::SetStream(std::shared_ptr<const SoundStream> stream) {
+    samples_ = std::make_shared<const std::vector<float>>();
+    stream_ = std::move(stream);
+    if (!stream_) return;
+    channels_ = stream_->channels();
+    sampleRate_ = stream_->sampleRate();
 }
 
 void AudioClip::Prepare() {
@@ -33,6 +42,7 @@ void AudioClip::Prepare() {
 }
 
 int64_t AudioClip::frames() const {
+    if (stream_) return stream_->frames();
     return static_cast<int64_t>(samples_->size() / static_cast<size_t>(channels_));
 }
 

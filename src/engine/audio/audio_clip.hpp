@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/asset.hpp"
+#include "engine/audio/sound_stream.hpp"
 
 namespace engine {
 
-// A sound as data: interleaved float samples (-1..1) with a sample rate and a channel count. A
-// "frame" is one sample per channel. The samples are shared and never changed in place, so an
-// audio device may keep a share of them on its own thread while the clip is replaced.
+// A sound as data: interleaved float samples (-1..1) with a sample rate and a channel count, or
+// a stream kept encoded that the audio device decodes as it plays (long music). A "frame" is one
+// sample per channel. Samples and stream are shared and never changed in place, so an audio
+// device may keep a share of them on its own thread while the clip is replaced.
 class AudioClip : public Asset {
   public:
     AudioClip() = default;
@@ -21,6 +23,8 @@ class AudioClip : public Asset {
     // Replaces the sound. `channels` at least 1, `sampleRate` above 0, and the samples a whole
     // number of frames; anything else throws std::invalid_argument naming the problem.
     void SetData(std::vector<float> samples, int channels, int sampleRate);
+    // Replaces the sound with a stream decoded as it plays; null leaves the clip silent.
+    void SetStream(std::shared_ptr<const SoundStream> stream);
 
     // Defers the sound: `loader` fills the clip (SetData) the first time Prepare runs, so a clip
     // costs neither time nor memory until something plays it. A loader that fills nothing leaves
@@ -30,8 +34,11 @@ class AudioClip : public Asset {
     void Prepare();
     bool prepared() const { return !loader_; }
 
+    // The decoded samples; none for a streamed clip.
     const std::vector<float>& samples() const { return *samples_; }
     std::shared_ptr<const std::vector<float>> sharedSamples() const { return samples_; }
+    // The stream of a streamed clip, else null.
+    std::shared_ptr<const SoundStream> sharedStream() const { return stream_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
     int64_t frames() const;
@@ -41,6 +48,7 @@ class AudioClip : public Asset {
   private:
     std::shared_ptr<const std::vector<float>> samples_ =
         std::make_shared<const std::vector<float>>();
+    std::shared_ptr<const SoundStream> stream_;
     int channels_ = 1;
     int sampleRate_ = 44100;
     std::function<void(AudioClip&)> loader_;

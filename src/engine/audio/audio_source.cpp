@@ -153,6 +153,7 @@ AudioVoice AudioSource::Describe(const Voice& voice, float volume) const {
     out.id = voice.id;
     out.clip = &c;
     out.samples = c.sharedSamples();
+    out.stream = c.sharedStream();
     out.channels = c.channels();
     out.sampleRate = c.sampleRate();
     out.position = voice.position;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class AudioClip;
+class SoundStream;
 
 // One sounding voice as the audio device receives it each frame: a source's main voice or one
 // of its one-shots. Everything the mixer needs is here, already combined.
@@ -16,6 +17,7 @@ struct AudioVoice {
     uint64_t id = 0;
     const AudioClip* clip = nullptr;                    // identity only; data below
     std::shared_ptr<const std::vector<float>> samples;  // interleaved, channels per frame
+    std::shared_ptr<const SoundStream> stream;          // instead of samples: decoded as it plays
     int channels = 1;
     int sampleRate = 44100;
     double position = 0;  // playback position in clip frames (may be fractional)

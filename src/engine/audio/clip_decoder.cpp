@@ -13,6 +13,10 @@
 #define STB_VORBIS_HEADER_ONLY
 #include "engine/audio/vorbis_library.hpp"
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/ogg_pages.hpp"
+#include "engine/audio/sound_stream.hpp"
+
 namespace engine {
 namespace {
 
@@ -126,57 +130,6 @@ bool DecodeWav(const unsigned char* bytes, size_t size, DecodedSound& out, std::
     return false;
 }
 
-// The first `count` packets of an Ogg stream, joined from their pages; fewer when the pages are
-// cut short or damaged. Reads at most `limit` bytes of packet data.
-std::vector<std::string> FirstOggPackets(const unsigned char* bytes, size_t size, size_t count,
-                                         size_t limit) {
-    std::vector<std::string> packets;
-    std::string current;
-    size_t at = 0;
-    while (packets.size() < count && size - at >= 27 && std::memcmp(bytes + at, "OggS", 4) == 0) {
-        size_t segments = bytes[at + 26];
-        size_t data = at + 27 + segments;
-        if (data > size) break;
-        for (size_t i = 0; i < segments && packets.size() < count; ++i) {
-            size_t length = bytes[at + 27 + i];
-            if (length > size - data || current.size() + length > limit) return packets;
-            current.append(reinterpret_cast<const char*>(bytes + data), length);
-            data += length;
-            if (length < 255) packets.push_back(std::move(current)), current.clear();
-        }
-        at = data;
-    }
-    return packets;
-}
-
-// Whether the comment header's counts fit in the header itself: the decoder trusts them, and a
-// count it cannot make room for brings it down while it gives up.
-bool CommentHeaderFits(const std::string& packet) {
-    if (packet.size() < 7 || packet.compare(0, 7, "\x03vorbis") != 0) return false;
-    size_t at = 7;
-    auto word = [&](uint32_t& out) {
-        if (packet.size() - at < 4) return false;
-        out = Le(reinterpret_cast<const unsigned char*>(packet.data()) + at, 4);
-        at += 4;
-        return true;
-    };
-    uint32_t vendor = 0, comments = 0;
-    if (!word(vendor) || vendor > packet.size() - at) return false;
-    at += vendor;
-    if (!word(comments) || comments > (packet.size() - at) / 4) return false;
-    for (uint32_t i = 0; i < comments; ++i) {
-        uint32_t length = 0;
-        if (!word(length) || length > packet.size() - at) return false;
-        at += length;
-    }
-    return true;
-}
-
-// The decoder works inside one fixed arena (no allocation of its own, so a damaged stream can
-// neither leak nor grow it), and a stream is decoded up to a length no game sound needs.
-constexpr size_t kVorbisArenaBytes = 1 << 20;
-constexpr size_t kMaxOggFrames = size_t{48000} * 60 * 5;  // five minutes at 48 kHz
-
 bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why) {
     if (size > size_t(std::numeric_limits<int>::max())) {
         why = "the Ogg Vorbis stream is too large";
@@ -217,10 +170,7 @@ bool DecodeOgg(const unsigned char* bytes, size_t size, DecodedSound& out, std::
             tooLong = true;
             break;
         }
-        for (size_t i = 0; i < count; ++i) {
-            float v = block[i];
-            sound.samples.push_back(std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f);
-        }
+        for (size_t i = 0; i < count; ++i) sound.samples.push_back(CleanSample(block[i]));
     }
     stb_vorbis_close(vorbis);
     if (tooLong) {
@@ -242,6 +192,29 @@ bool DecodeSound(const unsigned char* bytes, size_t size, DecodedSound& out, std
     if (size >= 4 && std::memcmp(bytes, "OggS", 4) == 0) return DecodeOgg(bytes, size, out, why);
     why = "neither a WAV nor an Ogg Vorbis file";
     return false;
+}
+
+bool FillClip(std::string bytes, std::string name, AudioClip& clip, std::string& why) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::shared_ptr<const SoundStream> stream;
+    if (bytes.size() >= 4 && std::memcmp(data, "OggS", 4) == 0) {
+        stream = SoundStream::Open(std::move(bytes), std::move(name), why);
+        if (!stream) return false;
+        if (stream->length() > kStreamedAboveSeconds) {
+            clip.SetStream(std::move(stream));
+            return true;
+        }
+        data = reinterpret_cast<const unsigned char*>(stream->bytes().data());
+    }
+    size_t size = stream ? stream->bytes().size() : bytes.size();
+    DecodedSound sound;
+    if (!DecodeSound(data, size, sound, why)) return false;
+    if (sound.samples.empty()) {
+        why = "it holds no sound";
+        return false;
+    }
+    clip.SetData(std::move(sound.samples), sound.channels, sound.sampleRate);
+    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class AudioClip;
+
 // Decoded sound: interleaved float samples in -1..1.
 struct DecodedSound {
     std::vector<float> samples;
@@ -18,5 +20,14 @@ struct DecodedSound {
 // bytes. Reads no file and needs no audio device, so content loads its clips the same way in every
 // backend. On failure returns false with the problem in `why` and leaves `out` as it was.
 bool DecodeSound(const unsigned char* bytes, size_t size, DecodedSound& out, std::string& why);
+
+// Ogg Vorbis sounds longer than this are streamed: kept encoded and decoded as they play.
+constexpr double kStreamedAboveSeconds = 10;
+
+// Fills `clip` from the bytes of the sound file `name`: an Ogg Vorbis stream longer than
+// kStreamedAboveSeconds as a stream (its pages and headers checked now, its sound decoded as it
+// plays, see SoundStream), anything else decoded now. On failure (including a sound without a
+// single frame) returns false with the problem in `why` and leaves the clip as it was.
+bool FillClip(std::string bytes, std::string name, AudioClip& clip, std::string& why);
 
 }  // namespace engine

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_voice.hpp"
+#include "engine/audio/clip_decoder.hpp"
+#include "engine/audio/sound_stream.hpp"
 
 namespace engine {
 namespace {
@@ -147,6 +152,41 @@ TEST(Mixer, SubmittedVoicesKeepTheMixersCursorUntilTheyRestart) {
     EXPECT_FLOAT_EQ(playing[0].volume, 0.5f);
     EXPECT_EQ(playing[1].id, 3u);
     EXPECT_DOUBLE_EQ(playing[1].cursor, 40);
+}
+
+TEST(Mixer, AStreamedVoicePlaysAsItsDecodedSamplesDoFromAnywhereAndRoundItsLoop) {
+    std::ifstream in(std::string(TANDEM_SOURCE_DIR) + "/content/audio/effects/win.ogg",
+                     std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    DecodedSound whole;
+    std::string why;
+    ASSERT_TRUE(
+        DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), whole, why))
+        << why;
+    auto stream = SoundStream::Open(bytes, "win.ogg", why);
+    ASSERT_TRUE(stream) << why;
+    const int64_t frames = stream->frames();
+    for (float pitch : {1.0f, 1.37f, 3.9f}) {
+        // Started near its end (a seek), it plays through the join several times over.
+        MixerVoice decoded = Voice(whole.samples, whole.channels, whole.sampleRate);
+        MixerVoice streamed;
+        streamed.stream = stream;
+        streamed.channels = stream->channels();
+        streamed.sampleRate = stream->sampleRate();
+        for (MixerVoice* v : {&decoded, &streamed}) {
+            v->loop = true;
+            v->pitch = pitch;
+            v->cursor = double(frames - 2000) + 0.25;
+        }
+        std::vector<MixerVoice> a{decoded}, b{streamed};
+        for (int block = 0; block < 40; ++block) {
+            std::vector<float> expected = Mix(a, 512, 48000), actual = Mix(b, 512, 48000);
+            ASSERT_EQ(actual, expected) << "pitch " << pitch << ", block " << block;
+        }
+        EXPECT_GT(b[0].lap, 0) << "pitch " << pitch;
+        EXPECT_DOUBLE_EQ(b[0].cursor, a[0].cursor);
+        EXPECT_TRUE(TakeMixerProblems(b).empty());
+    }
 }
 
 }  // namespace
