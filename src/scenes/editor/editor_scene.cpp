@@ -154,9 +154,12 @@ void BuildSizeRow(EditorBuild& b) {
         float centre;
         int rows, columns;
         Ref<engine::Text>* value;
+        Ref<engine::Button>*fewer, *more;
     };
-    for (const Side& side : {Side{"editor_width", -270, 0, 1, &b.editor.widthText},
-                             Side{"editor_height", 270, 1, 0, &b.editor.heightText}}) {
+    LevelEditor& ed = b.editor;
+    for (const Side& side :
+         {Side{"editor_width", -270, 0, 1, &ed.widthText, &ed.widthLess, &ed.widthMore},
+          Side{"editor_height", 270, 1, 0, &ed.heightText, &ed.heightLess, &ed.heightMore}}) {
         engine::Text& label = SkyLine(b, t, side.name, {210, 100}, side.centre - 150, 42);
         label.text = b.a.texts->Get(side.name, language);
         engine::Button& less =
@@ -164,6 +167,8 @@ void BuildSizeRow(EditorBuild& b) {
         engine::Text& value = SkyLine(b, t, "Value", {90, 100}, side.centre + 75, 52);
         engine::Button& more = SmallButton(b, t, "More", "+", {100, 100}, side.centre + 160, 64);
         *side.value = value;
+        *side.fewer = less;
+        *side.more = more;
         const int rows = side.rows, columns = side.columns;
         menu::OnPress(less, [editor, rows, columns] {
             if (editor) editor->Resize(-rows, -columns);

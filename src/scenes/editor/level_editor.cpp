@@ -208,6 +208,13 @@ void LevelEditor::Changed() {
     if (engine::Text* t = heightText.get()) t->text = std::to_string(d.rows());
     if (engine::Button* b = undoButton.get()) b->interactable = d.CanUndo();
     if (engine::Button* b = redoButton.get()) b->interactable = d.CanRedo();
+    const auto sizeButton = [](const engine::Ref<engine::Button>& button, bool usable) {
+        if (engine::Button* b = button.get()) b->interactable = usable;
+    };
+    sizeButton(widthLess, d.columns() > LevelDraft::kMinSide);
+    sizeButton(widthMore, d.columns() < LevelDraft::kMaxSide);
+    sizeButton(heightLess, d.rows() > LevelDraft::kMinSide);
+    sizeButton(heightMore, d.rows() < LevelDraft::kMaxSide);
     if (DraftSolver* s = solver.get(); s && solvedRevision_ != d.revision()) {
         solvedRevision_ = d.revision();
         BoardLoad board;

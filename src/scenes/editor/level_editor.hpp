@@ -32,6 +32,8 @@ class LevelEditor : public engine::Component {
     // Texts the editor writes: the solver's verdict, the last thing that happened, the size.
     engine::Ref<engine::Text> status, feedback, widthText, heightText;
     engine::Ref<engine::Button> undoButton, redoButton;
+    // The size buttons: fewer and more columns, fewer and more rows.
+    engine::Ref<engine::Button> widthLess, widthMore, heightLess, heightMore;
     // One button per cell type, in catalogue order; the chosen one is not pressable.
     std::vector<engine::Ref<engine::Button>> toolButtons;
     // Scene changes: play the drawing, leave the editor.
