@@ -20,6 +20,7 @@
 #include "scenes/editor/editor_session.hpp"
 #include "scenes/editor/level_editor.hpp"
 #include "scenes/game_start.hpp"
+#include "scenes/one_level_request.hpp"
 #include "scenes/scene_index.hpp"
 
 namespace tandem {
@@ -81,6 +82,18 @@ struct EditorSceneTest : ::testing::Test {
         runner.AdvanceFrames(1);
     }
     std::string Said() { return Editor()->feedback->text; }
+    engine::SceneObject& ActionButton(const std::string& name) {
+        for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name == name) return b->gameObject();
+        ADD_FAILURE() << "no button " << name;
+        return Editor()->gameObject();
+    }
+    void PaintALevel() {
+        Paint("red_pawn", {1, 1});
+        Paint("blue_pawn", {1, 3});
+        Paint("red_goal", {5, 1});
+        Paint("blue_goal", {5, 3});
+    }
     std::string Status() { return Editor()->status->text; }
 };
 
@@ -109,11 +122,7 @@ TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) 
     ASSERT_TRUE(runner.AdvanceUntil([&] { return Status().starts_with("Optimum "); }, 600))
         << Status();
 
-    engine::SceneObject* save = nullptr;
-    for (engine::Button* b : e.FindObjectsOfType<engine::Button>())
-        if (b->gameObject().name == "editor_save") save = &b->gameObject();
-    ASSERT_NE(save, nullptr);
-    Click(*save);
+    Click(ActionButton("editor_save"));
     EXPECT_EQ(Said(), "Saved as Level 01");
     auto& myLevels = e.Get<MyLevels>();
     ASSERT_EQ(myLevels.List().size(), 1u);
@@ -156,6 +165,41 @@ TEST_F(EditorSceneTest, KeysPickTheCellTypeAndASlidePaintsEveryCellItCrosses) {
     // The slide is one step of undo.
     Press(engine::Key::Z);
     for (int y = 0; y <= 3; ++y) EXPECT_EQ(Draft().at({6, y}), CellRole::Ground) << y;
+}
+
+}  // namespace
+}  // namespace tandem
+
+namespace tandem {
+namespace {
+
+TEST_F(EditorSceneTest, TestPlayPlaysTheDrawingAndComesBackToIt) {
+    // Unfinished: the editor says what is missing and stays.
+    Click(ActionButton("editor_test"));
+    EXPECT_EQ(Said(), "Place the red and the blue pawn");
+    EXPECT_EQ(e.scenes().activeSceneIndex(), kEditorSceneIndex);
+
+    PaintALevel();
+    const DraftGrid drawn = Draft().grid();
+    const LevelImage image = Editor()->Image();
+    Click(ActionButton("editor_test"));
+    ASSERT_TRUE(runner.AdvanceUntil(
+        [&] { return e.scenes().activeSceneIndex() == kOneLevelSceneIndex; }, 300));
+    const OneLevelRequest& request = e.Get<OneLevelRequest>();
+    EXPECT_EQ(request.returnScene, kEditorSceneIndex);
+    EXPECT_EQ(request.myLevelName, "") << "an unsaved drawing records no wins";
+    EXPECT_EQ(request.level.width(), image.width());
+    EXPECT_EQ(request.level.GetPixel(1, 5), image.GetPixel(1, 5));
+
+    // Leaving the level (Escape, as the home button) comes back to the same drawing.
+    runner.AdvanceFrames(120);
+    Press(engine::Key::Escape);
+    ASSERT_TRUE(runner.AdvanceUntil(
+        [&] { return e.scenes().activeSceneIndex() == kEditorSceneIndex; }, 300));
+    runner.AdvanceFrames(60);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Draft().grid(), drawn);
+    EXPECT_TRUE(Draft().CanUndo()) << "the undo line survives the trip";
 }
 
 }  // namespace
