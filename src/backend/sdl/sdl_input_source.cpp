@@ -16,6 +16,11 @@ Key Offset(Key first, int by) {
     return static_cast<Key>(static_cast<int>(first) + by);
 }
 
+// SDL reports a touch screen's first finger as the mouse too, marked with its touch id.
+InputDevice MouseDevice(Uint32 which) {
+    return which == SDL_TOUCH_MOUSEID ? InputDevice::Touch : InputDevice::Mouse;
+}
+
 }  // namespace
 
 Key KeyFromSdl(int code) {
@@ -115,13 +120,13 @@ Vec2 SdlInputSource::FingerPixels(float x, float y) const {
     return {x * geometry_.pixelWidth, geometry_.pixelHeight - y * geometry_.pixelHeight};
 }
 
-void SdlInputSource::Press(Key key, bool down) {
+void SdlInputSource::Press(Key key, bool down, InputDevice from) {
     if (key == Key::None) return;
     int& holds = holds_[static_cast<int>(key)];
     if (down) {
-        if (holds++ == 0) pending_.push_back(InputEvent::KeyDown(key));
+        if (holds++ == 0) pending_.push_back(InputEvent::KeyDown(key, from));
     } else if (holds > 0) {
-        if (--holds == 0) pending_.push_back(InputEvent::KeyUp(key));
+        if (--holds == 0) pending_.push_back(InputEvent::KeyUp(key, from));
     }
 }
 
@@ -136,15 +141,18 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || pointerDown_) break;
             pointerDown_ = true;
-            pending_.push_back(InputEvent::PointerDown(PointerPixels(e.button.x, e.button.y)));
+            pending_.push_back(InputEvent::PointerDown(PointerPixels(e.button.x, e.button.y),
+                                                       MouseDevice(e.button.which)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
             pointerDown_ = false;
-            pending_.push_back(InputEvent::PointerUp(PointerPixels(e.button.x, e.button.y)));
+            pending_.push_back(InputEvent::PointerUp(PointerPixels(e.button.x, e.button.y),
+                                                     MouseDevice(e.button.which)));
             break;
         case SDL_MOUSEMOTION:
-            pending_.push_back(InputEvent::PointerMove(PointerPixels(e.motion.x, e.motion.y)));
+            pending_.push_back(InputEvent::PointerMove(PointerPixels(e.motion.x, e.motion.y),
+                                                       MouseDevice(e.motion.which)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -219,7 +227,7 @@ void SdlInputSource::PadPress(Pad& pad, Key key, bool down) {
         pad.held.insert(key);
     else
         pad.held.erase(key);
-    Press(key, down);
+    Press(key, down, InputDevice::Gamepad);
 }
 
 StickKeys KeysFromPadStick(int axis) {
@@ -276,7 +284,7 @@ void SdlInputSource::ClosePad(int instanceId) {
     if (it == pads_.end()) return;
     Pad& pad = it->second;
     // Let go of whatever the pad was holding so no move key stays down.
-    for (Key key : pad.held) Press(key, false);
+    for (Key key : pad.held) Press(key, false, InputDevice::Gamepad);
     Log::Info("gamepad disconnected: " + pad.name);
     SDL_GameControllerClose(pad.controller);
     pads_.erase(it);

@@ -47,7 +47,7 @@ class SdlInputSource : public InputSource {
 
     Vec2 PointerPixels(int x, int y) const;
     Vec2 FingerPixels(float x, float y) const;
-    void Press(Key key, bool down);
+    void Press(Key key, bool down, InputDevice from = InputDevice::Keyboard);
     void HandleFinger(const SDL_Event& event);
     void PadPress(Pad& pad, Key key, bool down);
     // A trigger or a stick's vertical axis moved.

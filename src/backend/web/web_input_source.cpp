@@ -100,7 +100,7 @@ bool WebInputSource::OnTouch(int type, const EmscriptenTouchEvent& event) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
                 if (!primaryTouch_ && !mouseDown_) {
                     primaryTouch_ = t.identifier;
-                    pending_.push_back(InputEvent::PointerDown(at));
+                    pending_.push_back(InputEvent::PointerDown(at, InputDevice::Touch));
                 } else {
                     fingerIds_[t.identifier] = nextFingerId_++;
                     pending_.push_back(InputEvent::TouchDown(fingerIds_[t.identifier], at));
@@ -108,14 +108,14 @@ bool WebInputSource::OnTouch(int type, const EmscriptenTouchEvent& event) {
                 break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
                 if (primary)
-                    pending_.push_back(InputEvent::PointerMove(at));
+                    pending_.push_back(InputEvent::PointerMove(at, InputDevice::Touch));
                 else if (auto it = fingerIds_.find(t.identifier); it != fingerIds_.end())
                     pending_.push_back(InputEvent::TouchMove(it->second, at));
                 break;
             default: {  // end or cancel: a cancelled pointer is released where it stands
                 bool cancel = type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
                 if (primary) {
-                    pending_.push_back(InputEvent::PointerUp(at));
+                    pending_.push_back(InputEvent::PointerUp(at, InputDevice::Touch));
                     primaryTouch_.reset();
                 } else if (auto it = fingerIds_.find(t.identifier); it != fingerIds_.end()) {
                     pending_.push_back(cancel ? InputEvent::TouchCancel(it->second)

@@ -130,14 +130,14 @@ bool Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case T::KeyDown:
             ApplyKey(e.key, true);
-            lastDevice_ = Device::Keys;
+            if (e.key != Key::None) lastDevice_ = e.device;
             return true;
         case T::KeyUp:
             ApplyKey(e.key, false);
             return true;
         case T::PointerDown:
             if (!ApplyFinger(T::TouchDown, kPointerFingerId, e.position)) return false;
-            lastDevice_ = Device::Touch;
+            lastDevice_ = e.device;
             pointerPosition_ = e.position;
             pointerWentDown_ = pointerWentDown_ || !pointerPressed_;
             pointerPressed_ = true;
@@ -156,7 +156,7 @@ bool Input::Apply(const InputEvent& e) {
         case T::TouchMove:
         case T::TouchUp:
         case T::TouchCancel:
-            if (e.type == T::TouchDown) lastDevice_ = Device::Touch;
+            if (e.type == T::TouchDown) lastDevice_ = InputDevice::Touch;
             return ApplyFinger(e.type, e.fingerId, e.position);
         case T::LostFocus:
             if (std::any_of(fingers_.begin(), fingers_.end(), [](auto& f) { return f.began; }))

@@ -50,10 +50,10 @@ class Input : public Subsystem {
     static constexpr float kDefaultPixelsPerMillimetre = 96.0f / 25.4f;
     // Whether the installed source has a touch screen.
     bool hasTouchScreen() const;
-    // What the player used last: keys (a keyboard or a gamepad mapped to keys) or touch (a
-    // finger or the mouse). Starts as None, until the first key or press.
-    enum class Device { None, Keys, Touch };
-    Device lastDevice() const { return lastDevice_; }
+    // The device of the last key going down or press beginning (the keyboard, a gamepad, the
+    // mouse or a touch screen), so screens can show the controls of what the player holds.
+    // None until the first key or press.
+    InputDevice lastDevice() const { return lastDevice_; }
 
     bool GetKeyDown(Key key) const { return Flag(keyDown_, key); }
     bool GetKey(Key key) const { return Flag(keyHeld_, key); }
@@ -113,7 +113,7 @@ class Input : public Subsystem {
     bool pointerPressed_ = false;
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
-    Device lastDevice_ = Device::None;
+    InputDevice lastDevice_ = InputDevice::None;
 };
 
 }  // namespace engine

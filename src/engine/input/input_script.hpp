@@ -37,7 +37,9 @@ namespace engine {
 // Key names: A-Z, 0-9, Up, Down, Left, Right, Space, Enter, Escape, Backspace, Tab, Shift, Ctrl,
 // F1-F12 (any case). X and Y are window pixels with the origin at the BOTTOM left (y grows
 // upwards), as the game reads touches. Finger F 0 (the default) is the pointer, the mouse of the
-// desktop, which is also the first touch; fingers 1 and up are further touches.
+// desktop, which is also the first touch; fingers 1 and up are further touches. Touches come
+// from a touch screen (finger 0 too: a phone's first finger), clicks from the mouse, keys from
+// the keyboard, as Input::lastDevice() tells.
 //
 // A backend may add commands of its own, see InputScriptPlayer::RegisterCommand; any other word
 // is an error. Every run of the game, windowed or headless, takes the same two (RunScriptCommands):

@@ -102,15 +102,15 @@ void InputScriptPlayer::Run(const ScriptAction& a, std::vector<InputEvent>& even
             events.push_back(InputEvent::KeyUp(a.key));
             break;
         case K::TouchDown:
-            events.push_back(pointer ? InputEvent::PointerDown(a.position)
+            events.push_back(pointer ? InputEvent::PointerDown(a.position, InputDevice::Touch)
                                      : InputEvent::TouchDown(a.finger, a.position));
             break;
         case K::TouchMove:
-            events.push_back(pointer ? InputEvent::PointerMove(a.position)
+            events.push_back(pointer ? InputEvent::PointerMove(a.position, InputDevice::Touch)
                                      : InputEvent::TouchMove(a.finger, a.position));
             break;
         case K::TouchUp:
-            events.push_back(pointer ? InputEvent::PointerUp(a.position)
+            events.push_back(pointer ? InputEvent::PointerUp(a.position, InputDevice::Touch)
                                      : InputEvent::TouchUp(a.finger, a.position));
             break;
         case K::Click:

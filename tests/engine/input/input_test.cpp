@@ -147,6 +147,38 @@ TEST_F(InputTest, ScreenSizeComesFromTheInstalledSource) {
     EXPECT_EQ(input.screenHeight(), 960);
 }
 
+// The last key going down or press beginning names the device; ups, moves and unknown keys
+// leave it as it was.
+TEST_F(InputTest, LastDeviceFollowsTheLastKeyOrPress) {
+    EXPECT_EQ(input.lastDevice(), InputDevice::None);
+    struct Case {
+        const char* what;
+        std::vector<InputEvent> events;
+        InputDevice expected;
+    };
+    const Case cases[] = {
+        {"a key", {InputEvent::KeyDown(Key::E)}, InputDevice::Keyboard},
+        {"a gamepad's key",
+         {InputEvent::KeyDown(Key::Q, InputDevice::Gamepad)},
+         InputDevice::Gamepad},
+        {"a click", {InputEvent::PointerDown({5, 5})}, InputDevice::Mouse},
+        {"a key going up", {InputEvent::KeyUp(Key::E)}, InputDevice::Mouse},
+        {"a screen's first finger",
+         {InputEvent::PointerUp({5, 5}), InputEvent::PointerDown({5, 5}, InputDevice::Touch)},
+         InputDevice::Touch},
+        {"a key the game does not read", {InputEvent::KeyDown(Key::None)}, InputDevice::Touch},
+        {"the mouse moving", {InputEvent::PointerMove({9, 9})}, InputDevice::Touch},
+        {"a key again", {InputEvent::KeyDown(Key::A)}, InputDevice::Keyboard},
+        {"a second finger", {InputEvent::TouchDown(1, {7, 7})}, InputDevice::Touch},
+    };
+    for (const Case& c : cases) {
+        for (const InputEvent& event : c.events) source.Queue(event);
+        Frame();
+        Frame();
+        EXPECT_EQ(input.lastDevice(), c.expected) << c.what;
+    }
+}
+
 TEST(InputWithoutSource, RunsWithTheReferenceScreenAndNoInput) {
     Engine engine;
     Input& input = engine.Get<Input>();
