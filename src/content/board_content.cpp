@@ -15,9 +15,10 @@ namespace tandem {
 namespace {
 
 // The play scene's texts, by file name under texts/.
-const char* const kPlayTexts[] = {"level_perfect", "level_over", "level_best",    "level_better",
-                                  "tip_tap",       "tip_swipe",  "tip_four_keys", "tip_door",
-                                  "tip_switch",    "tip_fragile"};
+const char* const kPlayTexts[] = {
+    "level_perfect",   "level_over",    "level_best",       "level_better", "tip_tap",
+    "tip_swipe",       "tip_four_keys", "tip_door",         "tip_switch",   "tip_fragile",
+    "tap_red_forward", "tap_red_back",  "tap_blue_forward", "tap_blue_back"};
 
 }  // namespace
 

@@ -107,10 +107,12 @@ void ClickInput::ShowControlHint() {
         at += h;
     }
     hintSequence_.SetLoops(-1);
+    if (hintWords) hintWords->SetActive(true);
 }
 
 void ClickInput::KillHintSequence() {
     hintSequence_.Kill();
+    if (hintWords && !hintWords->destroyPending()) hintWords->SetActive(false);
     for (const auto& button : controlButtons_)
         if (engine::CanvasGroup* group = GroupOf(button)) group->alpha = 0;
     if (timer) timer->ResetTimer();

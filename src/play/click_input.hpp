@@ -9,6 +9,7 @@
 #include "engine/component.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "play/i_player_input.hpp"
@@ -20,7 +21,8 @@ class Timer;
 
 // The tap scheme: on-screen buttons that stay invisible until touched. A tapped button flashes
 // into view and fades while a circle tinted with its colour grows over it; after a while without
-// a tap the buttons light up one after another (the control hint) until the next tap.
+// a tap the buttons light up one after another (the control hint) until the next tap, and
+// hintWords (what each button does) shows meanwhile.
 //
 // Each button carries a canvas group (alpha 0 at rest) and an image whose colour tints the
 // circle; its press is wired to AnimateClick with itself and to RightPawnMove (red pawn) or
@@ -40,6 +42,8 @@ class ClickInput : public engine::Component, public IPlayerInput {
     engine::Ref<Timer> timer;
     float timeBeforeHint = 10;
     float hintFlashTime = 0.7f;
+    // Shown while the control hint runs.
+    engine::Ref<engine::SceneObject> hintWords;
 
     void PlayerReady(bool ready) override;
     void RightPawnMove(bool forward);

@@ -44,10 +44,12 @@ void FourKeyInput::Start() {
     CheckPositionOfBox();
     // A scheme switched on before its first frame was already told whether input is allowed.
     ButtonsActivate(canMove_);
+    SetFace(engine().Get<engine::Input>().lastDevice() == engine::InputDevice::Keyboard);
 }
 
 void FourKeyInput::Update() {
     const engine::Input& input = engine().Get<engine::Input>();
+    ShowFaceFor(input.lastDevice());
     if (input.touchCount() != 1) return;
     touch_ = input.GetTouch(0);
     switch (touch_.phase) {
@@ -95,7 +97,21 @@ void FourKeyInput::ButtonsActivate(bool active) {
         if (button) button->interactable = active;
 }
 
+void FourKeyInput::ShowFaceFor(engine::InputDevice device) {
+    bool letters = device == engine::InputDevice::Keyboard;
+    if (letters != showsLetters_) SetFace(letters);
+}
+
+void FourKeyInput::SetFace(bool letters) {
+    showsLetters_ = letters;
+    for (const auto& letter : keyLetters)
+        if (letter) letter->SetActive(letters);
+    for (const auto& arrow : turnArrows)
+        if (arrow) arrow->SetActive(!letters);
+}
+
 void FourKeyInput::PressStart(engine::Vec2 position) {
+    if (dragHandle && !dragHandle->ContainsScreenPoint(position)) return;
     pressed_ = true;
     pressOffset_ = BoxPosition() - position;
     dragStart_ = position;

@@ -5,9 +5,11 @@
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/component.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "play/i_player_input.hpp"
 
@@ -17,10 +19,13 @@ class GameEvent;
 class Vector2Value;
 
 // The four-key scheme: a box of four buttons (red forward and backward on the right, blue on the
-// left) that the player may drag anywhere with one finger, at any time. The box keeps its offset
-// to the finger, so a drag may start anywhere; a drag longer than boxMoveThreshold presses no
-// button. A reset button, shown while the box is more than
-// boxMoveThreshold pixels from home on either axis, puts it back.
+// left) that the player may drag anywhere with one finger, at any time. A drag starts on the
+// box's handle (anywhere on the screen when there is none) and the box keeps its offset to the
+// finger; a drag longer than boxMoveThreshold presses no button. A reset button, shown while
+// the box is more than boxMoveThreshold pixels from home on either axis, puts it back.
+//
+// The buttons show turn arrows, or the keyboard's letters for them once the last input came
+// from the keyboard: a player on a touch screen, the mouse or a gamepad has no E, D, Q and A.
 //
 // The dragged place outlives the scene: on every release the box's offset from home (canvas
 // units, so it survives a window resize) goes into savedPosition and SaveOptions is raised; a
@@ -30,6 +35,11 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     std::vector<engine::Ref<engine::Button>> fourButtons;
     engine::Ref<engine::Button> resetPositionButton;
     engine::Ref<engine::RectTransform> boxTransform;
+    // Where a drag of the box starts; none: anywhere.
+    engine::Ref<engine::RectTransform> dragHandle;
+    // The buttons' two faces: the keys' letters and the turn arrows, one of them shown.
+    std::vector<engine::Ref<engine::SceneObject>> keyLetters;
+    std::vector<engine::Ref<engine::SceneObject>> turnArrows;
     float boxMoveThreshold = 10;
     float shakeDuration = 1;
     float shakeStrength = 1;
@@ -50,6 +60,9 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     void CheckPositionOfBox();
     void ResetBoxPosition();
     void ShakeButton(engine::Button& button);
+    // Shows the letters after keyboard input, the arrows after anything else (or nothing yet).
+    void ShowFaceFor(engine::InputDevice device);
+    bool showsLetters() const { return showsLetters_; }
     // Every button of the box shakes once: here are the keys.
     void ShowControlHint() override;
     void RightPawnMove(bool forward);
@@ -68,6 +81,7 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
 
   private:
     void SetBoxPosition(engine::Vec2 position);
+    void SetFace(bool letters);
     void SaveOffset();
     void Raise(const engine::Ref<GameEvent>& event) const;
 
@@ -85,6 +99,7 @@ class FourKeyInput : public engine::Component, public IPlayerInput {
     engine::Vec2 pressOffset_;
     engine::Vec2 dragStart_;
     bool pressed_ = false;
+    bool showsLetters_ = false;
     std::vector<ButtonHome> homes_;
 };
 

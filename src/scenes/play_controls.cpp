@@ -13,13 +13,18 @@
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
+#include "localization/localized_text_object.hpp"
 #include "play/click_input.hpp"
 #include "play/controls_setter.hpp"
 #include "play/four_key_input.hpp"
 #include "play/pc_input.hpp"
 #include "play/swipe_input.hpp"
 #include "progress/progress_kit.hpp"
+#include "scenes/menu/localized_labels.hpp"
+#include "scenes/menu/mirrored_places.hpp"
+#include "scenes/menu_style.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "ui/icon_sprites.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -54,18 +59,118 @@ const Move kMoves[] = {{"RedForward", true, true, kRedSide},
                        {"BlueForward", false, true, kBlueSide},
                        {"BlueBackward", false, false, kBlueSide}};
 
-SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit& kit) {
+// A white icon of `size` centred on `rect`, taking no pointer hits.
+SceneObject& AddIcon(Engine& e, engine::RectTransform& rect, engine::Sprite& sprite, Color tint,
+                     float size) {
+    engine::RectTransform& icon = ui_kit::MakeRect(e, "Icon", rect.transform(), {size, size});
+    engine::Image& image = ui_kit::AddImage(icon, tint);
+    image.sprite = sprite;
+    image.raycastTarget = false;
+    return icon.gameObject();
+}
+
+// The four keys' buttons: the keyboard's letter and the sense the pawn turns in on the screen
+// (forward turns red counter-clockwise and blue clockwise).
+// The tap scheme's quadrants name them in the idle hint.
+struct FourKey {
+    Move move;
+    const char* letter;
+    bool clockwise;
+    const char* hintText;
+};
+const FourKey kFourKeys[] = {{kMoves[0], "E", false, "tap_red_forward"},
+                             {kMoves[1], "D", true, "tap_red_back"},
+                             {kMoves[2], "Q", true, "tap_blue_forward"},
+                             {kMoves[3], "A", false, "tap_blue_back"}};
+
+// The handle along the top of the four-key box: a bar with a move sign, what the box is dragged
+// by.
+engine::RectTransform& AddFourKeyHandle(Engine& e, engine::RectTransform& box) {
+    engine::RectTransform& handle =
+        ui_kit::MakeRect(e, "Handle", box.transform(), {240, 80}, {0.5f, 1});
+    engine::Image& bar = ui_kit::AddImage(handle, Color(0.2f, 0.22f, 0.3f, 0.7f));
+    bar.sprite = &ui_kit::RoundedRectSprite(e, 240, 80, 40);
+    AddIcon(e, handle, ui_icons::MoveHandleSprite(e), Color::White(), 66);
+    return handle;
+}
+
+// The outline of a tap quadrant: four thin bars just inside its edges, in its pawn's colour.
+void AddQuadrantOutline(Engine& e, engine::RectTransform& quadrant, Color colour) {
+    engine::RectTransform& inset = ui_kit::MakeStretched(e, "Outline", quadrant.transform());
+    inset.sizeDelta = {-28, -28};
+    const float thickness = 6;
+    struct Bar {
+        Vec2 min, max, size;
+    };
+    const Bar bars[] = {{{0, 1}, {1, 1}, {0, thickness}},
+                        {{0, 0}, {1, 0}, {0, thickness}},
+                        {{0, 0}, {0, 1}, {thickness, 0}},
+                        {{1, 0}, {1, 1}, {thickness, 0}}};
+    for (const Bar& b : bars) {
+        engine::RectTransform& bar = ui_kit::MakeRect(e, "Bar", inset.transform(), {0, 0});
+        bar.SetAnchors(b.min, b.max);
+        bar.pivot = {b.min.x == b.max.x ? b.min.x : 0.5f, b.min.y == b.max.y ? b.min.y : 0.5f};
+        bar.sizeDelta = b.size;
+        ui_kit::AddImage(bar, colour).raycastTarget = false;
+    }
+}
+
+// A tap quadrant's label: its pawn's colour and turn arrow, and the words of the idle hint
+// beside it (`hintWords`, shown while the hint runs). The two swap sides for right-to-left
+// languages.
+void AddQuadrantLabel(Engine& e, engine::RectTransform& quadrant, const FourKey& key,
+                      engine::Transform& hintWords, menu::Mirror& mirror,
+                      LocalizedLabels::Labels& texts, LocalizedTextObject* words) {
+    const Move& m = key.move;
+    // Top quadrants' labels sit below the top bar, bottom ones near the screen's bottom edge.
+    Vec2 anchor{0.5f, m.forward ? 1.0f : 0.0f};
+    Vec2 at{0, m.forward ? -470.0f : 170.0f};
+    engine::RectTransform& label =
+        ui_kit::MakeRect(e, "Label", quadrant.transform(), {480, 130}, anchor, at);
+    engine::RectTransform& icon =
+        ui_kit::MakeRect(e, "Arrow", label.transform(), {110, 110}, {0.5f, 0.5f}, {-185, 0});
+    engine::Image& arrow = ui_kit::AddImage(icon, Color(m.colour.r, m.colour.g, m.colour.b, 0.9f));
+    arrow.sprite = ui_icons::TurnArrowSprite(e, key.clockwise);
+    arrow.raycastTarget = false;
+    mirror.Place(icon);
+    // The words live under the hint's object, placed over the label.
+    engine::RectTransform& place = ui_kit::MakeRect(e, m.name, hintWords, {0, 0});
+    place.SetAnchors(quadrant.anchorMin, quadrant.anchorMax);
+    engine::RectTransform& box =
+        ui_kit::MakeRect(e, "Words", place.transform(), {350, 130}, anchor, {at.x + 60, at.y});
+    engine::Text& text = ui_kit::AddText(box, "", 44);
+    text.color = m.colour;
+    auto& fit = box.gameObject().AddComponent<FitText>();
+    fit.text = text;
+    fit.largest = 44;
+    fit.smallest = 26;
+    mirror.Place(box);
+    if (words) texts.push_back({&text, words});
+}
+
+SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit& kit,
+                            ProgressKit& progress) {
     engine::RectTransform& root = ui_kit::MakeStretched(e, "TapInput", canvas);
     auto& tap = root.gameObject().AddComponent<ClickInput>();
     root.gameObject().AddComponent<Timer>();
     WireMoves(tap, kit);
     Ref<ClickInput> scheme(&tap);
-    for (const Move& m : kMoves) {
+    auto& mirrored = root.gameObject().AddComponent<MirroredPlaces>();
+    LocalizedLabels::Labels texts;
+    engine::RectTransform& hintWords = ui_kit::MakeStretched(e, "HintWords", root.transform());
+    for (const FourKey& k : kFourKeys) {
+        const Move& m = k.move;
         engine::RectTransform& rect = ui_kit::MakeRect(e, m.name, root.transform(), {0, 0});
         // Quarters of the screen: red on the right, forward on top.
         float x = m.red ? 0.5f : 0, y = m.forward ? 0.5f : 0;
         rect.SetAnchors({x, y}, {x + 0.5f, y + 0.5f});
         rect.pivot = {0.5f, 0.5f};
+        // Seen at rest: the outline and the label, outside the face that flashes on a tap.
+        engine::RectTransform& still = ui_kit::MakeStretched(e, "Quadrant", root.transform());
+        still.SetAnchors(rect.anchorMin, rect.anchorMax);
+        AddQuadrantOutline(e, still, Color(m.colour.r, m.colour.g, m.colour.b, 0.35f));
+        AddQuadrantLabel(e, still, k, hintWords.transform(), *mirrored.mirror, texts,
+                         kit.Text(k.hintText));
         engine::Image& face =
             ui_kit::AddImage(rect, Color(m.colour.r, m.colour.g, m.colour.b, 0.3f));
         auto& group = rect.gameObject().AddComponent<engine::CanvasGroup>();
@@ -84,6 +189,14 @@ SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit
                 scheme->LeftPawnMove(forward);
         });
     }
+    hintWords.transform().SetAsLastSibling();
+    hintWords.gameObject().SetActive(false);
+    tap.hintWords = hintWords.gameObject();
+    RelabelWithLanguage(root.gameObject(), progress, std::move(texts));
+    Ref<MirroredPlaces> m(&mirrored);
+    Listen(root.gameObject(), progress.localizeLanguage, [m] {
+        if (m) m->Apply();
+    });
     engine::RectTransform& circle =
         ui_kit::MakeRect(e, "TouchCircle", root.transform(), {300, 300});
     engine::Image& disc = ui_kit::AddImage(circle, Color::White());
@@ -120,17 +233,21 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
     WireMoves(keys, kit);
     keys.savedPosition = progress.fourButtonBoxPosition;
     keys.saveOptions = FindOrCreate<GameEvent>(e, kSaveOptionsName);
+    // The buttons, with the handle the box is dragged by above them.
     engine::RectTransform& box =
-        ui_kit::MakeRect(e, "Box", root.transform(), {440, 440}, {0.5f, 0}, {0, 220});
+        ui_kit::MakeRect(e, "Box", root.transform(), {440, 530}, {0.5f, 0}, {0, 220});
     keys.boxTransform = box;
+    keys.dragHandle = &AddFourKeyHandle(e, box);
     Ref<FourKeyInput> scheme(&keys);
-    const char* letters[] = {"E", "D", "Q", "A"};
-    for (int i = 0; i < 4; ++i) {
-        const Move& m = kMoves[i];
+    for (const FourKey& k : kFourKeys) {
+        const Move& m = k.move;
         engine::Button& button =
-            ui_kit::MakeButton(e, m.name, box.transform(), letters[i], m.colour, {200, 200}, 80);
+            ui_kit::MakeButton(e, m.name, box.transform(), k.letter, m.colour, {200, 200}, 80);
         auto& rect = *button.GetComponent<engine::RectTransform>();
-        rect.SetAnchoredPosition({m.red ? 110.0f : -110.0f, m.forward ? 110.0f : -110.0f});
+        rect.SetAnchoredPosition({m.red ? 110.0f : -110.0f, m.forward ? 65.0f : -155.0f});
+        keys.keyLetters.emplace_back(&ui_kit::LabelOf(button)->gameObject());
+        keys.turnArrows.emplace_back(
+            &AddIcon(e, rect, ui_icons::TurnArrowSprite(e, k.clockwise), Color::White(), 140));
         bool red = m.red, forward = m.forward;
         button.onClick.authored.Add([scheme, red, forward] {
             if (!scheme) return;
@@ -141,12 +258,13 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
         });
         keys.fourButtons.emplace_back(&button);
     }
-    engine::Button& reset = ui_kit::MakeButton(e, "ResetPosition", root.transform(), "\u2302",
+    engine::Button& reset = ui_kit::MakeButton(e, "ResetPosition", root.transform(), "",
                                                Color(0.2f, 0.22f, 0.3f, 0.85f), {130, 130}, 70);
     auto& resetRect = *reset.GetComponent<engine::RectTransform>();
     resetRect.SetAnchors({1, 0}, {1, 0});
     resetRect.pivot = {1, 0};
     resetRect.SetAnchoredPosition({-40, 40});
+    AddIcon(e, resetRect, ui_icons::PutBackSprite(e), Color::White(), 90);
     reset.onClick.authored.Add([scheme] {
         if (scheme) scheme->ResetBoxPosition();
     });
@@ -159,7 +277,7 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
 ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit& kit,
                                   ProgressKit& progress, bool keyboard) {
     engine::Engine::ConstructionScope scope(e);
-    SceneObject& tap = BuildTapScheme(e, canvas, kit);
+    SceneObject& tap = BuildTapScheme(e, canvas, kit, progress);
     SceneObject& swipe = BuildSwipeScheme(e, canvas, kit);
     SceneObject& fourKeys = BuildFourKeyScheme(e, canvas, kit, progress);
 

@@ -38,6 +38,8 @@ struct FourKeyInputTest : ::testing::Test, testing::InputScene {
             b.AddComponent<engine::Image>();
             buttons[i] = &b.AddComponent<engine::Button>();
             keys->fourButtons.emplace_back(buttons[i]);
+            keys->keyLetters.emplace_back(&engine.CreateObject("Letter", &b.transform()));
+            keys->turnArrows.emplace_back(&engine.CreateObject("Arrow", &b.transform()));
         }
         auto& reset = engine.CreateObject("Reset", &o.transform());
         reset.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -600});
@@ -47,7 +49,75 @@ struct FourKeyInputTest : ::testing::Test, testing::InputScene {
         keys->saveOptions = save;
     }
     bool ResetShown() { return keys->resetPositionButton->gameObject().activeSelf(); }
+    // A handle across the top of the box, 200 x 40.
+    engine::RectTransform& AddHandle() {
+        auto& handle = engine.CreateObject("Handle", &keys->boxTransform->transform())
+                           .AddComponent<engine::RectTransform>();
+        handle.sizeDelta = {200, 40};
+        handle.SetAnchoredPosition({0, 80});
+        keys->dragHandle = handle;
+        return handle;
+    }
+    // Which face every button shows: "letters", "arrows" or "mixed".
+    std::string Face() const {
+        int letters = 0, arrows = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            letters += keys->keyLetters[i]->activeSelf();
+            arrows += keys->turnArrows[i]->activeSelf();
+        }
+        if (letters == 4 && arrows == 0) return "letters";
+        if (letters == 0 && arrows == 4) return "arrows";
+        return "mixed";
+    }
 };
+
+// The buttons show the keyboard's letters only while the keyboard gave the last input: on a
+// touch screen, with the mouse or a gamepad there are no letters to press.
+TEST_F(FourKeyInputTest, TheButtonsShowLettersOnlyAfterKeyboardInput) {
+    Build();
+    Frames();
+    EXPECT_EQ(Face(), "arrows") << "before any input";
+    struct Step {
+        const char* what;
+        engine::InputEvent event;
+        const char* face;
+    };
+    const Step steps[] = {
+        {"a key", engine::InputEvent::KeyDown(engine::Key::E), "letters"},
+        {"a click", engine::InputEvent::PointerDown({5, 1900}), "arrows"},
+        {"a key again", engine::InputEvent::KeyDown(engine::Key::Q), "letters"},
+        {"a gamepad", engine::InputEvent::KeyDown(engine::Key::D, engine::InputDevice::Gamepad),
+         "arrows"},
+        {"the keyboard", engine::InputEvent::KeyDown(engine::Key::A), "letters"},
+        {"a finger", engine::InputEvent::TouchDown(1, {5, 1900}), "arrows"},
+    };
+    for (const Step& step : steps) {
+        input.Queue(step.event);
+        Frames(2);
+        EXPECT_EQ(Face(), step.face) << step.what;
+    }
+    // A box built after keyboard input starts with the letters.
+    input.Queue(engine::InputEvent::KeyDown(engine::Key::E));
+    Frames(2);
+    keys->gameObject().Destroy();
+    Frames();
+    Build();
+    Frames();
+    EXPECT_EQ(Face(), "letters");
+}
+
+TEST_F(FourKeyInputTest, WithAHandleTheBoxIsDraggedOnlyByIt) {
+    Build();
+    engine::RectTransform& handle = AddHandle();
+    Frames();
+    Vec2 home = keys->BoxPosition();
+    Drag({100, 100}, {300, 400});
+    EXPECT_EQ(keys->BoxPosition(), home) << "a drag elsewhere on the screen";
+    engine::Vec3 h = handle.transform().position();
+    Drag({h.x + 90, h.y}, {h.x + 190, h.y - 50});
+    EXPECT_EQ(keys->BoxPosition(), home + Vec2(100, -50)) << "a drag by the handle's end";
+    EXPECT_TRUE(ResetShown());
+}
 
 TEST_F(FourKeyInputTest, TheResetButtonShowsOnlyBeyondTheThreshold) {
     Build();
