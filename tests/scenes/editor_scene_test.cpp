@@ -134,6 +134,17 @@ TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) 
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
             EXPECT_EQ(saved->GetPixel(x, y), drawn.GetPixel(x, y)) << x << ", " << y;
+
+    // Saved again, the drawing keeps its name; cleared, the next one gets a name of its own.
+    Paint("switch", {0, 6});
+    Click(ActionButton("editor_save"));
+    EXPECT_EQ(Said(), "Saved as Level 01");
+    Click(ActionButton("editor_clear"));
+    EXPECT_EQ(Draft().grid().Find(CellRole::RedPawn), CellIndex::None());
+    PaintALevel();
+    Click(ActionButton("editor_save"));
+    EXPECT_EQ(Said(), "Saved as Level 02");
+    EXPECT_EQ(myLevels.List().size(), 2u);
 }
 
 }  // namespace

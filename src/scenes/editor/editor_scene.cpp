@@ -188,13 +188,14 @@ void BuildActionRow(EditorBuild& b) {
         void (LevelEditor::*call)();
         bool accented;
     };
-    float x = -390;
+    float x = -424;
     for (const Action& action : {Action{"editor_test", &LevelEditor::TestPlay, true},
                                  Action{"editor_save", &LevelEditor::Save, false},
                                  Action{"editor_copy", &LevelEditor::Copy, false},
-                                 Action{"editor_paste", &LevelEditor::Paste, false}}) {
+                                 Action{"editor_paste", &LevelEditor::Paste, false},
+                                 Action{"editor_clear", &LevelEditor::Clear, false}}) {
         engine::Button& button =
-            b.style.Button(row.transform(), action.name, {246, 130}, {x, 0}, 50, action.accented);
+            b.style.Button(row.transform(), action.name, {200, 130}, {x, 0}, 48, action.accented);
         engine::Text& label = menu::LabelOf(button);
         label.text = b.a.texts->Get(action.name, language);
         b.texts.push_back(&label);
@@ -203,7 +204,7 @@ void BuildActionRow(EditorBuild& b) {
         menu::OnPress(button, [editor, call] {
             if (editor) (editor.get()->*call)();
         });
-        x += 260;
+        x += 212;
     }
 }
 

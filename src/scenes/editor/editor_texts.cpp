@@ -16,6 +16,7 @@ constexpr const char* kTexts[] = {
     "editor_searching",     "editor_too_big",       "editor_needs_pawns", "editor_needs_goals",
     "editor_pawns_refused", "editor_goals_refused", "editor_saved",       "editor_save_failed",
     "editor_copied",        "editor_paste_empty",   "editor_paste_bad",   "editor_opened",
+    "editor_clear",
 
 };
 

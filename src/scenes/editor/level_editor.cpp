@@ -109,6 +109,15 @@ void LevelEditor::Resize(int rows, int columns) {
     if (d.Resize(d.rows() + rows, d.columns() + columns)) Changed();
 }
 
+void LevelEditor::Clear() {
+    EditorSession& s = session();
+    if (!s.draft.Clear()) return;
+    // What is drawn next is another level: a save gives it a name of its own.
+    s.savedName.clear();
+    Say("");
+    Changed();
+}
+
 std::string LevelEditor::ProblemText() const {
     switch (draft().Problem()) {
         case DraftProblem::NoRedPawn:

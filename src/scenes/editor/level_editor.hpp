@@ -56,6 +56,8 @@ class LevelEditor : public engine::Component {
     void Redo();
     // Grows or shrinks the board by `rows` and `columns`.
     void Resize(int rows, int columns);
+    // A fresh board of the same size, for a new level (one step of undo).
+    void Clear();
     void TestPlay();
     void Save();
     void Copy();
