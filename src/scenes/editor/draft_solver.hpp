@@ -23,8 +23,9 @@ enum class DraftVerdict {
 // player paints. A new drawing drops the search of the last one.
 class DraftSolver : public engine::Component {
   public:
-    // Most states one search may store (a few tens of MiB at the most).
-    uint64_t maxStates = 2'000'000;
+    // Most states one search may store: 48 to 64 bytes each, about 30 MiB at the most, which a
+    // phone's browser can spare.
+    uint64_t maxStates = 500'000;
     // States expanded in one slice of the search.
     uint64_t statesPerSlice = 4'000;
     // Told whenever the verdict changes.
