@@ -248,8 +248,8 @@ def offline_reload(driver, server, out):
     server.server_close()
     driver.refresh()
     wait_for(driver, "window.tandemReady === true", 60, "the first frame offline")
-    wait_for(driver, "Module.tandemSounds && Module.tandemSounds.decoded.size > 0", 20,
-             "the sounds decoded offline")
+    wait_for(driver, "Module.tandemSounds && Module.tandemSounds.fetched.size > 0", 20,
+             "the sounds fetched offline")
     time.sleep(7)  # the splash
     picture = os.path.join(out, "offline-home.png")
     driver.save_screenshot(picture)
@@ -285,6 +285,8 @@ def main():
         # The touch started the page's sound, and the mixer has queued some of it.
         wait_for(driver, "Module.tandemAudio.context.state === 'running' && Module.tandemAudio.next > 0",
                  5, "the sound")
+        # The music, fetched after the first frame and decoded as it is mixed, is heard.
+        wait_for(driver, "Module.tandemAudio.loudest > 0.05", 10, "the music")
         win_with_full_storage(driver, moves, out)
         driver.refresh()
         # A returning player's worlds button: the world's card, then its level select (level 1

@@ -32,13 +32,19 @@ EM_JS(int, tandem_audio_needed, (double lead), {
     if (A.next < now) { if (A.next > 0) A.gaps = (A.gaps || 0) + 1; A.next = now + 0.02; }
     return Math.max(0, Math.floor((now + lead - A.next) * A.context.sampleRate));
 });
-// Queues `frames` interleaved stereo float frames right after the previous buffer.
+// Queues `frames` interleaved stereo float frames right after the previous buffer. The loudest
+// sample queued so far is kept in `loudest` (the page's test listens for the music with it).
 EM_JS(void, tandem_audio_queue, (const float* samples, int frames), {
     const A = Module.tandemAudio;
     const buffer = A.context.createBuffer(2, frames, A.context.sampleRate);
     const left = buffer.getChannelData(0), right = buffer.getChannelData(1);
     const base = samples >> 2;
-    for (let i = 0; i < frames; ++i) { left[i] = HEAPF32[base + 2 * i]; right[i] = HEAPF32[base + 2 * i + 1]; }
+    let loudest = A.loudest || 0;
+    for (let i = 0; i < frames; ++i) {
+        left[i] = HEAPF32[base + 2 * i]; right[i] = HEAPF32[base + 2 * i + 1];
+        loudest = Math.max(loudest, Math.abs(left[i]), Math.abs(right[i]));
+    }
+    A.loudest = loudest;
     const source = A.context.createBufferSource();
     source.buffer = buffer;
     source.connect(A.context.destination);

@@ -2,18 +2,20 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <vector>
+#include <string>
 
 #include "engine/assets.hpp"
+#include "engine/audio/clip_decoder.hpp"
 #include "engine/log.hpp"
 
 // clang-format off
 // Fetches every file of the list (one path a line, relative to the page once its leading "/" is
-// dropped) and decodes it with the page's audio context; each outcome joins `done` in the order
-// they come. Without WebAudio nothing is fetched: nothing could be heard.
+// dropped) and keeps its bytes; each outcome joins `done` in the order they come. Without
+// WebAudio nothing is fetched: nothing could be heard.
 EM_JS(void, tandem_sounds_fetch, (const char* list), {
-    const S = Module.tandemSounds = {decoded: new Map(), done: []};
+    const S = Module.tandemSounds = {fetched: new Map(), done: []};
     const context = Module.tandemAudio && Module.tandemAudio.context;
     for (const path of UTF8ToString(list).split("\n")) {
         if (!path) continue;
@@ -23,9 +25,7 @@ EM_JS(void, tandem_sounds_fetch, (const char* list), {
                 if (!response.ok) throw new Error("the page's server answered " + response.status);
                 return response.arrayBuffer();
             })
-            .then((bytes) => new Promise((resolve, reject) => context.decodeAudioData(bytes, resolve,
-                (e) => reject(new Error("it cannot be decoded (" + (e && e.message || e) + ")")))))
-            .then((buffer) => { S.decoded.set(path, buffer); S.done.push([path, null]); })
+            .then((bytes) => { S.fetched.set(path, new Uint8Array(bytes)); S.done.push([path, null]); })
             .catch((e) => S.done.push([path, String(e && e.message || e)]));
     }
 });
@@ -41,27 +41,15 @@ EM_JS(char*, tandem_sounds_take, (), {
     stringToUTF8(text, out, size);
     return out;
 });
-// The decoded sound's channels, frames and rate in out[0..2].
-EM_JS(void, tandem_sound_shape, (const char* path, int* out), {
-    const buffer = Module.tandemSounds.decoded.get(UTF8ToString(path));
-    HEAP32[(out >> 2) + 0] = buffer.numberOfChannels;
-    HEAP32[(out >> 2) + 1] = buffer.length;
-    HEAP32[(out >> 2) + 2] = buffer.sampleRate;
+// The size in bytes of the fetched file.
+EM_JS(int, tandem_sound_size, (const char* path), {
+    return Module.tandemSounds.fetched.get(UTF8ToString(path)).length;
 });
-// Writes the decoded sound interleaved at `samples` and lets the page forget it.
-EM_JS(void, tandem_sound_take_samples, (const char* path, float* samples), {
+// Writes the fetched file at `bytes` and lets the page forget it.
+EM_JS(void, tandem_sound_take_bytes, (const char* path, char* bytes), {
     const key = UTF8ToString(path);
-    const buffer = Module.tandemSounds.decoded.get(key);
-    const channels = buffer.numberOfChannels, frames = buffer.length, base = samples >> 2;
-    if (channels === 1) {
-        HEAPF32.set(buffer.getChannelData(0), base);
-    } else {
-        for (let c = 0; c < channels; ++c) {
-            const data = buffer.getChannelData(c);
-            for (let i = 0, at = base + c; i < frames; ++i, at += channels) HEAPF32[at] = data[i];
-        }
-    }
-    Module.tandemSounds.decoded.delete(key);
+    HEAPU8.set(Module.tandemSounds.fetched.get(key), bytes);
+    Module.tandemSounds.fetched.delete(key);
 });
 // clang-format on
 
@@ -102,15 +90,11 @@ void WebSoundLoader::Load(const std::string& path, AudioClip& clip) {
     }
     if (!entry.arrived) return;
     entry.arrived = false;
-    int shape[3] = {0, 0, 0};
-    tandem_sound_shape(path.c_str(), shape);
-    std::vector<float> samples(size_t(shape[0]) * size_t(shape[1]));
-    tandem_sound_take_samples(path.c_str(), samples.data());
-    if (samples.empty() || shape[0] < 1 || shape[2] <= 0) {
-        Log::Warning("cannot load sound " + path + ": it holds no sound; that sound stays silent");
-        return;
-    }
-    clip.SetData(std::move(samples), shape[0], shape[2]);
+    std::string bytes(size_t(std::max(tandem_sound_size(path.c_str()), 0)), '\0');
+    tandem_sound_take_bytes(path.c_str(), bytes.data());
+    std::string why;
+    if (!FillClip(std::move(bytes), path, clip, why))
+        Log::Warning("cannot load sound " + path + ": " + why + "; that sound stays silent");
 }
 
 void WebSoundLoader::Fetch() {

@@ -12,13 +12,15 @@ class Assets;
 
 // The browser build's sounds arrive after the first frame: the page's file system holds only
 // empty stand-ins for the sound files (so the sound lists load as on the desktop), and the page
-// fetches each file beside it and has WebAudio decode it (decodeAudioData, off the main thread).
+// fetches each file beside it.
 //
 // TakeOver gives every clip of a content sound file a loader of its own: a clip that a source
 // starts before its sound has arrived waits, silent and at its start, and plays from there once
 // Poll hands the sound over; a sound that cannot be fetched or decoded stays silent with one
-// warning naming the file. Decoded sounds wait in the page until a source first starts them,
-// so only the sounds played take the game's memory.
+// warning naming the file. Fetched files wait in the page until a source first starts them and
+// are then read as on the desktop (engine::FillClip): a music track is kept encoded and decoded
+// as the mixer plays it, a short sound decoded then, so only the sounds played take the game's
+// memory, and a track's samples never all at once.
 class WebSoundLoader {
   public:
     // `root` is the content folder as the game names it ("/content"); its files are fetched
@@ -37,7 +39,7 @@ class WebSoundLoader {
         Ref<AudioClip> clip;
         bool waiting = false;  // a source started the clip before its sound arrived
         bool done = false;     // arrived or failed
-        bool arrived = false;  // decoded and still in the page, waiting to be handed over
+        bool arrived = false;  // fetched and still in the page, waiting to be handed over
     };
     void Load(const std::string& path, AudioClip& clip);
 
