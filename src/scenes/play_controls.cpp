@@ -83,11 +83,11 @@ const FourKey kFourKeys[] = {{kMoves[0], "E", false, "tap_red_forward"},
                              {kMoves[2], "Q", true, "tap_blue_forward"},
                              {kMoves[3], "A", false, "tap_blue_back"}};
 
-// The handle along the top of the four-key box: a bar with a move sign, what the box is dragged
-// by.
+// The handle along the bottom of the four-key box: a bar with a move sign, what the box is
+// dragged by. Below the buttons it leaves the board the room above them.
 engine::RectTransform& AddFourKeyHandle(Engine& e, engine::RectTransform& box) {
     engine::RectTransform& handle =
-        ui_kit::MakeRect(e, "Handle", box.transform(), {240, 80}, {0.5f, 1});
+        ui_kit::MakeRect(e, "Handle", box.transform(), {240, 80}, {0.5f, 0});
     engine::Image& bar = ui_kit::AddImage(handle, Color(0.2f, 0.22f, 0.3f, 0.7f));
     bar.sprite = &ui_kit::RoundedRectSprite(e, 240, 80, 40);
     AddIcon(e, handle, ui_icons::MoveHandleSprite(e), Color::White(), 66);
@@ -166,7 +166,8 @@ SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit
         rect.SetAnchors({x, y}, {x + 0.5f, y + 0.5f});
         rect.pivot = {0.5f, 0.5f};
         // Seen at rest: the outline and the label, outside the face that flashes on a tap.
-        engine::RectTransform& still = ui_kit::MakeStretched(e, "Quadrant", root.transform());
+        engine::RectTransform& still =
+            ui_kit::MakeStretched(e, std::string(m.name) + "Quadrant", root.transform());
         still.SetAnchors(rect.anchorMin, rect.anchorMax);
         AddQuadrantOutline(e, still, Color(m.colour.r, m.colour.g, m.colour.b, 0.35f));
         AddQuadrantLabel(e, still, k, hintWords.transform(), *mirrored.mirror, texts,
@@ -233,9 +234,9 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
     WireMoves(keys, kit);
     keys.savedPosition = progress.fourButtonBoxPosition;
     keys.saveOptions = FindOrCreate<GameEvent>(e, kSaveOptionsName);
-    // The buttons, with the handle the box is dragged by above them.
+    // The buttons, with the handle the box is dragged by below them.
     engine::RectTransform& box =
-        ui_kit::MakeRect(e, "Box", root.transform(), {440, 530}, {0.5f, 0}, {0, 220});
+        ui_kit::MakeRect(e, "Box", root.transform(), {440, 530}, {0.5f, 0}, {0, 130});
     keys.boxTransform = box;
     keys.dragHandle = &AddFourKeyHandle(e, box);
     Ref<FourKeyInput> scheme(&keys);
@@ -244,7 +245,7 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
         engine::Button& button =
             ui_kit::MakeButton(e, m.name, box.transform(), k.letter, m.colour, {200, 200}, 80);
         auto& rect = *button.GetComponent<engine::RectTransform>();
-        rect.SetAnchoredPosition({m.red ? 110.0f : -110.0f, m.forward ? 65.0f : -155.0f});
+        rect.SetAnchoredPosition({m.red ? 110.0f : -110.0f, m.forward ? 155.0f : -65.0f});
         keys.keyLetters.emplace_back(&ui_kit::LabelOf(button)->gameObject());
         keys.turnArrows.emplace_back(
             &AddIcon(e, rect, ui_icons::TurnArrowSprite(e, k.clockwise), Color::White(), 140));

@@ -6,7 +6,9 @@
 
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/image.hpp"
 #include "engine/canvas/rect_transform.hpp"
+#include "engine/canvas/text.hpp"
 #include "play/click_input.hpp"
 #include "play/four_key_input.hpp"
 #include "play/swipe_input.hpp"
@@ -47,8 +49,11 @@ void Press(engine::Engine& e, std::string_view name, engine::SceneObject* root =
 struct SchemeRun : PlayRun {
     std::vector<std::string> requests;
 
-    void StartWith(Scheme scheme) {
-        Load([scheme](engine::KeyValueStore& s) { s.SetInt("Input", scheme); });
+    void StartWith(Scheme scheme, int language = 0) {
+        Load([scheme, language](engine::KeyValueStore& s) {
+            s.SetInt("Input", scheme);
+            s.SetInt("Lang", language);
+        });
         ASSERT_TRUE(content.board.kit);
         const engine::Ref<GameEvent> events[] = {kit().redForward, kit().redBackward,
                                                  kit().blueForward, kit().blueBackward};
@@ -214,6 +219,80 @@ TEST(PlayControls, TheOptionsPanelHoldsTheBoardAndEscapeClosesIt) {
     EXPECT_EQ(Named(t.e, "InGameOptions"), nullptr) << "closed";
     EXPECT_EQ(t.menuBuilds, 0) << "still in the level";
     EXPECT_EQ(t.RequestsOf(kSwipe), std::vector<std::string>{"redForward"});
+}
+
+// Each quarter of the tap scheme takes the taps anywhere inside it, up to the middle lines, and
+// shows at rest an outline and its turn arrow in its pawn's colour; after a while without a tap
+// the hint says in the player's language what each quarter does, the words on the other side
+// of the arrow for a right-to-left language.
+TEST(PlayControls, TheTapQuartersAreOutlinedLabelledAndSayWhatTheyDo) {
+    struct Case {
+        int index;
+        const char* redForward;
+        bool rightToLeft;
+    };
+    for (const Case& language :
+         {Case{0, "Turn red forward", false}, Case{1,
+                                                   "\u062a\u062f\u0648\u064a\u0631 "
+                                                   "\u0627\u0644\u0623\u062d\u0645\u0631 "
+                                                   "\u0644\u0644\u0623\u0645\u0627\u0645",
+                                                   true}}) {
+        SCOPED_TRACE(language.index);
+        SchemeRun t;
+        t.StartWith(kTap, language.index);
+        ASSERT_TRUE(t.WaitForInput());
+        engine::SceneObject* root = t.Root(kTap);
+        ASSERT_NE(root, nullptr);
+
+        // The screen is 1080 x 1920; the top bar's buttons lie above y 1560.
+        struct Tap {
+            engine::Vec2 at;
+            const char* request;
+        };
+        const Tap taps[] = {{{1000, 1400}, "redForward"}, {{545, 965}, "redForward"},
+                            {{1075, 5}, "redBackward"},   {{545, 955}, "redBackward"},
+                            {{5, 1400}, "blueForward"},   {{535, 965}, "blueForward"},
+                            {{5, 5}, "blueBackward"},     {{535, 955}, "blueBackward"}};
+        for (const Tap& tap : taps) {
+            ASSERT_TRUE(t.WaitForInput());
+            t.requests.clear();
+            t.Click(tap.at);
+            EXPECT_EQ(t.requests, std::vector<std::string>{tap.request})
+                << tap.at.x << ", " << tap.at.y;
+            t.runner.AdvanceSeconds(1.2f);
+        }
+
+        for (const char* quarter : {"RedForward", "RedBackward", "BlueForward", "BlueBackward"}) {
+            SCOPED_TRACE(quarter);
+            engine::SceneObject* still = Named(t.e, std::string(quarter) + "Quadrant", root);
+            ASSERT_NE(still, nullptr) << "shown at rest";
+            EXPECT_EQ(still->GetComponentsInChildren<engine::Image>().size(), 5u)
+                << "four sides of the outline and the arrow";
+            engine::SceneObject* arrow = Named(t.e, "Arrow", still);
+            ASSERT_NE(arrow, nullptr);
+            auto* image = arrow->GetComponent<engine::Image>();
+            bool red = quarter[0] == 'R', forward = std::string(quarter).ends_with("Forward");
+            EXPECT_EQ(image->color.r > image->color.b, red) << "the pawn's colour";
+            // Forward turns red counter-clockwise and blue clockwise.
+            bool clockwise = red != forward;
+            EXPECT_EQ(image->sprite->name(),
+                      clockwise ? "icon_turn_clockwise" : "icon_turn_counter_clockwise");
+        }
+
+        EXPECT_EQ(Named(t.e, "HintWords", root), nullptr) << "no words before the hint";
+        t.runner.AdvanceSeconds(11);
+        engine::SceneObject* words = Named(t.e, "HintWords", root);
+        ASSERT_NE(words, nullptr) << "the hint says what each quarter does";
+        engine::SceneObject* redForward = Named(t.e, "Words", Named(t.e, "RedForward", words));
+        ASSERT_NE(redForward, nullptr);
+        auto* text = redForward->GetComponent<engine::Text>();
+        EXPECT_EQ(text->text, language.redForward);
+        EXPECT_EQ(text->rightToLeft, language.rightToLeft);
+        float x = engine::RequireRectTransform(*redForward).anchoredPosition().x;
+        EXPECT_EQ(x < 0, language.rightToLeft) << "the words' side of the arrow";
+        t.Click({1000, 1400});
+        EXPECT_EQ(Named(t.e, "HintWords", root), nullptr) << "gone with the next tap";
+    }
 }
 
 }  // namespace
