@@ -1,6 +1,8 @@
 #include "scenes/level_complete_notice.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "content/board_kit.hpp"
 #include "core/asset_holder.hpp"
@@ -61,7 +63,17 @@ void WireLevelCompleteNotice(engine::SceneObject& host, BoardKit& kit, GameBrain
     engine::Engine* e = &host.engine();
     BoardKit* k = &kit;
     engine::Ref<GameBrain> b(&brain);
-    Listen(host, kit.winEvent, [e, k, b] {
+    // The words of the last win while they may still be up: they belong to the level won, so
+    // they leave when the next board is ready rather than stay over it.
+    auto said = std::make_shared<std::string>();
+    Listen(host, kit.levelReady, [e, said] {
+        NonInteractiveMessage* notice = FindLive<NonInteractiveMessage>(*e);
+        if (notice && !said->empty() && notice->showing() && notice->textMessage &&
+            notice->textMessage->text == *said)
+            notice->FadeAway();
+        said->clear();
+    });
+    Listen(host, kit.winEvent, [e, k, b, said] {
         if (!b) return;
         Language* language = k->currentLanguage ? k->currentLanguage->As<Language>() : nullptr;
         NonInteractiveMessage* notice = FindLive<NonInteractiveMessage>(*e);
@@ -70,6 +82,7 @@ void WireLevelCompleteNotice(engine::SceneObject& host, BoardKit& kit, GameBrain
         if (text.empty()) return;
         notice->SetupFont(*language);
         notice->ShowMessage(text, language->rightToLeft, engine::Ref<engine::Sprite>());
+        *said = text;
     });
 }
 

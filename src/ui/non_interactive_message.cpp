@@ -1,6 +1,7 @@
 #include "ui/non_interactive_message.hpp"
 
 #include "core/live_component.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -39,8 +40,20 @@ void NonInteractiveMessage::SetupFont(const Language& language) {
     language.ChangeFonts({textMessage.get()}, Language::FontOnly{});
 }
 
+void NonInteractiveMessage::ShowIcon(const engine::Ref<engine::Sprite>& icon) {
+    bool shown = static_cast<bool>(icon);
+    if (engine::Image* image = messageIcon.get()) {
+        image->sprite = icon;
+        image->gameObject().SetActive(shown);
+    }
+    float width = shown ? textWidthBesideIcon : textWidthAlone;
+    engine::RectTransform* rect =
+        textMessage ? textMessage->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (rect && width > 0) rect->SetSizeWithCurrentAnchors(0, width);
+}
+
 void NonInteractiveMessage::ShowMessage(const std::string& messageText) {
-    if (messageIcon) messageIcon->gameObject().SetActive(false);
+    ShowIcon(engine::Ref<engine::Sprite>());
     if (textMessage) textMessage->text = messageText;
     AnimateIn();
 }
@@ -70,10 +83,7 @@ void NonInteractiveMessage::ShowWithIcon(const std::string& messageText, bool RT
                                          const engine::Ref<engine::Sprite>& icon) {
     if (RTL && textMessage) textMessage->transform().SetAsFirstSibling();
     if (!RTL && messageIcon) messageIcon->transform().SetAsFirstSibling();
-    if (engine::Image* image = messageIcon.get()) {
-        image->sprite = icon;
-        image->gameObject().SetActive(true);
-    }
+    ShowIcon(icon);
     if (engine::Text* text = textMessage.get()) {
         text->text = messageText;
         // The text element shapes and lays out its lines by this flag, so a right-to-left text
@@ -115,6 +125,18 @@ void NonInteractiveMessage::AnimateOut() {
     engine::CanvasGroup* group = popupCanvasGroup.get();
     if (!group) return;
     group->alpha = 1;
+    animationSequence_ = Fade(0);
+    SetInteractive(*group, false);
+}
+
+void NonInteractiveMessage::FadeAway() {
+    if (timer) timer->running = false;
+    engine::CanvasGroup* group = popupCanvasGroup.get();
+    if (!group || group->alpha <= 0) {
+        KillMessage();
+        return;
+    }
+    animationSequence_.Kill();
     animationSequence_ = Fade(0);
     SetInteractive(*group, false);
 }

@@ -37,13 +37,17 @@ class NonInteractiveMessage : public engine::Component {
     float onScreenTime = 5;
     engine::Ref<Timer> timer;
     engine::Ref<GameEvent> buttonClickEvent;
+    // The text's width beside the icon and without it, which leaves the text the icon's place
+    // (0: the width stays as built).
+    float textWidthBesideIcon = 0;
+    float textWidthAlone = 0;
 
     // The text takes the language's font (not its direction); nothing changes without a font.
     void SetupFont(const Language& language);
     // The text alone: the icon is hidden and the button keeps its state.
     void ShowMessage(const std::string& messageText);
     // The text with `icon` beside it, in reading order (the text first for a right-to-left
-    // text); the notice cannot be pressed.
+    // text); without an icon the text alone. The notice cannot be pressed.
     void ShowMessage(const std::string& messageText, bool RTL,
                      const engine::Ref<engine::Sprite>& icon);
     // As above, but pressing the notice raises ButtonClickEvent and then runs `buttonAction`.
@@ -53,6 +57,11 @@ class NonInteractiveMessage : public engine::Component {
     void AnimateOut();
     // Hidden at once: the timer stops and the animation is dropped.
     void KillMessage();
+    // Fades out from where it stands, before its time: the timer stops, so it does not come
+    // back to fade out again.
+    void FadeAway();
+    // Up or on its way: some of it shows.
+    bool showing() const { return popupCanvasGroup && popupCanvasGroup->alpha > 0; }
 
   protected:
     void Awake() override;
@@ -60,6 +69,7 @@ class NonInteractiveMessage : public engine::Component {
   private:
     void ShowWithIcon(const std::string& messageText, bool RTL,
                       const engine::Ref<engine::Sprite>& icon);
+    void ShowIcon(const engine::Ref<engine::Sprite>& icon);
     void AnimateIn();
     engine::SequenceHandle Fade(float alpha);
 

@@ -168,6 +168,8 @@ NonInteractiveMessage& BuildNonInterativeMessage(engine::Engine& engine,
     notice.messageIcon = iconImage;
     notice.messageButton = button;
     notice.timer = timer;
+    notice.textWidthBesideIcon = 760;
+    notice.textWidthAlone = 760 + 140 + layout.spacing;
     return notice;
 }
 

@@ -160,6 +160,24 @@ std::string NoticeText(PlayRun& t) {
     return notice->textMessage->text;
 }
 
+// The words of a win belong to the level won: they fade when the next board is ready instead of
+// staying over it, and leave no empty icon beside them.
+TEST_F(PlaySceneTest, AWinsWordsLeaveWhenTheNextBoardIsReady) {
+    Load();
+    Start();
+    Play(Solution());
+    runner.AdvanceFrames(2);
+    std::string said = NoticeText(*this);
+    ASSERT_EQ(said.rfind("Perfect! ", 0), 0u) << said;
+    EXPECT_FALSE(
+        e.FindObjectOfType<NonInteractiveMessage>()->messageIcon->gameObject().activeSelf());
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return LevelNumber() == 2 && InputOn(); }, 60 * 10));
+    runner.AdvanceSeconds(1.1f);
+    EXPECT_EQ(NoticeText(*this), "") << "still over the next level";
+    runner.AdvanceSeconds(8);
+    EXPECT_EQ(NoticeText(*this), "") << "and it does not come back";
+}
+
 // The first level teaches the controls of the scheme in use, once: the store remembers it, so
 // neither a restart nor the next game says it again.
 TEST(FirstSteps, TheFirstLevelTeachesTheControlsOnce) {

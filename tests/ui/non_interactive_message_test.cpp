@@ -56,9 +56,22 @@ TEST_F(NoticeTest, IconComesFirstUnlessTheTextIsRightToLeft) {
         EXPECT_EQ(text < icon, rtl);
         EXPECT_EQ(notice.textMessage->rightToLeft, rtl);
     }
+    auto textWidth = [&] {
+        return notice.textMessage->gameObject().GetComponent<engine::RectTransform>()->size().x;
+    };
+    float besideIcon = textWidth();
     notice.ShowMessage("plain");
     EXPECT_FALSE(notice.messageIcon->gameObject().activeSelf()) << "the text alone hides the icon";
     EXPECT_EQ(notice.textMessage->text, "plain");
+    EXPECT_GT(textWidth(), besideIcon) << "and takes its place";
+
+    // A level's result or a lesson comes without an icon: no empty square beside the text.
+    notice.ShowMessage("no icon", false, engine::Ref<engine::Sprite>());
+    EXPECT_FALSE(notice.messageIcon->gameObject().activeSelf());
+    EXPECT_GT(textWidth(), besideIcon);
+    notice.ShowMessage("icon again", false, restartIcon);
+    EXPECT_TRUE(notice.messageIcon->gameObject().activeSelf());
+    EXPECT_EQ(textWidth(), besideIcon);
 }
 
 // Each case needs a fresh scene, so this test builds its own (one engine at a time: the notice is
