@@ -18,6 +18,7 @@
 #include "engine/input/input_source.hpp"
 #if TANDEM_HAVE_DESKTOP
 #include "app/desktop_options.hpp"
+#include "backend/sdl/sdl_clipboard.hpp"
 #endif
 
 namespace tandem {
@@ -109,6 +110,7 @@ int RunScenes(engine::Engine& e, const Options& options, std::function<void(engi
     e.Install<engine::UrlOpener>(std::make_unique<engine::XdgUrlOpener>());
 #if TANDEM_HAVE_DESKTOP
     if (!options.headless) {
+        e.Install<engine::Clipboard>(std::make_unique<engine::SdlClipboard>());
         int code = RunDesktop(e, options, start, finished, false);
         return code != 0 ? code : result();
     }

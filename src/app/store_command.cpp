@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.hpp"
+#include "backend/desktop/desktop_user_folder.hpp"
 #include "backend/desktop/sqlite_store.hpp"
 #include "engine/engine.hpp"
 #include "engine/printable_text.hpp"
@@ -18,6 +19,10 @@ void InstallStore(engine::Engine& engine, const Options& options) {
     else
         store = std::make_unique<engine::SqliteStore>(engine::SqliteStore::DefaultPath());
     engine.Install<engine::KeyValueStore>(std::move(store));
+    // The levels the player made go beside the store; a headless run keeps them in memory.
+    if (!options.headless)
+        engine.Install<engine::UserFolder>(
+            std::make_unique<engine::DesktopUserFolder>(engine::DesktopUserFolder::DefaultPath()));
 }
 
 int RunStore(const Options& options) {

@@ -12,6 +12,7 @@ constexpr const char* kTexts[] = {
     "palettes_how_to",    "splash_bond",    "splash_move",          "splash_steps",
     "menu_options",       "menu_music",     "menu_delete_progress", "menu_bonus_world",
     "menu_sound_effects", "menu_language",  "world_locked",         "editor_create",
+    "my_levels",          "my_level_best",  "my_level_not_won",
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "localization/language.hpp"
 #include "progress/progress_kit.hpp"
 #include "scenes/menu/levels_page.hpp"
+#include "scenes/menu/my_levels_page.hpp"
 #include "scenes/menu_scene.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/level_select_screen.hpp"
@@ -167,6 +168,7 @@ WorldSelectScreen& BuildWorldsPage(MenuBuilder& b, engine::RectTransform& page, 
     AddWorldArrows(b, worlds.transform(), screen);
     SetUpWorldSelect(b, screen, levelScreen);
     BuildLevelsPage(b, levels, levelScreen, screen);
+    BuildMyLevelsPage(b, select, worlds.transform(), screens);
     return screen;
 }
 

@@ -12,6 +12,7 @@
 #include "progress/game_totals.hpp"
 #include "progress/levels_list.hpp"
 #include "progress/progress_kit.hpp"
+#include "progress/my_levels.hpp"
 #include "progress/save_load_manager.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/scene_transitions.hpp"
@@ -117,8 +118,9 @@ void HomeUI::PlayButtonTextUpdate(const Language& lang) {
     bool returning = engine().Get<SaveLoadManager>().CheckPlayedPreviously();
     if (playButtonText) playButtonText->text = returning ? lang.continueButton : lang.playButton;
     if (returning) return;
-    // A new player can only start playing.
-    SetShown(worldsButton ? &worldsButton->gameObject() : nullptr, false);
+    // A new player can only start playing, or reach the levels they drew (on the worlds page).
+    if (engine().Get<MyLevels>().List().empty())
+        SetShown(worldsButton ? &worldsButton->gameObject() : nullptr, false);
     SetShown(colorsButton ? &colorsButton->gameObject() : nullptr, false);
 }
 
