@@ -20,11 +20,13 @@ class ControlsSetter;
 
 // The input schemes of the play scene under `canvas`, wired to the kit's move requests and to
 // the pawns' busy and ready signals through the returned controls setter:
-//  - the tap scheme: four invisible quarter-screen buttons (right half red, left half blue, top
-//    forward, bottom backward) with the growing circle;
+//  - the tap scheme: four quarter-screen buttons (right half red, left half blue, top forward,
+//    bottom backward), each outlined and marked with its turn arrow, with the growing circle and
+//    the idle hint's words for each quarter;
 //  - the swipe scheme: the two half-screen side indicators;
 //  - the four-key box near the bottom of the screen (E, D on the right for red, Q, A on the left
-//    for blue), draggable, with its reset button; its place is kept with the options;
+//    for blue; turn arrows unless the keyboard was used last), dragged by its handle, with its
+//    reset button; its place is kept with the options;
 //  - the keyboard (E, D, Q, A; a gamepad through the keys the backend maps it to), always there
 //    and locked like the active scheme.
 // The saved input type picks the scheme; a change of the options switches scheme at once.
