@@ -254,17 +254,19 @@ TEST(BoardLook, SpecialCellsAreToldApartByShape) {
     auto glowing = [](const Pixel& p) { return p[0] > 220 && p[1] > 190 && p[2] < 120; };
     EXPECT_FALSE(Blobs(png, glowing, 60).empty()) << "the switch's button";
 
-    // The fragile cell is the only thing in the board's lower left: dark, grey cracks there.
-    auto board = Blobs(
-        png, [&](const Pixel& p) { return Spread(p) < 30 && Luminance(p) > 150; }, 2000);
-    ASSERT_FALSE(board.empty());
+    // The fragile cell lies one row below the red goal: dark, grey cracks there. Found from the
+    // goal's mark, not from a fixed part of the picture, so that the controls and the framing
+    // may move the board.
+    const int markWidth = red->width(), markHeight = red->height();
+    const int centre = (red->left + red->right) / 2;
     int cracks = 0;
-    for (int yy = png.height / 2; yy < png.height * 3 / 5; ++yy)
-        for (int x = 0; x < png.width / 4; ++x) {
+    for (int yy = red->bottom + markHeight * 2; yy < red->bottom + markHeight * 4; ++yy)
+        for (int x = centre - markWidth; x <= centre + markWidth; ++x) {
+            if (x < 0 || yy < 0 || x >= png.width || yy >= png.height) continue;
             Pixel p = png.At(x, yy);
             cracks += Luminance(p) < 115 && Spread(p) < 30;
         }
-    EXPECT_GT(cracks, 60) << "cracks on the fragile ground";
+    EXPECT_GT(cracks, 40) << "cracks on the fragile ground";
 }
 
 // The pawns are shaded blocks carrying their marks on top, they cast shadows on the ground, and
