@@ -1,10 +1,11 @@
 // The level editor played as a player would, headless: pointer presses on its buttons and
-// cells, keys for undo and redo, the solver's verdict, and a save that My levels then holds.
+// cells, keys for undo and redo, the solver's verdict, and a save that My levels then lists.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/headless/headless_input.hpp"
 #include "backend/headless/headless_runner.hpp"
@@ -22,6 +23,7 @@
 #include "scenes/game_start.hpp"
 #include "scenes/one_level_request.hpp"
 #include "scenes/scene_index.hpp"
+#include "ui/screens/my_levels_list.hpp"
 
 namespace tandem {
 namespace {
@@ -145,6 +147,17 @@ TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) 
     Click(ActionButton("editor_save"));
     EXPECT_EQ(Said(), "Saved as Level 02");
     EXPECT_EQ(myLevels.List().size(), 2u);
+
+    // Back in the menu, My levels on the worlds page lists both.
+    Press(engine::Key::Escape);
+    ASSERT_TRUE(
+        runner.AdvanceUntil([&] { return e.scenes().activeSceneIndex() == kMenuSceneIndex; }, 300));
+    runner.AdvanceFrames(5);
+    MyLevelsList* list = e.FindObjectOfType<MyLevelsList>(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->names(), (std::vector<std::string>{"Level 01", "Level 02"}));
+    ASSERT_FALSE(list->rows.empty());
+    EXPECT_EQ(list->rows[0].name->text, "Level 01");
 }
 
 }  // namespace
