@@ -6,6 +6,7 @@
 
 #include "content/json_file.hpp"
 #include "content/level_file.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/audio/clip_decoder.hpp"
 #include "engine/printable_text.hpp"
 
@@ -114,11 +115,15 @@ void CheckContext::CheckSound(const std::string& rel, const std::string& field,
     if (!Exists(rel, field, sound, "sound")) return;
     if (!decoded_.insert(sound).second) return;  // each clip is decoded once
     std::ifstream in(Shown(sound), std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read as the game reads it (a music track's pages and headers are checked before it
+    // streams), then decoded to its end as a track played through would be.
+    engine::AudioClip clip;
     engine::DecodedSound decoded;
     std::string why;
-    if (!engine::DecodeSound(bytes.data(), bytes.size(), decoded, why))
+    if (!engine::FillClip(bytes, Shown(sound), clip, why) ||
+        !engine::DecodeSound(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             decoded, why))
         Problem(rel, field, Shown(sound) + " cannot be decoded (" + why + ")");
 }
 

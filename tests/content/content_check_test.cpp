@@ -115,6 +115,13 @@ TEST(ContentCheck, SpoiledContentGetsOneLinePerProblem) {
          },
          {"palettes/palettes.json: palettes[2].colors.accent: texts on it read at 4.2:1; they "
           "need 4.5:1"}},
+        {"a music track cut short, which the game would refuse to stream",
+         [](const ContentCopy& c) {
+             std::string track = c.Read("audio/music/world2.ogg");
+             c.Write("audio/music/world2.ogg", track.substr(0, track.size() / 2));
+         },
+         {"audio/sounds.json: world2.clips[0]: audio/music/world2.ogg cannot be decoded (the Ogg "
+          "Vorbis stream is cut short)"}},
         {"a world file name with a newline",
          [](const ContentCopy& c) {
              c.Replace("game.json", "worlds/glacier.json", "worlds/a\\nb.json");
@@ -127,9 +134,14 @@ TEST(ContentCheck, SpoiledContentGetsOneLinePerProblem) {
         std::vector<std::string> expected;
         for (const std::string& line : c.problems) {
             std::string shown = line;
-            for (size_t at = 0; (at = shown.find("levels/", at)) != std::string::npos;
-                 at += content.root.string().size() + 8)
-                if (at == 0 || shown[at - 1] == ' ') shown.insert(at, content.root.string() + "/");
+            // Paths after a space are shown from the content folder.
+            for (const std::string folder : {"levels/", "audio/"})
+                for (size_t at = 0; (at = shown.find(folder, at)) != std::string::npos;
+                     at += folder.size())
+                    if (at > 0 && shown[at - 1] == ' ') {
+                        shown.insert(at, content.root.string() + "/");
+                        at += content.root.string().size() + 1;
+                    }
             expected.push_back(content.root.string() + "/" + shown);
         }
         EXPECT_EQ(Lines(CheckContent(content.root.string()).problems), Lines(expected)) << c.what;
