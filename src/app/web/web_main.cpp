@@ -14,6 +14,7 @@
 #include "harness/showcase_scene.hpp"
 #include "progress/date_time_checker.hpp"
 #include "scenes/game_start.hpp"
+#include "scenes/scene_index.hpp"
 
 namespace {
 
@@ -21,6 +22,10 @@ namespace {
 // The page's "?scene=showcase" asks for the renderer's showcase, as `--scene showcase` does.
 EM_JS(int, tandem_wants_showcase, (), {
     return new URLSearchParams(window.location.search).get("scene") === "showcase" ? 1 : 0;
+});
+// "?scene=editor" opens the level editor at once, as `--scene editor` does.
+EM_JS(int, tandem_wants_editor, (), {
+    return new URLSearchParams(window.location.search).get("scene") === "editor" ? 1 : 0;
 });
 EM_JS(void, tandem_show_problem, (const char* text), {
     if (Module.tandemProblem) Module.tandemProblem(UTF8ToString(text));
@@ -56,7 +61,9 @@ int main() {
             e.scenes().LoadImmediately(0);
             return;
         }
-        tandem::StartGame(e, *content, tandem::PlaySceneOptions{});
+        const int first =
+            tandem_wants_editor() ? tandem::kEditorSceneIndex : tandem::kMenuSceneIndex;
+        tandem::StartGame(e, *content, tandem::PlaySceneOptions{}, false, first);
     };
     std::string error;
     if (!engine::RunWeb(engine, options, &error)) {
