@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "colors/color_label.hpp"
+#include "colors/graphic_color_follower.hpp"
+#include "colors/recolor_color_variables.hpp"
 #include "content/board_kit.hpp"
+#include "core/color_value.hpp"
 #include "core/game_event.hpp"
 #include "core/game_event_listener.hpp"
 #include "core/timer.hpp"
@@ -59,6 +63,34 @@ const Move kMoves[] = {{"RedForward", true, true, kRedSide},
                        {"BlueForward", false, true, kBlueSide},
                        {"BlueBackward", false, false, kBlueSide}};
 
+// The pawns' colours as the palette gives them, shared by every control that shows a pawn's
+// colour; the pawns' own red and blue until a palette writes them.
+ColorValue& PawnColor(Engine& e, bool red) {
+    const char* name = red ? "ControlsRedPawnColor" : "ControlsBluePawnColor";
+    if (ColorValue* found = e.assets().Find<ColorValue>(name)) return *found;
+    ColorValue& colour = e.assets().Create<ColorValue>(name);
+    colour.color = red ? kRedSide : kBlueSide;
+    return colour;
+}
+
+// Keeps `graphic` in its pawn's colour, at its own alpha.
+void FollowPawn(Engine& e, engine::Graphic& graphic, bool red) {
+    auto& follow = graphic.gameObject().AddComponent<GraphicColorFollower>();
+    follow.colorVariable = PawnColor(e, red);
+    follow.target = graphic;
+}
+
+// The two colours follow the palette's pawn labels while the controls live.
+void FollowPawnLabels(Engine& e, engine::SceneObject& host, ProgressKit& progress) {
+    auto& variables = host.AddComponent<RecolorColorVariables>();
+    for (bool red : {true, false}) {
+        ColorVarLabel target;
+        target.colorLabel = progress.Label(red ? "red_pawn" : "blue_pawn");
+        target.colorVariable = PawnColor(e, red);
+        if (target.colorLabel) variables.colors.push_back(target);
+    }
+}
+
 // A white icon of `size` centred on `rect`, taking no pointer hits.
 SceneObject& AddIcon(Engine& e, engine::RectTransform& rect, engine::Sprite& sprite, Color tint,
                      float size) {
@@ -95,7 +127,7 @@ engine::RectTransform& AddFourKeyHandle(Engine& e, engine::RectTransform& box) {
 }
 
 // The outline of a tap quadrant: four thin bars just inside its edges, in its pawn's colour.
-void AddQuadrantOutline(Engine& e, engine::RectTransform& quadrant, Color colour) {
+void AddQuadrantOutline(Engine& e, engine::RectTransform& quadrant, Color colour, bool red) {
     engine::RectTransform& inset = ui_kit::MakeStretched(e, "Outline", quadrant.transform());
     inset.sizeDelta = {-28, -28};
     const float thickness = 6;
@@ -111,7 +143,9 @@ void AddQuadrantOutline(Engine& e, engine::RectTransform& quadrant, Color colour
         bar.SetAnchors(b.min, b.max);
         bar.pivot = {b.min.x == b.max.x ? b.min.x : 0.5f, b.min.y == b.max.y ? b.min.y : 0.5f};
         bar.sizeDelta = b.size;
-        ui_kit::AddImage(bar, colour).raycastTarget = false;
+        engine::Image& image = ui_kit::AddImage(bar, colour);
+        image.raycastTarget = false;
+        FollowPawn(e, image, red);
     }
 }
 
@@ -132,6 +166,7 @@ void AddQuadrantLabel(Engine& e, engine::RectTransform& quadrant, const FourKey&
     engine::Image& arrow = ui_kit::AddImage(icon, Color(m.colour.r, m.colour.g, m.colour.b, 0.9f));
     arrow.sprite = ui_icons::TurnArrowSprite(e, key.clockwise);
     arrow.raycastTarget = false;
+    FollowPawn(e, arrow, m.red);
     mirror.Place(icon);
     // The words live under the hint's object, placed over the label.
     engine::RectTransform& place = ui_kit::MakeRect(e, m.name, hintWords, {0, 0});
@@ -140,6 +175,7 @@ void AddQuadrantLabel(Engine& e, engine::RectTransform& quadrant, const FourKey&
         ui_kit::MakeRect(e, "Words", place.transform(), {350, 130}, anchor, {at.x + 60, at.y});
     engine::Text& text = ui_kit::AddText(box, "", 44);
     text.color = m.colour;
+    FollowPawn(e, text, m.red);
     auto& fit = box.gameObject().AddComponent<FitText>();
     fit.text = text;
     fit.largest = 44;
@@ -169,11 +205,12 @@ SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit
         engine::RectTransform& still =
             ui_kit::MakeStretched(e, std::string(m.name) + "Quadrant", root.transform());
         still.SetAnchors(rect.anchorMin, rect.anchorMax);
-        AddQuadrantOutline(e, still, Color(m.colour.r, m.colour.g, m.colour.b, 0.35f));
+        AddQuadrantOutline(e, still, Color(m.colour.r, m.colour.g, m.colour.b, 0.35f), m.red);
         AddQuadrantLabel(e, still, k, hintWords.transform(), *mirrored.mirror, texts,
                          kit.Text(k.hintText));
         engine::Image& face =
             ui_kit::AddImage(rect, Color(m.colour.r, m.colour.g, m.colour.b, 0.3f));
+        FollowPawn(e, face, m.red);
         auto& group = rect.gameObject().AddComponent<engine::CanvasGroup>();
         group.alpha = 0;
         auto& button = rect.gameObject().AddComponent<engine::Button>();
@@ -244,6 +281,7 @@ SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const Boar
         const Move& m = k.move;
         engine::Button& button =
             ui_kit::MakeButton(e, m.name, box.transform(), k.letter, m.colour, {200, 200}, 80);
+        if (auto* face = button.GetComponent<engine::Image>()) FollowPawn(e, *face, m.red);
         auto& rect = *button.GetComponent<engine::RectTransform>();
         rect.SetAnchoredPosition({m.red ? 110.0f : -110.0f, m.forward ? 155.0f : -65.0f});
         keys.keyLetters.emplace_back(&ui_kit::LabelOf(button)->gameObject());
@@ -283,6 +321,7 @@ ControlsSetter& BuildPlayControls(Engine& e, engine::Transform& canvas, BoardKit
     SceneObject& fourKeys = BuildFourKeyScheme(e, canvas, kit, progress);
 
     SceneObject& o = e.CreateObject("Controls");
+    FollowPawnLabels(e, o, progress);
     auto& setter = o.AddComponent<ControlsSetter>();
     setter.inputType = progress.inputType;
     setter.buttonInput = tap;

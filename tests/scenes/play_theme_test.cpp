@@ -3,6 +3,7 @@
 #include "colors/color_label.hpp"
 #include "colors/color_palette.hpp"
 #include "core/color_value.hpp"
+#include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
 #include "progress/palettes_list.hpp"
 #include "progress/user_settings.hpp"
@@ -31,6 +32,26 @@ TEST_F(PlayThemeTest, TheHeadsUpDisplayStaysReadableAndItsTitleFollowsThePawns) 
     EXPECT_EQ(worldColor->color, night.GetColor(*progress().Label("red_pawn")));
     progress().userSettings->EquipPalette(*progress().allColors->GetPaletteByName("Original"));
     EXPECT_EQ(count.color, ink);
+}
+
+// The four-key box's keys take the pawns' colours of the palette in use.
+TEST_F(PlayThemeTest, TheFourKeysFollowThePawnsColours) {
+    Load();
+    Start();
+    ASSERT_TRUE(WaitForInput());
+    engine::SceneObject* box = e.FindByName("FourKeysInput");
+    ASSERT_NE(box, nullptr);
+    ColorPalette& night = *progress().allColors->GetPaletteByName("Night");
+    progress().userSettings->EquipPalette(night);
+    runner.AdvanceFrames(1);
+    for (auto [key, label] : {std::pair{"RedForward", "red_pawn"}, {"BlueBackward", "blue_pawn"}}) {
+        engine::Image* face = nullptr;
+        for (auto* image : box->GetComponentsInChildren<engine::Image>())
+            if (image->gameObject().name == key) face = image;
+        ASSERT_NE(face, nullptr) << key;
+        engine::Color want = night.GetColor(*progress().Label(label));
+        EXPECT_EQ(face->color, engine::Color(want.r, want.g, want.b, face->color.a)) << key;
+    }
 }
 
 }  // namespace
