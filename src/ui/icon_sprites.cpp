@@ -115,15 +115,13 @@ engine::Sprite& MoveHandleSprite(engine::Engine& engine) {
 
 engine::Sprite& PutBackSprite(engine::Engine& engine) {
     return IconSprite(engine, "icon_put_back", [](Vec2 p) {
-        const float width = 0.09f;
-        // The tray: a floor and two low walls.
-        float tray = std::min({Stroke(p, {0.16f, 0.16f}, {0.84f, 0.16f}, width),
-                               Stroke(p, {0.16f, 0.16f}, {0.16f, 0.42f}, width),
-                               Stroke(p, {0.84f, 0.16f}, {0.84f, 0.42f}, width)});
-        // The arrow, coming down into it.
-        float shaft = Stroke(p, {0.5f, 0.9f}, {0.5f, 0.45f}, width);
-        float head = Head(p, {0.5f, 0.26f}, {0, -1}, 0.24f, 0.19f);
-        return std::min({tray, shaft, head});
+        const Vec2 centre{0.5f, 0.5f};
+        // A ring with four ticks pointing in at a dot: the place it comes back to.
+        float d =
+            std::min(std::abs(Length(p - centre) - 0.27f) - 0.045f, Length(p - centre) - 0.1f);
+        for (Vec2 along : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+            d = std::min(d, Stroke(p, centre + along * 0.33f, centre + along * 0.45f, 0.09f));
+        return d;
     });
 }
 

@@ -13,7 +13,7 @@ namespace tandem::ui_icons {
 engine::Sprite& TurnArrowSprite(engine::Engine& engine, bool clockwise);
 // Four arrows pointing out from a centre: this can be dragged.
 engine::Sprite& MoveHandleSprite(engine::Engine& engine);
-// An arrow coming down into an open tray: put it back in its place.
+// Cross hairs around a dot: put it back in its place.
 engine::Sprite& PutBackSprite(engine::Engine& engine);
 
 }  // namespace tandem::ui_icons
