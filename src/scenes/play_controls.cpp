@@ -101,9 +101,9 @@ SceneObject& AddIcon(Engine& e, engine::RectTransform& rect, engine::Sprite& spr
     return icon.gameObject();
 }
 
-// The four keys' buttons: the keyboard's letter and the sense the pawn turns in on the screen
-// (forward turns red counter-clockwise and blue clockwise).
-// The tap scheme's quadrants name them in the idle hint.
+// One move as the four-key box and the tap scheme show it: the keyboard's letter, the sense the
+// pawn turns in on the screen (forward turns red counter-clockwise and blue clockwise) and the
+// tap scheme's idle hint's words for it.
 struct FourKey {
     Move move;
     const char* letter;

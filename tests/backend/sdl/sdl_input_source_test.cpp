@@ -127,6 +127,27 @@ TEST(SdlInput, MouseIsThePointerInDrawablePixelsFromTheBottomLeft) {
     EXPECT_EQ(events[2].position, (Vec2{60, 0}));
 }
 
+// The pointer's events say whether the mouse made them or a touch screen's first finger, which
+// SDL reports as the mouse too; keys come from the keyboard.
+TEST(SdlInput, EventsSayWhichDeviceMadeThem) {
+    SdlInputSource source;
+    source.SetGeometry(HiDpi());
+    source.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    source.Handle(Mouse(SDL_MOUSEBUTTONUP, 10, 20));
+    SDL_Event touched = Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    touched.button.which = SDL_TOUCH_MOUSEID;
+    source.Handle(touched);
+    SDL_Event moved = Mouse(SDL_MOUSEMOTION, 12, 22);
+    moved.motion.which = SDL_TOUCH_MOUSEID;
+    source.Handle(moved);
+    source.Handle(KeyEvent(SDL_KEYDOWN, SDLK_e));
+    std::vector<InputDevice> devices;
+    for (const InputEvent& e : Drain(source)) devices.push_back(e.device);
+    EXPECT_EQ(devices,
+              (std::vector<InputDevice>{InputDevice::Mouse, InputDevice::Mouse, InputDevice::Touch,
+                                        InputDevice::Touch, InputDevice::Keyboard}));
+}
+
 TEST(SdlInput, FurtherFingersAreTouchesTheFirstIsLeftToTheMouse) {
     SdlInputSource source;
     source.SetGeometry(HiDpi());
@@ -197,6 +218,8 @@ struct GamepadTest : ::testing::Test {
         SDL_Event e;
         while (SDL_PollEvent(&e)) source.Handle(e);
     }
+    std::vector<InputDevice> devices;  // of every event Keys() read
+
     void Button(SDL_GameControllerButton b, bool down) {
         SDL_JoystickSetVirtualButton(joystick, b, down);
         Pump();
@@ -208,7 +231,10 @@ struct GamepadTest : ::testing::Test {
     }
     std::vector<std::pair<InputEvent::Type, Key>> Keys() {
         std::vector<std::pair<InputEvent::Type, Key>> out;
-        for (const InputEvent& e : Drain(source)) out.emplace_back(e.type, e.key);
+        for (const InputEvent& e : Drain(source)) {
+            out.emplace_back(e.type, e.key);
+            devices.push_back(e.device);
+        }
         return out;
     }
 };
@@ -234,6 +260,8 @@ TEST_F(GamepadTest, ShouldersAndTriggersPressTheMoveKeys) {
     Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
     Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
     EXPECT_EQ(Keys(), (std::vector<Down>{{kUp, Key::D}, {kDown, Key::A}}));
+    EXPECT_EQ(devices, std::vector<InputDevice>(devices.size(), InputDevice::Gamepad))
+        << "the pad's keys come from a gamepad";
 }
 
 TEST_F(GamepadTest, SticksPushedUpOrPulledDownPressTheMoveKeysStartAndYActOnTheScene) {
