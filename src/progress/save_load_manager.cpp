@@ -12,6 +12,7 @@
 #include "core/list_wrapper.hpp"
 #include "core/vector2_value.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "localization/language.hpp"
@@ -125,9 +126,15 @@ void SaveLoadManager::StartSaveLoadManager() {
     LoadColorsData();
 }
 
+int SaveLoadManager::DefaultInputScheme() const {
+    const engine::Input& input = engine_.Get<engine::Input>();
+    return input.hasTouchScreen() ? kSwipeScheme : kFourKeysScheme;
+}
+
 void SaveLoadManager::LoadOptions() {
     const engine::KeyValueStore& s = store();
-    if (kit_.inputType) kit_.inputType->value = StoredInt(s, store_keys::kInput, 2);
+    if (kit_.inputType)
+        kit_.inputType->value = StoredInt(s, store_keys::kInput, DefaultInputScheme());
     if (kit_.musicOn) kit_.musicOn->value = StoredInt(s, store_keys::kMusic, 1);
     if (kit_.sfxOn) kit_.sfxOn->value = StoredInt(s, store_keys::kEffects, 1);
     if (kit_.fourButtonBoxPosition) {

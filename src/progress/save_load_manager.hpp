@@ -41,6 +41,12 @@ class SaveLoadManager : public engine::Subsystem {
 
     ProgressKit& kit() const { return kit_; }
 
+    // The input schemes as the "Input" key stores them.
+    static constexpr int kTapScheme = 0, kSwipeScheme = 1, kFourKeysScheme = 2;
+    // The scheme of a player who has chosen none: swipes on a device played mainly by touch,
+    // the four-key box (and the keyboard) elsewhere. A stored choice always wins.
+    int DefaultInputScheme() const;
+
     void StartSaveLoadManager();
     void LoadOptions();
     void LoadWorldLevelsData();

@@ -2,10 +2,28 @@
 
 #include <emscripten/html5.h>
 
+#include <emscripten.h>
+
 #include <map>
+
+// Whether the page is used mainly by touch: its main pointer is coarse, or it has touch points
+// and no fine pointer at all (some phone browsers answer no pointer query).
+// clang-format off
+EM_JS(int, tandem_touch_first, (), {
+    const query = (q) => window.matchMedia && window.matchMedia(q).matches;
+    if (query("(pointer: coarse)")) return 1;
+    return navigator.maxTouchPoints > 0 && !query("(any-pointer: fine)") ? 1 : 0;
+});
+// clang-format on
 
 namespace engine {
 namespace {
+
+// CSS pixels per millimetre. A CSS pixel is a ninety-sixth of an inch on a desktop screen; on
+// phones and tablets browsers make it a density-independent pixel, about a hundred-and-sixtieth
+// of an inch (a 390-pixel-wide phone is some 62 mm across).
+constexpr float kDesktopCssPixelsPerMillimetre = 96.0f / 25.4f;
+constexpr float kTouchCssPixelsPerMillimetre = 160.0f / 25.4f;
 
 Key Offset(Key first, int by) {
     return static_cast<Key>(static_cast<int>(first) + by);
@@ -50,7 +68,8 @@ Key KeyFromCode(std::string_view code) {
     return it == named.end() ? Key::None : it->second;
 }
 
-WebInputSource::WebInputSource(const char* canvasSelector) : canvas_(canvasSelector) {
+WebInputSource::WebInputSource(const char* canvasSelector)
+    : canvas_(canvasSelector), touchFirst_(tandem_touch_first() != 0) {
     emscripten_set_touchstart_callback(canvas_, this, EM_TRUE, TouchCallback);
     emscripten_set_touchmove_callback(canvas_, this, EM_TRUE, TouchCallback);
     emscripten_set_touchend_callback(canvas_, this, EM_TRUE, TouchCallback);
@@ -74,6 +93,11 @@ void WebInputSource::SetGeometry(int cssWidth, int cssHeight, int pixelWidth, in
     cssHeight_ = cssHeight;
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
+}
+
+float WebInputSource::pixelsPerMillimetre() const {
+    float ratio = cssWidth_ > 0 && pixelWidth_ > 0 ? float(pixelWidth_) / float(cssWidth_) : 1;
+    return ratio * (touchFirst_ ? kTouchCssPixelsPerMillimetre : kDesktopCssPixelsPerMillimetre);
 }
 
 void WebInputSource::Poll(std::vector<InputEvent>& events) {

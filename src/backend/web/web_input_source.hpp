@@ -32,6 +32,11 @@ class WebInputSource : public InputSource {
     // The page's safe-area insets (the notch, rounded corners), in drawing-buffer pixels.
     void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
     ScreenInsets safeAreaInsets() const override { return safeArea_; }
+    // Touch-first: the page's main pointer is coarse (a finger), read once at start.
+    bool hasTouchScreen() const override { return touchFirst_; }
+    // Drawing-buffer pixels per millimetre: the page's pixel ratio times the CSS pixels a
+    // millimetre holds on such a device (see the .cpp).
+    float pixelsPerMillimetre() const override;
 
     // True once the player has touched, clicked or pressed a key (browsers start sound then).
     bool interacted() const { return interacted_; }
@@ -48,6 +53,7 @@ class WebInputSource : public InputSource {
     std::vector<InputEvent> pending_;
     int cssWidth_ = 0, cssHeight_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;
     ScreenInsets safeArea_;
+    bool touchFirst_ = false;
     std::optional<long> primaryTouch_;  // the page's identifier of the finger acting as pointer
     std::map<long, int> fingerIds_;
     int nextFingerId_ = 1;

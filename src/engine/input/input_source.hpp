@@ -35,8 +35,8 @@ class InputSource : public Subsystem, public Trackable {
     virtual ScreenInsets safeAreaInsets() const { return {}; }
     // The screen's density in pixels per millimetre; zero when unknown.
     virtual float pixelsPerMillimetre() const { return 0; }
-    // Whether the device has a touch screen (the game then starts new players on touch
-    // controls).
+    // Whether the device is played mainly by touch (a phone or a tablet, not a laptop that
+    // merely has a touch screen): the game then starts new players on a touch scheme.
     virtual bool hasTouchScreen() const { return false; }
 };
 
