@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -114,6 +115,27 @@ OptionSpec WindowSizeOption(std::string name, std::string help) {
             }};
 }
 
+// T,R,B,L: four whole numbers of pixels split by commas, none beyond the largest window side.
+OptionSpec InsetsOption(std::string name, std::string help) {
+    return {name, "T,R,B,L", std::move(help), [=](Options& o, const std::string& v) {
+                std::vector<int> sides;
+                size_t start = 0;
+                while (sides.size() < 5) {
+                    size_t comma = std::min(v.find(',', start), v.size());
+                    auto side = WholeNumber<int>(v.substr(start, comma - start), 0, kMaxWindowSide);
+                    if (!side) break;
+                    sides.push_back(*side);
+                    if (comma == v.size()) break;
+                    start = comma + 1;
+                }
+                if (sides.size() != 4 || std::count(v.begin(), v.end(), ',') != 3)
+                    return name + " needs TOP,RIGHT,BOTTOM,LEFT in pixels, each from 0 to " +
+                           std::to_string(kMaxWindowSide) + ", not " + Quoted(v);
+                o.safeArea = Options::Insets{sides[0], sides[1], sides[2], sides[3]};
+                return std::string();
+            }};
+}
+
 OptionSpec Choice(std::string name, std::string value, std::string help,
                   std::optional<std::string> Options::*field, std::vector<std::string> choices) {
     std::string list;
@@ -135,6 +157,7 @@ const std::vector<OptionSpec>& OptionSpecs() {
         Switch("--headless", "run without a window or sound device", &Options::headless),
         Number<int>("--frames", "N", "run N frames, then exit", &Options::frames, 0, 100'000'000),
         WindowSizeOption("--window", "the window's size in pixels (headless: the picture's)"),
+        InsetsOption("--safe-area", "pretend the screen has these insets (a notch), in pixels"),
         Text("--screenshot", "FILE", "write the last frame as a PNG", &Options::screenshot),
         Text("--script", "FILE", "drive the run with timed key and touch actions",
              &Options::script),

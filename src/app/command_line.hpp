@@ -27,6 +27,12 @@ struct Options {
         int height = 0;
     };
     std::optional<WindowSize> window;
+    // --safe-area T,R,B,L: pretend the screen has these safe-area insets, in pixels (top, right,
+    // bottom, left, as CSS lists them), to see how a phone's notch and home bar fall.
+    struct Insets {
+        int top = 0, right = 0, bottom = 0, left = 0;
+    };
+    std::optional<Insets> safeArea;
     std::optional<std::string> screenshot;
     std::optional<std::string> save;
     std::optional<std::string> content;

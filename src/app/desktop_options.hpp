@@ -13,6 +13,9 @@ inline engine::DesktopOptions DesktopOptionsFor(const Options& options) {
     desktop.frames = options.frames;
     desktop.screenshot = options.screenshot;
     desktop.script = options.script;
+    if (options.safeArea)
+        desktop.safeArea = {float(options.safeArea->left), float(options.safeArea->bottom),
+                            float(options.safeArea->right), float(options.safeArea->top)};
     if (options.window) {
         desktop.width = options.window->width;
         desktop.height = options.window->height;

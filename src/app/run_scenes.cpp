@@ -132,6 +132,9 @@ int RunScenes(engine::Engine& e, const Options& options, std::function<void(engi
     engine::InstallHeadlessBackend(e);
     auto input = std::make_unique<engine::HeadlessInput>();
     if (options.window) input->SetScreenSize({options.window->width, options.window->height});
+    if (options.safeArea)
+        input->SetSafeArea({float(options.safeArea->left), float(options.safeArea->bottom),
+                            float(options.safeArea->right), float(options.safeArea->top)});
     e.Install<engine::InputSource>(std::move(input));
     start(e);
     engine::InputScriptPlayer* script = nullptr;

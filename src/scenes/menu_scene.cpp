@@ -35,6 +35,7 @@
 #include "scenes/scene_wiring.hpp"
 #include "ui/dialogue_box.hpp"
 #include "ui/keyboard_navigator.hpp"
+#include "ui/safe_area_frame.hpp"
 #include "ui/screens/home_ui.hpp"
 #include "ui/screens/splash_screen.hpp"
 #include "ui/ui_builders.hpp"
@@ -173,7 +174,13 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>();
     engine::Transform& canvas = canvasObject.transform();
-    engine::RectTransform& pages = ui_kit::MakeRect(e, "Pages", canvas, kScreen);
+    // The pages keep clear of a notch, rounded corners and the home bar: they are centred in
+    // the safe area, and scaled down on a screen whose safe area cannot hold a whole page.
+    engine::RectTransform& safeArea = ui_kit::MakeStretched(e, "SafeArea", canvas);
+    engine::RectTransform& pageFrame =
+        ui_kit::MakeRect(e, "PageFrame", safeArea.transform(), kScreen);
+    safeArea.gameObject().AddComponent<SafeAreaFrame>().fitted = pageFrame;
+    engine::RectTransform& pages = ui_kit::MakeRect(e, "Pages", pageFrame.transform(), kScreen);
 
     MenuPages built = BuildMenuPages(e, a, style, pages);
     built.home->parentCanvas = pages;
@@ -181,7 +188,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     built.home->useHomeMaterial = false;
 
     auto& fader = host.AddComponent<PageFader>();
-    fader.view = canvasObject.GetComponent<engine::RectTransform>();
+    fader.view = pageFrame;
     fader.pages = built.screens;
 
     DialogueBox& box = BuildDialogueBox(e, canvas);

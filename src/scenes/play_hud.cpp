@@ -17,6 +17,7 @@
 #include "progress/progress_kit.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/press_and_hold.hpp"
+#include "ui/safe_area_frame.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/screens/level_title.hpp"
 #include "ui/ui_kit.hpp"
@@ -108,6 +109,8 @@ PlayHud BuildPlayHud(Engine& e, engine::Transform& canvas, BoardKit& kit, Progre
     engine::Engine::ConstructionScope scope(e);
     PlayHud hud;
     engine::RectTransform& root = ui_kit::MakeStretched(e, "Hud", canvas);
+    // Everything anchored to the HUD's edges keeps clear of a notch and the rounded corners.
+    root.gameObject().AddComponent<SafeAreaFrame>();
     auto& manager = root.gameObject().AddComponent<GameUIManager>();
     hud.manager = &manager;
 

@@ -33,17 +33,21 @@ class HeadlessInput : public InputSource {
     // The density and touch screen reported to the game (unknown and none unless set).
     void SetPixelsPerMillimetre(float density) { density_ = density; }
     void SetTouchScreen(bool touch) { touch_ = touch; }
+    // The safe-area insets reported to the game (none unless set).
+    void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
 
     void Poll(std::vector<InputEvent>& events) override;
     ScreenSize screenSize() const override { return size_; }
     float pixelsPerMillimetre() const override { return density_; }
     bool hasTouchScreen() const override { return touch_; }
+    ScreenInsets safeAreaInsets() const override { return safeArea_; }
 
   private:
     std::vector<InputEvent> queued_;
     ScreenSize size_{1080, 1920};
     float density_ = 0;
     bool touch_ = false;
+    ScreenInsets safeArea_;
 };
 
 }  // namespace engine

@@ -246,6 +246,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     // window and its context still exist.
     auto& input = engine.Install<InputSource>(std::make_unique<SdlInputSource>());
     input.SetGeometry(GeometryOf(window));
+    input.SetSafeArea(options.safeArea);
     engine.Get<Input>();
     auto& shaper = engine.Install<TextShaper>(std::make_unique<SdlTextShaper>());
     auto renderer = std::make_unique<GlRenderer>(engine, shaper.fonts(), [&window] {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/input_source.hpp"
+
 namespace engine {
 
 class Engine;
@@ -23,6 +25,9 @@ struct DesktopOptions {
     bool offscreen = false;
     std::optional<std::string> screenshot;  // write the last frame here as a PNG
     std::optional<std::string> script;      // an input script to play (see InputScriptPlayer)
+    // Safe-area insets the window pretends to have (a desktop screen has none), to look at
+    // how the game keeps clear of a phone's notch and home bar.
+    ScreenInsets safeArea;
     // Builds the first scene once the window, renderer, text, input and sound are in place.
     std::function<void(Engine&)> start;
 };

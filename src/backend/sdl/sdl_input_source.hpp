@@ -35,6 +35,9 @@ class SdlInputSource : public InputSource {
 
     void Poll(std::vector<InputEvent>& events) override;
     ScreenSize screenSize() const override { return {geometry_.pixelWidth, geometry_.pixelHeight}; }
+    // Insets to pretend (a desktop window has none of its own), in drawable pixels.
+    void SetSafeArea(ScreenInsets insets) { safeArea_ = insets; }
+    ScreenInsets safeAreaInsets() const override { return safeArea_; }
 
     int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
@@ -58,6 +61,7 @@ class SdlInputSource : public InputSource {
     void ClosePad(int instanceId);
 
     Geometry geometry_;
+    ScreenInsets safeArea_;
     std::vector<InputEvent> pending_;
     // Every way of holding a key (keyboard, each pad) counts, so a key goes up only when the
     // last of them lets go.
