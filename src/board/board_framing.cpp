@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "board/level_image.hpp"
 
@@ -175,6 +176,54 @@ LabelSpot SpotBeside(const ScreenArea& area, const ScreenArea& board, Vec2 size)
         if (scale * band.preference <= bestScore) continue;
         bestScore = scale * band.preference;
         best = {band.place.centre(), scale};
+    }
+    return best;
+}
+
+namespace {
+
+// The largest parts of `place` clear of `obstacle`: all of it when they do not meet, else the
+// strips above, below, left and right of it.
+std::vector<ScreenArea> PartsClearOf(const ScreenArea& place, const ScreenArea& obstacle) {
+    if (obstacle.empty() || !place.Overlaps(obstacle)) return {place};
+    return {{place.left, std::max(obstacle.top, place.bottom), place.right, place.top},
+            {place.left, place.bottom, place.right, std::min(obstacle.bottom, place.top)},
+            {place.left, place.bottom, std::min(obstacle.left, place.right), place.top},
+            {std::max(obstacle.right, place.left), place.bottom, place.right, place.top}};
+}
+
+}  // namespace
+
+LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 titleSize, Vec2 size) {
+    if (size.x <= 0 || size.y <= 0) return {area.centre(), 1};
+    ScreenArea title{0, 0, 0, 0};
+    if (titleSize.x > 0 && titleSize.y > 0) {
+        LabelSpot spot = SpotBeside(area, board, titleSize);
+        Vec2 half = titleSize * (spot.scale * 0.5f);
+        title = {spot.centre.x - half.x, spot.centre.y - half.y, spot.centre.x + half.x,
+                 spot.centre.y + half.y};
+    }
+    struct Band {
+        ScreenArea place;
+        float preference;
+    };
+    // Below the board first: the title prefers the space above it.
+    const Band bands[] = {
+        {{area.left, area.bottom, area.right, std::min(board.bottom, area.top)}, 1.0f},
+        {{area.left, std::max(board.top, area.bottom), area.right, area.top}, 0.95f},
+        {{area.left, area.bottom, std::min(board.left, area.right), area.top}, 0.9f},
+        {{std::max(board.right, area.left), area.bottom, area.right, area.top}, 0.9f},
+    };
+    LabelSpot best{area.centre(), 0};
+    float bestScore = 0;
+    for (const Band& band : bands) {
+        for (const ScreenArea& part : PartsClearOf(band.place, title)) {
+            if (part.empty()) continue;
+            float scale = std::min({1.0f, part.width() / size.x, part.height() / size.y});
+            if (scale * band.preference <= bestScore) continue;
+            bestScore = scale * band.preference;
+            best = {part.centre(), scale};
+        }
     }
     return best;
 }

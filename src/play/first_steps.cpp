@@ -14,6 +14,7 @@
 #include "play/controls_setter.hpp"
 #include "play/game_brain.hpp"
 #include "progress/save_load_manager.hpp"
+#include "ui/gesture_sprites.hpp"
 #include "ui/non_interactive_message.hpp"
 
 namespace tandem {
@@ -42,6 +43,7 @@ void FirstSteps::LevelReady() {
     if (!tips || !language || !notice) return;
 
     std::string text;
+    engine::Ref<engine::Sprite> gesture;
     auto say = [&](const engine::Ref<LocalizedTextObject>& words) {
         if (!words) return;
         if (!text.empty()) text += "\n";
@@ -50,6 +52,9 @@ void FirstSteps::LevelReady() {
     if (tips & kControls) {
         int scheme = controls ? controls->scheme() : 2;
         say(scheme == 0 ? tapTip : scheme == 1 ? swipeTip : fourKeysTip);
+        // The touch schemes' words come with their gesture; the four-key box shows itself.
+        if (scheme == 0) gesture = &TapGestureSprite(engine());
+        if (scheme == 1) gesture = &SwipeGestureSprite(engine());
         if (controls) controls->ShowControlHint();
     }
     // A switch opens the doors: said before them.
@@ -58,7 +63,7 @@ void FirstSteps::LevelReady() {
     if (tips & kFragile) say(fragileTip);
     if (text.empty()) return;
     notice->SetupFont(*language);
-    notice->ShowMessage(text, language->rightToLeft, engine::Ref<engine::Sprite>());
+    notice->ShowMessage(text, language->rightToLeft, gesture);
     saves.SaveTipsSeen(tips);
 }
 

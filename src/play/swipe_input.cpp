@@ -131,19 +131,49 @@ void SwipeInput::AnimateClick(bool begin, engine::CanvasGroup& side) {
         FadeGroup(side, begin ? alphaOfIndicator : 0, indicatorAppearTime).SetEase(indicatorEasing);
 }
 
+namespace {
+
+// The finger's place on its gesture, `y` units from where it rests.
+engine::TweenHandle MoveFinger(engine::RectTransform& finger, float y, float duration) {
+    engine::Ref<engine::RectTransform> r(&finger);
+    return finger.engine()
+        .Get<engine::TweenManager>()
+        .To<float>([r] { return r ? r->anchoredPosition().y : 0.0f; },
+                   [r](float v) {
+                       if (r) r->SetAnchoredPosition({r->anchoredPosition().x, v});
+                   },
+                   y, duration)
+        .SetTarget(finger.gameObject())
+        .SetEase(engine::Ease::InOutQuad);
+}
+
+}  // namespace
+
+void SwipeInput::AddSideHint(float at, engine::CanvasGroup* side, const Gesture& gesture) {
+    // A side's turn: it lights up with its gesture, the finger swipes up and back down, and
+    // both fade out again; four flash times in all.
+    float h = hintFlashTime;
+    if (side) {
+        hintSequence_.Insert(at, FadeGroup(*side, 1, h));
+        hintSequence_.Insert(at + 3 * h, FadeGroup(*side, 0, h));
+    }
+    if (engine::CanvasGroup* group = gesture.group.get()) {
+        hintSequence_.Insert(at, FadeGroup(*group, 1, h));
+        hintSequence_.Insert(at + 3 * h, FadeGroup(*group, 0, h));
+    }
+    if (engine::RectTransform* finger = gesture.finger.get()) {
+        hintSequence_.Insert(at, MoveFinger(*finger, -fingerTravel, h * 0.5f));
+        hintSequence_.Insert(at + h, MoveFinger(*finger, fingerTravel, h));
+        hintSequence_.Insert(at + 2 * h, MoveFinger(*finger, -fingerTravel, h));
+    }
+}
+
 void SwipeInput::ShowControlHint() {
     if (hintCreated_) KillHintSequence();
     hintCreated_ = true;
-    float h = hintFlashTime;
     hintSequence_ = engine().Get<engine::TweenManager>().CreateSequence();
-    if (rightSide) {
-        hintSequence_.Insert(0, FadeGroup(*rightSide, 1, h));
-        hintSequence_.Insert(h, FadeGroup(*rightSide, 0, h));
-    }
-    if (leftSide) {
-        hintSequence_.Insert(h, FadeGroup(*leftSide, 1, h));
-        hintSequence_.Insert(2 * h, FadeGroup(*leftSide, 0, h));
-    }
+    AddSideHint(0, rightSide.get(), rightGesture);
+    AddSideHint(4 * hintFlashTime, leftSide.get(), leftGesture);
     hintSequence_.SetLoops(-1);
 }
 
@@ -151,6 +181,11 @@ void SwipeInput::KillHintSequence() {
     hintSequence_.Kill();
     for (engine::CanvasGroup* side : {rightSide.get(), leftSide.get()})
         if (side) side->alpha = 0;
+    for (const Gesture* gesture : {&rightGesture, &leftGesture}) {
+        if (gesture->group) gesture->group->alpha = 0;
+        if (engine::RectTransform* finger = gesture->finger.get())
+            finger->SetAnchoredPosition({finger->anchoredPosition().x, -fingerTravel});
+    }
     if (timer) timer->ResetTimer();
 }
 

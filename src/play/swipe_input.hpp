@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/canvas_group.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/component.hpp"
 #include "engine/math/vector.hpp"
 #include "engine/ref.hpp"
@@ -17,7 +18,9 @@ class Timer;
 // forward), on the left half the blue pawn. The side a touch began on lights up once the touch
 // has travelled the threshold; a touch released before that moves nothing. With more than one
 // finger on the screen nothing counts. After a while without a swipe both sides flash in turn
-// (the control hint) until the next touch.
+// (the control hint) until the next touch: on each side in turn its half lights up, and its
+// gesture, when it has one, fades in: a finger that swipes up along the side's arrow and back
+// down.
 //
 // Tracking: idle -> pressed (touch began) -> showing side (threshold passed) -> idle on release;
 // a request is raised only from showing side. A new touch starts from idle whatever happened
@@ -32,6 +35,14 @@ class SwipeInput : public engine::Component, public IPlayerInput {
     engine::Ref<GameEvent> blueBackward;
     engine::Ref<engine::CanvasGroup> rightSide;
     engine::Ref<engine::CanvasGroup> leftSide;
+    // The gesture of each side (its arrow and finger, hidden outside the hint) and the finger
+    // that moves on it, `fingerTravel` units above and below its resting place.
+    struct Gesture {
+        engine::Ref<engine::CanvasGroup> group;
+        engine::Ref<engine::RectTransform> finger;
+    };
+    Gesture rightGesture, leftGesture;
+    float fingerTravel = 120;
     float alphaOfIndicator = 0.8f;
     float indicatorAppearTime = 0.8f;
     engine::Ease indicatorEasing = engine::Ease::InExpo;
@@ -66,6 +77,8 @@ class SwipeInput : public engine::Component, public IPlayerInput {
   private:
     // Screen size, middle and threshold from the current window size.
     void MeasureScreen();
+    // One side's part of the hint, from `at` seconds into the loop.
+    void AddSideHint(float at, engine::CanvasGroup* side, const Gesture& gesture);
     // Ends the followed touch without a move.
     void CancelPress();
 

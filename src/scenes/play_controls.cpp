@@ -28,7 +28,9 @@
 #include "scenes/menu/mirrored_places.hpp"
 #include "scenes/menu_style.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "ui/gesture_sprites.hpp"
 #include "ui/icon_sprites.hpp"
+#include "ui/safe_area_frame.hpp"
 #include "ui/ui_builders.hpp"
 #include "ui/ui_kit.hpp"
 
@@ -187,6 +189,7 @@ void AddQuadrantLabel(Engine& e, engine::RectTransform& quadrant, const FourKey&
 SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit& kit,
                             ProgressKit& progress) {
     engine::RectTransform& root = ui_kit::MakeStretched(e, "TapInput", canvas);
+    root.gameObject().AddComponent<SafeAreaFrame>();
     auto& tap = root.gameObject().AddComponent<ClickInput>();
     root.gameObject().AddComponent<Timer>();
     WireMoves(tap, kit);
@@ -245,6 +248,28 @@ SceneObject& BuildTapScheme(Engine& e, engine::Transform& canvas, const BoardKit
     return root.gameObject();
 }
 
+// A side's gesture in the middle of its half: its arrow in the pawn's colour and the finger
+// that swipes along it, hidden until the hint shows it.
+SwipeInput::Gesture BuildSwipeGesture(Engine& e, engine::RectTransform& side, Color colour,
+                                      float travel) {
+    engine::RectTransform& holder = ui_kit::MakeRect(e, "Gesture", side.transform(), {300, 520});
+    auto& group = holder.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    engine::RectTransform& arrow = ui_kit::MakeRect(e, "Arrow", holder.transform(), {220, 440});
+    engine::Image& arrowImage = ui_kit::AddImage(arrow, colour);
+    arrowImage.sprite = &SwipeArrowSprite(e);
+    arrowImage.raycastTarget = false;
+    // The fingertip is the finger's top: it runs along the arrow.
+    engine::RectTransform& finger =
+        ui_kit::MakeRect(e, "Finger", holder.transform(), {240, 240}, {0.5f, 0.5f}, {24, -travel});
+    finger.pivot = {0.5f, 1};
+    engine::Image& fingerImage = ui_kit::AddImage(finger, Color::White());
+    fingerImage.sprite = &FingerSprite(e);
+    fingerImage.raycastTarget = false;
+    return {group, finger};
+}
+
 SceneObject& BuildSwipeScheme(Engine& e, engine::Transform& canvas, const BoardKit& kit) {
     engine::RectTransform& root = ui_kit::MakeStretched(e, "SwipeInput", canvas);
     auto& swipe = root.gameObject().AddComponent<SwipeInput>();
@@ -260,6 +285,8 @@ SceneObject& BuildSwipeScheme(Engine& e, engine::Transform& canvas, const BoardK
         group.alpha = 0;
         group.blocksRaycasts = false;
         (right ? swipe.rightSide : swipe.leftSide) = group;
+        (right ? swipe.rightGesture : swipe.leftGesture) =
+            BuildSwipeGesture(e, side, c, swipe.fingerTravel);
     }
     return root.gameObject();
 }
@@ -267,6 +294,7 @@ SceneObject& BuildSwipeScheme(Engine& e, engine::Transform& canvas, const BoardK
 SceneObject& BuildFourKeyScheme(Engine& e, engine::Transform& canvas, const BoardKit& kit,
                                 ProgressKit& progress) {
     engine::RectTransform& root = ui_kit::MakeStretched(e, "FourKeysInput", canvas);
+    root.gameObject().AddComponent<SafeAreaFrame>();
     auto& keys = root.gameObject().AddComponent<FourKeyInput>();
     WireMoves(keys, kit);
     keys.savedPosition = progress.fourButtonBoxPosition;

@@ -37,6 +37,7 @@
 #include "scenes/audio_wiring.hpp"
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/level_complete_notice.hpp"
+#include "scenes/notice_placement.hpp"
 #include "scenes/play_controls.hpp"
 #include "scenes/play_history_wiring.hpp"
 #include "scenes/play_hud.hpp"
@@ -45,6 +46,7 @@
 #include "scenes/theme_wiring.hpp"
 #include "ui/closes_on_back.hpp"
 #include "ui/keyboard_navigator.hpp"
+#include "ui/non_interactive_message.hpp"
 #include "ui/screens/game_ui_manager.hpp"
 #include "ui/screens/level_title.hpp"
 #include "ui/ui_builders.hpp"
@@ -336,7 +338,17 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
         });
     }
     PlayHud hud = BuildPlayHud(engine, canvas, kit, progress, static_cast<bool>(openOptions));
-    BuildNonInterativeMessage(engine, canvas);
+    NonInteractiveMessage& notice = BuildNonInterativeMessage(engine, canvas);
+    // Every notice (a lesson, the stuck notice, a level's result) shows beside the board, clear
+    // of the HUD's buttons and the level title.
+    Ref<CameraController> framing(&camera);
+    notice.place = [framing](engine::RectTransform& rect) {
+        if (!framing) return;
+        // A lesson comes up in the same event that built the board, maybe before the camera
+        // has heard of it: the board of now is framed first.
+        framing->RecalculateCamera();
+        PlaceNoticeBesideBoard(rect, *framing);
+    };
     DialogueBox& box = BuildDialogueBox(engine, canvas);
     SceneTransitions& cover = BuildSceneTransitions(engine);
     BuildKeyboardFocus(engine);

@@ -109,6 +109,8 @@ void NonInteractiveMessage::AnimateIn() {
     animationSequence_.Kill();
     engine::CanvasGroup* group = popupCanvasGroup.get();
     if (!group) return;
+    if (place)
+        if (auto* rect = GetComponent<engine::RectTransform>()) place(*rect);
     group->alpha = 0;
     engine::Ref<NonInteractiveMessage> self(this);
     animationSequence_ = Fade(1).OnComplete([self] {

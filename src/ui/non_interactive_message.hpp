@@ -8,6 +8,7 @@
 #include "engine/canvas/button.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/image.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/canvas/sprite.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/component.hpp"
@@ -41,6 +42,10 @@ class NonInteractiveMessage : public engine::Component {
     // (0: the width stays as built).
     float textWidthBesideIcon = 0;
     float textWidthAlone = 0;
+    // Run with the notice's rectangle each time it starts to show, to put it where it covers
+    // nothing that matters (the play scene places it beside the board); none keeps it where it
+    // was built.
+    std::function<void(engine::RectTransform&)> place;
 
     // The text takes the language's font (not its direction); nothing changes without a font.
     void SetupFont(const Language& language);
