@@ -194,7 +194,8 @@ std::vector<ScreenArea> PartsClearOf(const ScreenArea& place, const ScreenArea& 
 
 }  // namespace
 
-LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 titleSize, Vec2 size) {
+LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 titleSize, Vec2 size,
+                     float leastScale) {
     if (size.x <= 0 || size.y <= 0) return {area.centre(), 1};
     ScreenArea title{0, 0, 0, 0};
     if (titleSize.x > 0 && titleSize.y > 0) {
@@ -225,7 +226,12 @@ LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 title
             best = {part.centre(), scale};
         }
     }
-    return best;
+    if (best.scale >= leastScale) return best;
+    const Vec2 least = size * leastScale;
+    ScreenArea foot{area.left, area.bottom, area.right, area.bottom + least.y};
+    if (!foot.Overlaps(title)) return {foot.centre(), leastScale};
+    ScreenArea overTitle{area.left, title.top, area.right, title.top + least.y};
+    return {overTitle.centre(), leastScale};
 }
 
 ScreenArea ProjectBox(const BoardBox& box, Vec3 position, const FramingCamera& camera,

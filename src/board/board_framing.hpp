@@ -78,9 +78,11 @@ LabelSpot SpotBeside(const ScreenArea& area, const ScreenArea& board, engine::Ve
 // A place for a `size`-sized notice in `area`, clear of `board` and of the level title that
 // SpotBeside(area, board, titleSize) places (no title when titleSize is zero): below the board
 // when it fits there whole, else above it or beside it, at the largest scale (at most 1) that
-// fits; a scale of 0 when no room is left at all.
+// fits. Where it fits nowhere at `leastScale`, it goes at that scale at the foot of the area,
+// over the board's lower edge (just above the title when the title sits there); its words must stay
+// readable.
 LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, engine::Vec2 titleSize,
-                     engine::Vec2 size);
+                     engine::Vec2 size, float leastScale = 0);
 
 // Where the corners of `box` fall on a `viewport`-sized screen seen from `position`.
 ScreenArea ProjectBox(const BoardBox& box, engine::Vec3 position, const FramingCamera& camera,

@@ -1,7 +1,5 @@
 #include "scenes/notice_placement.hpp"
 
-#include <algorithm>
-
 #include "board/board_framing.hpp"
 #include "board/camera_controller.hpp"
 #include "engine/canvas/canvas.hpp"
@@ -11,8 +9,8 @@
 namespace tandem {
 namespace {
 
-// Below this the notice's words get too small to read: it overlaps a little instead.
-constexpr float kLeastNoticeScale = 0.6f;
+// Below this the notice's words get too small to read: it covers the board's edge instead.
+constexpr float kLeastNoticeScale = 0.8f;
 
 }  // namespace
 
@@ -25,9 +23,10 @@ void PlaceNoticeBesideBoard(engine::RectTransform& notice, const CameraControlle
         title && title->gameObject().activeInHierarchy())
         titleSize = title->size() * canvasScale;
     engine::Vec2 size = notice.size() * canvasScale;
-    LabelSpot spot = NoticeSpot(camera.openArea(), camera.boardOnScreen(), titleSize, size);
+    LabelSpot spot =
+        NoticeSpot(camera.openArea(), camera.boardOnScreen(), titleSize, size, kLeastNoticeScale);
     if (spot.scale <= 0) return;
-    float scale = std::max(spot.scale, kLeastNoticeScale);
+    float scale = spot.scale;
     // The notice's pivot need not be its centre.
     engine::Vec2 fromCentre{(notice.pivot.x - 0.5f) * size.x * scale,
                             (notice.pivot.y - 0.5f) * size.y * scale};

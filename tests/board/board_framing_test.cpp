@@ -150,5 +150,51 @@ TEST(BoardFraming, ALabelGoesBesideTheBoardWhereItIsLargest) {
     }
 }
 
+// A notice goes below the board when it fits there, else where it is largest around the board,
+// never over the board nor over the title's place.
+TEST(BoardFraming, ANoticeGoesBesideTheBoardClearOfTheTitle) {
+    ScreenArea area{0, 0, 400, 800};
+    const Vec2 title{200, 100};
+    struct Case {
+        const char* what;
+        ScreenArea board;
+        Vec2 size;
+        float scale;
+        Vec2 centre;
+    };
+    const Case cases[] = {
+        // The title above the board, the notice below it.
+        {"room below", {0, 300, 400, 600}, {300, 80}, 1, {200, 150}},
+        // No room below: above the board, clear of the title that sits there (y 600 to 700).
+        {"no room below", {0, 0, 400, 500}, {90, 80}, 1, {200, 750}},
+        // Too tall for the strips the title leaves: in one of them, scaled to fit.
+        {"scaled beside the title", {0, 0, 400, 500}, {300, 150}, 2.0f / 3, {200, 750}},
+        // The board fills the area: nowhere.
+        {"no room", {0, 0, 400, 800}, {300, 80}, 0, {}},
+    };
+    // Too little room for a readable size: over the foot of the board, or just above the title
+    // when the title is at the foot.
+    EXPECT_NEAR(NoticeSpot(area, {0, 40, 400, 700}, title, {300, 100}, 0.8f).centre.y, 40, 1e-3);
+    EXPECT_NEAR(NoticeSpot(area, {0, 200, 400, 800}, title, {300, 100}, 0.8f).centre.y, 190, 1e-3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LabelSpot spot = NoticeSpot(area, c.board, title, c.size);
+        EXPECT_NEAR(spot.scale, c.scale, 1e-4);
+        if (c.scale <= 0) continue;
+        EXPECT_NEAR(spot.centre.x, c.centre.x, 1e-3);
+        EXPECT_NEAR(spot.centre.y, c.centre.y, 1e-3);
+        Vec2 half = c.size * (spot.scale / 2);
+        ScreenArea notice{spot.centre.x - half.x, spot.centre.y - half.y, spot.centre.x + half.x,
+                          spot.centre.y + half.y};
+        LabelSpot t = SpotBeside(area, c.board, title);
+        ScreenArea titleArea{t.centre.x - title.x * t.scale / 2, t.centre.y - title.y * t.scale / 2,
+                             t.centre.x + title.x * t.scale / 2,
+                             t.centre.y + title.y * t.scale / 2};
+        EXPECT_FALSE(notice.Inset(0.01f).Overlaps(c.board));
+        EXPECT_FALSE(notice.Inset(0.01f).Overlaps(titleArea));
+        EXPECT_TRUE(area.Holds(notice));
+    }
+}
+
 }  // namespace
 }  // namespace tandem

@@ -141,6 +141,12 @@ TEST(CommandLineTools, BadOptionsAreRefusedWithTheUsageLine) {
          "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"0x844\""},
         {{"--window", "390x844x2"},
          "--window needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"390x844x2\""},
+        {{"--safe-area", "47,0,34"},
+         "--safe-area needs TOP,RIGHT,BOTTOM,LEFT in pixels, each from 0 to 8192, not "
+         "\"47,0,34\""},
+        {{"--safe-area=47,0,-3,0"},
+         "--safe-area needs TOP,RIGHT,BOTTOM,LEFT in pixels, each from 0 to 8192, not "
+         "\"47,0,-3,0\""},
         {{"--screenshot", "--headless"}, "--screenshot needs FILE"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--bogus"}, "unknown option \"--bogus\""},

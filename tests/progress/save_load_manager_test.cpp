@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/headless/headless_input.hpp"
 #include "core/vector2_value.hpp"
 #include "engine/log.hpp"
 #include "engine/storage/memory_store.hpp"
@@ -34,6 +35,36 @@ TEST_F(SaveLoadTest, FreshStoreLoadsTheDefaultsWritesNothingAndStartsNoDateCheck
     EXPECT_TRUE(kit.userSettings->PaletteIsEquipped("Original"));
     EXPECT_FALSE(manager->CheckPlayedPreviously());
     EXPECT_FALSE(std::filesystem::exists(savePath)) << "reading never creates the file";
+}
+
+// A player who has chosen no scheme starts on swipes on a device played by touch and on the
+// four-key box elsewhere; a stored choice, or a stored value that cannot be read, is never
+// replaced by the device's default.
+TEST_F(SaveLoadTest, TheDefaultSchemeFollowsTheDeviceAndAStoredChoiceWins) {
+    auto& device = engine.Install<engine::InputSource>(std::make_unique<engine::HeadlessInput>());
+    struct Case {
+        bool touch;
+        std::optional<int> stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, std::nullopt, 1},
+        {false, std::nullopt, 2},
+        {true, 2, 2},
+        {true, 0, 0},
+        {false, 1, 1},
+        {false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "touch " << c.touch << ", stored "
+                                          << (c.stored ? std::to_string(*c.stored) : "none"));
+        store.DeleteAll();
+        if (c.stored) store.SetInt("Input", *c.stored);
+        device.SetTouchScreen(c.touch);
+        manager->LoadOptions();
+        EXPECT_EQ(kit.inputType->value, c.expected);
+        EXPECT_EQ(store.GetInt("Input"), c.stored) << "loading writes nothing";
+    }
 }
 
 TEST_F(SaveLoadTest, WinningAndAdvancingWritesTheSchemaInItsExactForms) {
