@@ -26,8 +26,8 @@ import web_serve  # noqa: E402
 WIDTH, HEIGHT = 390, 844  # CSS pixels of the phone's page
 PREFIX = "tandem/"  # the per-key items of earlier builds
 STORE_ITEM = "tandem"  # the whole store, one item
-PLAY_BUTTON = (195, 470)  # a new player's play button on the home page
-WORLDS_BUTTON = (195, 481)  # a returning player's worlds button
+PLAY_BUTTON = (195, 445)  # a new player's play button on the home page
+WORLDS_BUTTON = (195, 458)  # a returning player's worlds button
 WORLD_CARD = (195, 420)  # the first world's card on the worlds page
 WORLD_PICTURE = (60, 225, 330, 495)  # its picture, fetched after the first frame
 SECOND_LEVEL = (274, 405)  # level 2 on the world's level select

@@ -46,7 +46,7 @@ void AddTitleAndPawns(MenuBuilder& b, engine::Transform& t) {
 void AddMainButtons(MenuBuilder& b, engine::Transform& t, HomeUI& home) {
     Ref<HomeUI> h(&home);
     engine::RectTransform& column =
-        ui_kit::MakeRect(b.e, "MainButtons", t, {760, 924}, {0.5f, 0.5f}, {0, -235});
+        ui_kit::MakeRect(b.e, "MainButtons", t, {760, 924}, {0.5f, 0.5f}, {0, -240});
     auto& layout = column.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = 26;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
