@@ -1,6 +1,7 @@
-// A screen on which nothing moves submits no picture: the real menu and a level, headless with
-// the headless renderer (which decides what to draw as the OpenGL one does), settle into frames
-// that draw nothing and ask for no frame at all; input that changes the screen draws again.
+// A screen on which nothing moves submits no picture: the real menu, a level and the level
+// editor, headless with the headless renderer (which decides what to draw as the OpenGL one
+// does), settle into frames that draw nothing and ask for no frame at all; input that changes
+// the screen draws again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,19 +9,21 @@
 
 #include "backend/headless/headless_renderer.hpp"
 #include "play_scene_fixture.hpp"
+#include "scenes/scene_index.hpp"
 
 namespace tandem {
 namespace {
 
 struct Screen {
     const char* name;
-    int scene;        // StartGame's first scene: 0 the menu, 1 the saved level
+    int scene;        // StartGame's first scene: the menu, the saved level, the level editor
     engine::Key key;  // a key that changes what the screen shows
 };
 
 TEST(IdleFrames, AnIdleMenuAndAnIdleBoardSubmitNoDraw) {
     for (const Screen& screen :
-         {Screen{"menu", 0, engine::Key::DownArrow}, Screen{"level", 1, engine::Key::E}}) {
+         {Screen{"menu", 0, engine::Key::DownArrow}, Screen{"level", 1, engine::Key::E},
+          Screen{"editor", kEditorSceneIndex, engine::Key::DownArrow}}) {
         PlayRun run;
         run.Load();
         auto& renderer =

@@ -21,6 +21,15 @@ LevelImage ImageOfLevelCells(const LevelCells& cells, const CellCatalogue& catal
 
 }  // namespace
 
+std::string LevelEditor::Text(std::string_view name) const {
+    return texts ? texts->Get(name, language()) : std::string();
+}
+
+std::string LevelEditor::Text(std::string_view name, std::string_view key,
+                              std::string_view value) const {
+    return texts ? texts->Get(name, language(), key, value) : std::string();
+}
+
 EditorSession& LevelEditor::session() const {
     return engine().Get<EditorSession>();
 }
@@ -90,10 +99,8 @@ void LevelEditor::PaintAt(CellIndex c) {
         Changed();
         return;
     }
-    if (*refused == PaintRefusal::PawnsNotBonded)
-        Say(texts->Get("editor_pawns_refused", language()));
-    if (*refused == PaintRefusal::GoalsNotBonded)
-        Say(texts->Get("editor_goals_refused", language()));
+    if (*refused == PaintRefusal::PawnsNotBonded) Say(Text("editor_pawns_refused"));
+    if (*refused == PaintRefusal::GoalsNotBonded) Say(Text("editor_goals_refused"));
 }
 
 void LevelEditor::Undo() {
@@ -123,10 +130,10 @@ std::string LevelEditor::ProblemText() const {
         case DraftProblem::NoRedPawn:
         case DraftProblem::NoBluePawn:
         case DraftProblem::PawnsNotBonded:
-            return texts->Get("editor_needs_pawns", language());
+            return Text("editor_needs_pawns");
         case DraftProblem::NoRedGoal:
         case DraftProblem::NoBlueGoal:
-            return texts->Get("editor_needs_goals", language());
+            return Text("editor_needs_goals");
         case DraftProblem::None:
             break;
     }
@@ -154,12 +161,12 @@ void LevelEditor::Save() {
     std::string name = s.savedName;
     if (name.empty() && nameForSave) name = nameForSave();
     if (std::optional<std::string> problem = save(name, Image())) {
-        Say(texts->Get("editor_save_failed", language()) + " " + *problem);
+        Say(Text("editor_save_failed") + " " + *problem);
         return;
     }
     s.savedName = name;
     s.savedRevision = s.draft.revision();
-    Say(texts->Get("editor_saved", language(), "name", name));
+    Say(Text("editor_saved", "name", name));
 }
 
 void LevelEditor::Copy() {
@@ -170,7 +177,7 @@ void LevelEditor::Copy() {
     LevelCodeEncode encoded = EncodeLevelCode(draft().ToCells(Roles()));
     if (!encoded.error.empty() || !copy) return;
     copy(encoded.code);
-    Say(texts->Get("editor_copied", language()) + "\n" + encoded.code);
+    Say(Text("editor_copied") + "\n" + encoded.code);
 }
 
 void LevelEditor::Paste() {
@@ -180,7 +187,7 @@ void LevelEditor::Paste() {
         LevelEditor* editor = self.get();
         if (!editor) return;
         if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
-            editor->Say(editor->texts->Get("editor_paste_empty", editor->language()));
+            editor->Say(editor->Text("editor_paste_empty"));
             return;
         }
         editor->Open(*text);
@@ -192,13 +199,13 @@ bool LevelEditor::Open(const std::string& code) {
     DraftOpen opened;
     if (decoded.cells) opened = DraftOfCells(*decoded.cells, Roles());
     if (!opened.grid) {
-        Say(texts->Get("editor_paste_bad", language()));
+        Say(Text("editor_paste_bad"));
         return false;
     }
     EditorSession& s = session();
     s.draft.Replace(std::move(*opened.grid));
     s.savedName.clear();
-    Say(texts->Get("editor_opened", language()));
+    Say(Text("editor_opened"));
     Changed();
     return true;
 }
@@ -245,17 +252,16 @@ void LevelEditor::ShowVerdict() {
             t->text = ProblemText();
             break;
         case DraftVerdict::Searching:
-            t->text = texts->Get("editor_searching", language());
+            t->text = Text("editor_searching");
             break;
         case DraftVerdict::Optimum:
-            t->text =
-                texts->Get("editor_optimum", language(), "steps", std::to_string(s->optimum()));
+            t->text = Text("editor_optimum", "steps", std::to_string(s->optimum()));
             break;
         case DraftVerdict::CannotWin:
-            t->text = texts->Get("editor_cannot_win", language());
+            t->text = Text("editor_cannot_win");
             break;
         case DraftVerdict::TooBig:
-            t->text = texts->Get("editor_too_big", language());
+            t->text = Text("editor_too_big");
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/level_draft.hpp"
@@ -76,6 +77,9 @@ class LevelEditor : public engine::Component {
     void Update() override;
 
   private:
+    // The editor's text `name` in the player's language ("{key}" replaced by `value`).
+    std::string Text(std::string_view name) const;
+    std::string Text(std::string_view name, std::string_view key, std::string_view value) const;
     void Changed();
     void Say(const std::string& text);
     void ShowVerdict();
