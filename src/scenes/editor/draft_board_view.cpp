@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "board/camera_controller.hpp"
 #include "content/board_kit.hpp"
@@ -197,21 +198,30 @@ bool DraftBoardView::Frame() {
     const engine::Vec2 viewport{float(input.screenWidth()), float(input.screenHeight())};
     const std::vector<ScreenArea> open = OpenAreasOf(
         viewport, input.safeAreaInsets(), ShownAreas(edgesAbove), ShownAreas(edgesBelow));
-    const ScreenArea area = open.front();
-    if (framed_ && viewport == framedViewport_ && SameArea(area, framedArea_)) return false;
+    const bool same =
+        std::equal(open.begin(), open.end(), framedAreas_.begin(), framedAreas_.end(), SameArea);
+    if (framed_ && viewport == framedViewport_ && same) return false;
     framed_ = true;
     framedViewport_ = viewport;
-    framedArea_ = area;
+    framedAreas_ = open;
     const float margin = marginShare * std::min(viewport.x, viewport.y);
-    ScreenArea play = area.Inset(margin);
-    if (play.empty()) return false;
     const BoardBox box = BoxOf(shown_);
     const FramingCamera view{cam->transform().rotation(), cam->fieldOfView};
-    const FramedBoard framing = FrameBoard(box, view, viewport, play);
-    cam->transform().SetPosition(framing.position);
-    boardOnScreen_ = framing.boardOnScreen;
+    // The open area that shows the board largest: above the lower bars, or beside them.
+    std::optional<FramedBoard> best;
+    auto size = [](const ScreenArea& a) { return a.empty() ? 0 : a.width() * a.height(); };
+    for (const ScreenArea& area : open) {
+        const ScreenArea play = area.Inset(margin);
+        if (play.empty()) continue;
+        FramedBoard framing = FrameBoard(box, view, viewport, play);
+        if (!best || size(framing.boardOnScreen) > size(best->boardOnScreen) * 1.05f)
+            best = framing;
+    }
+    if (!best) return false;
+    cam->transform().SetPosition(best->position);
+    boardOnScreen_ = best->boardOnScreen;
     // Clip planes close around the board keep the depth precise.
-    const engine::Vec3 eye = framing.position, forward = cam->transform().forward();
+    const engine::Vec3 eye = best->position, forward = cam->transform().forward();
     float nearest = 1e9f, farthest = 0;
     for (int i = 0; i < 8; ++i) {
         engine::Vec3 corner{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,

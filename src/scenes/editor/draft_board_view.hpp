@@ -18,11 +18,12 @@ namespace tandem {
 struct BoardKit;
 
 // Shows the editor's drawing with the board's own cell looks and frames it between the
-// editor's bars, and lays a button over every cell, so that the mouse, a finger, the keys
-// (the focus moves from cell to cell) and a gamepad all paint the same way: pressing a cell's
-// button calls `onCellPressed`. A press that starts on a cell and slides over others paints
-// each cell it enters, the first one included. Follows the drawing: a changed cell is built again,
-// a new size builds the whole board and frames it anew.
+// editor's bars (above the lower ones, or beside them when it shows larger there), and lays a
+// button over every cell, so that the mouse, a finger, the keys (the focus moves from cell to cell)
+// and a gamepad all paint the same way: pressing a cell's button calls `onCellPressed`. A press
+// that starts on a cell and slides over others paints each cell it enters, the first one included.
+// Follows the drawing: a changed cell is built again, a new size builds the whole board and frames
+// it anew.
 class DraftBoardView : public engine::Component {
   public:
     engine::Ref<BoardKit> kit;
@@ -67,7 +68,7 @@ class DraftBoardView : public engine::Component {
     std::vector<engine::Ref<engine::SceneObject>> cells_;
     std::vector<engine::Ref<engine::Button>> buttons_;
     engine::Vec2 framedViewport_;
-    ScreenArea framedArea_;
+    std::vector<ScreenArea> framedAreas_;
     ScreenArea boardOnScreen_;
     bool framed_ = false;
     // A press that began on a cell: that cell, the last one painted by sliding, and whether

@@ -21,6 +21,7 @@
 #include "scenes/audio_wiring.hpp"
 #include "scenes/editor/draft_board_view.hpp"
 #include "scenes/editor/draft_solver.hpp"
+#include "scenes/editor/editor_layout.hpp"
 #include "scenes/editor/editor_services.hpp"
 #include "scenes/editor/editor_session.hpp"
 #include "scenes/editor/editor_texts.hpp"
@@ -327,6 +328,8 @@ LevelEditor& BuildEditorScene(Engine& e, const EditorSceneAssets& a) {
             session->draft.EndStroke();
     };
     view.drawing = [session]() -> const DraftGrid& { return session->draft.grid(); };
+    // On a wide screen the lower bars stand beside the board.
+    board.AddComponent<EditorLayout>().lowerBars = b.below;
 
     if (language) {
         language->ChangeFonts(b.texts);
