@@ -14,6 +14,7 @@
 #include "engine/canvas/text_shaper.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
+#include "engine/platform/clipboard.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/storage/memory_store.hpp"
 #include "progress/my_levels.hpp"
@@ -224,6 +225,39 @@ TEST_F(EditorSceneTest, TestPlayPlaysTheDrawingAndComesBackToIt) {
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Draft().grid(), drawn);
     EXPECT_TRUE(Draft().CanUndo()) << "the undo line survives the trip";
+}
+
+}  // namespace
+}  // namespace tandem
+
+namespace tandem {
+namespace {
+
+TEST_F(EditorSceneTest, CopyAndPasteGoThroughTheClipboard) {
+    PaintALevel();
+    const DraftGrid drawn = Draft().grid();
+    Click(ActionButton("editor_copy"));
+    std::optional<std::string> copied;
+    e.Get<engine::Clipboard>().RequestText([&](std::optional<std::string> t) { copied = t; });
+    ASSERT_TRUE(copied);
+    EXPECT_NE(Said().find(*copied), std::string::npos) << "the code is shown as it is copied";
+
+    Click(ActionButton("editor_clear"));
+    Click(ActionButton("editor_paste"));
+    EXPECT_EQ(Draft().grid(), drawn);
+    EXPECT_EQ(Said(), "Level opened from the code");
+
+    // Not a code, or one cut short: refused with what is wrong, the drawing kept.
+    for (const std::string& bad : {std::string("hello"), copied->substr(0, copied->size() / 2)}) {
+        e.Get<engine::Clipboard>().SetText(bad);
+        Click(ActionButton("editor_paste"));
+        EXPECT_EQ(Said().rfind("That is not a level code this editor can open\n", 0), 0u) << Said();
+        EXPECT_GT(Said().size(), 48u) << "with the reason";
+        EXPECT_EQ(Draft().grid(), drawn);
+    }
+    e.Get<engine::Clipboard>().SetText("  \n");
+    Click(ActionButton("editor_paste"));
+    EXPECT_EQ(Said(), "The clipboard holds no level code");
 }
 
 }  // namespace

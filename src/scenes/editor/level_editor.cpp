@@ -13,6 +13,9 @@
 namespace tandem {
 namespace {
 
+// How the share-code reader starts its reasons.
+constexpr std::string_view kCodeProblemPrefix = "level code: ";
+
 // The picture of level cells as the game keeps a level in memory.
 LevelImage ImageOfLevelCells(const LevelCells& cells, const CellCatalogue& catalogue) {
     RgbaImage rgba = ImageOfCells(cells, catalogue);
@@ -199,7 +202,11 @@ bool LevelEditor::Open(const std::string& code) {
     DraftOpen opened;
     if (decoded.cells) opened = DraftOfCells(*decoded.cells, Roles());
     if (!opened.grid) {
-        Say(Text("editor_paste_bad"));
+        // The reason, as `tandem code` gives it, on a line of its own: a code cut short or
+        // mistyped says so.
+        std::string reason = decoded.cells ? opened.error : decoded.error;
+        if (reason.starts_with(kCodeProblemPrefix)) reason.erase(0, kCodeProblemPrefix.size());
+        Say(Text("editor_paste_bad") + "\n" + reason);
         return false;
     }
     EditorSession& s = session();
