@@ -31,12 +31,14 @@ void EditorLayout::Place(bool beside, engine::Vec2 canvas) {
         }
     }
     const float raise = beside ? std::max(0.0f, (canvas.y - top - bottom) / 2) : 0;
-    const engine::Vec2 anchor{beside ? 1.0f : 0.5f, 0};
+    const float side = rightToLeft ? 0.0f : 1.0f;
+    const engine::Vec2 anchor{beside ? side : 0.5f, 0};
+    const float x = !beside ? 0 : rightToLeft ? sideInset : -sideInset;
     for (size_t i = 0; i < lowerBars.size(); ++i) {
         engine::RectTransform* bar = lowerBars[i].get();
         if (!bar) continue;
         bar->SetAnchors(anchor, anchor);
-        bar->SetAnchoredPosition({beside ? -sideInset : 0, footY_[i] + raise});
+        bar->SetAnchoredPosition({x, footY_[i] + raise});
     }
 }
 

@@ -329,7 +329,9 @@ LevelEditor& BuildEditorScene(Engine& e, const EditorSceneAssets& a) {
     };
     view.drawing = [session]() -> const DraftGrid& { return session->draft.grid(); };
     // On a wide screen the lower bars stand beside the board.
-    board.AddComponent<EditorLayout>().lowerBars = b.below;
+    auto& layout = board.AddComponent<EditorLayout>();
+    layout.lowerBars = b.below;
+    layout.rightToLeft = language && language->rightToLeft;
 
     if (language) {
         language->ChangeFonts(b.texts);
