@@ -150,5 +150,36 @@ TEST_F(SwipeInputTest, TheHintLoopsUntilTheNextSwipe) {
     EXPECT_TRUE(swipe->hintShowing());
 }
 
+// The hint shows the gesture on each side in turn: the side's arrow and finger fade in, the
+// finger swipes up and back down, and a swipe of the player's hides it all again.
+TEST_F(SwipeInputTest, TheHintShowsEachSidesGestureInTurn) {
+    SwipeInput::Gesture* gestures[] = {&swipe->rightGesture, &swipe->leftGesture};
+    for (SwipeInput::Gesture* g : gestures) {
+        engine::Engine::ConstructionScope scope(engine);
+        auto& o = engine.CreateObject("Gesture", &swipe->transform());
+        o.AddComponent<engine::RectTransform>();
+        g->group = o.AddComponent<engine::CanvasGroup>();
+        g->group->alpha = 0;
+        auto& finger = engine.CreateObject("Finger", &o.transform());
+        g->finger = finger.AddComponent<engine::RectTransform>();
+        g->finger->SetAnchoredPosition({0, -swipe->fingerTravel});
+    }
+    Ready();
+    swipe->ShowControlHint();
+    const float h = swipe->hintFlashTime;
+    runner.AdvanceSeconds(h * 1.6f);  // the right side's finger on its way up
+    EXPECT_GT(swipe->rightGesture.group->alpha, 0.9f);
+    EXPECT_LT(swipe->leftGesture.group->alpha, 0.01f);
+    EXPECT_GT(swipe->rightGesture.finger->anchoredPosition().y, 0);
+    runner.AdvanceSeconds(h * 3.2f);  // the left side's turn
+    EXPECT_LT(swipe->rightGesture.group->alpha, 0.01f);
+    EXPECT_GT(swipe->leftGesture.group->alpha, 0.5f);
+    EXPECT_LE(swipe->rightGesture.finger->anchoredPosition().y, -swipe->fingerTravel + 1)
+        << "back down where it started";
+    Drag({800, 900}, {800, 1000});
+    EXPECT_FALSE(swipe->hintShowing());
+    EXPECT_EQ(swipe->leftGesture.group->alpha, 0);
+}
+
 }  // namespace
 }  // namespace tandem
