@@ -138,6 +138,7 @@ void MenuStyle::DialogueLook(DialogueBox& box) const {
         }
     }
     if (box.messageText) ReadableOn(*box.messageText, "panel");
+    FitDialogueMessage(box);
     // A reward message shows the palette's own colours.
     box.swatchLabels.clear();
     for (const char* label : {"sky_top", "ground", "red_pawn", "blue_pawn", "accent"})
@@ -147,6 +148,15 @@ void MenuStyle::DialogueLook(DialogueBox& box) const {
         if (auto* image = b->gameObject().GetComponent<engine::Image>())
             image->sprite = &ui_kit::RoundedRectSprite(engine, 300, 140, 44);
     }
+}
+
+void FitDialogueMessage(DialogueBox& box) {
+    engine::Text* message = box.messageText.get();
+    if (!message || message->gameObject().GetComponent<FitText>()) return;
+    auto& fit = message->gameObject().AddComponent<FitText>();
+    fit.text = message;
+    fit.largest = message->fontSize;
+    fit.smallest = 36;
 }
 
 void FitText::LateUpdate() {

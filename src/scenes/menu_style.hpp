@@ -85,4 +85,8 @@ class FitText : public engine::Component {
     engine::Vec2 fittedBox_;
 };
 
+// The dialogue's message shrinks to fit its box (down to a readable size) when a long text in a
+// tall script would run under the buttons.
+void FitDialogueMessage(DialogueBox& box);
+
 }  // namespace tandem

@@ -37,6 +37,7 @@
 #include "scenes/audio_wiring.hpp"
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/level_complete_notice.hpp"
+#include "scenes/menu_style.hpp"
 #include "scenes/notice_placement.hpp"
 #include "scenes/play_controls.hpp"
 #include "scenes/play_history_wiring.hpp"
@@ -350,6 +351,7 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
         PlaceNoticeBesideBoard(rect, *framing);
     };
     DialogueBox& box = BuildDialogueBox(engine, canvas);
+    FitDialogueMessage(box);
     SceneTransitions& cover = BuildSceneTransitions(engine);
     BuildKeyboardFocus(engine);
     FrameBoardBetween(camera, hud, controls);

@@ -3,6 +3,7 @@
 #include "colors/color_palette.hpp"
 #include "colors/recolor_material.hpp"
 #include "core/live_component.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_object.hpp"
@@ -52,9 +53,21 @@ void DialogueBox::Question(const std::string& message, Action confirmReadAction,
 
 void DialogueBox::Prepare(bool showIcon, bool question) {
     if (dialogueIcon) dialogueIcon->gameObject().SetActive(showIcon);
+    PlaceMessage(showIcon && dialogueIcon);
     ApplyLanguage();
     SetShown(confirmButton, true);
     SetShown(cancelButton, question);
+}
+
+void DialogueBox::PlaceMessage(bool besideIcon) {
+    engine::Vec2 span = besideIcon ? messageSpanBesideIcon : messageSpanAlone;
+    engine::RectTransform* rect =
+        messageText ? messageText->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || span.y <= span.x) return;
+    rect->SetSizeWithCurrentAnchors(1, span.y - span.x);
+    engine::Vec2 at = rect->anchoredPosition();
+    // The box is placed by its pivot, a share of its height from its bottom.
+    rect->SetAnchoredPosition({at.x, span.x + rect->pivot.y * (span.y - span.x)});
 }
 
 void DialogueBox::ApplyLanguage() {

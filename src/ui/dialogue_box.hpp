@@ -48,6 +48,9 @@ class DialogueBox : public engine::Component {
     engine::Ref<engine::Button> cancelButton;
     float fadeDuration = 0.8f;
     engine::Ref<GameEvent> buttonClickEvent;
+    // The bottom and top of the message's box in the panel, under the icon and without it (a
+    // message without icon takes the icon's place too). Equal ends: the box stays as built.
+    engine::Vec2 messageSpanBesideIcon{}, messageSpanAlone{};
 
     // Shows `message` with the confirm button only; `confirmReadAction` may be empty.
     void Message(const std::string& message, Action confirmReadAction, bool showIcon);
@@ -76,6 +79,7 @@ class DialogueBox : public engine::Component {
     // Icon, current language (font, direction, button order) and the buttons' shown state.
     void Prepare(bool showIcon, bool question);
     void ApplyLanguage();
+    void PlaceMessage(bool besideIcon);
     // Makes both buttons pressable again, with a first listener that disarms them both.
     void ArmButtons();
     // A button of the message shown has been pressed.

@@ -129,6 +129,9 @@ DialogueBox& BuildDialogueBox(engine::Engine& engine, engine::Transform& canvas)
     box.messageText = messageText;
     box.confirmButton = confirm;
     box.cancelButton = cancel;
+    // Between the buttons' row (up to -180) and the icon (down to 170) or the panel's top.
+    box.messageSpanBesideIcon = {-170, 160};
+    box.messageSpanAlone = {-170, 340};
     window.gameObject().SetActive(false);
     return box;
 }

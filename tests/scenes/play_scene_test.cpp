@@ -398,6 +398,10 @@ TEST_F(PlaySceneTest, AfterTheLastWorldTheClosingMessageReturnsToTheMenu) {
     EXPECT_EQ(thanks.rfind(language->thanksForPlaying, 0), 0u) << thanks;
     // The totals celebrate the game: Glacier's twelve levels are the only ones won here.
     EXPECT_NE(thanks.find("Levels won: 1 of "), std::string::npos) << thanks;
+    runner.AdvanceFrames(2);
+    engine::Text& words = *FindLive<DialogueBox>(e)->messageText;
+    EXPECT_LE(words.layout().height, words.rectTransform().size().y + 0.5f)
+        << "the totals stay above the button";
     EXPECT_EQ(Boards(), 1) << "the old board stays behind the message";
     EXPECT_EQ(menuBuilds, 0);
     FindLive<DialogueBox>(e)->confirmButton->Press();

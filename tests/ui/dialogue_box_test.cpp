@@ -139,6 +139,29 @@ TEST_F(DialogueBoxTest, EachMessageArmsItsButtonsAgainSoChainedMessagesWork) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
+// A message without icon (the closing totals, a question) takes the icon's place, so a long
+// text stays above the buttons; with the icon it keeps clear of it.
+TEST_F(DialogueBoxTest, AMessageWithoutIconTakesTheIconsPlace) {
+    auto& rect = *box.messageText->gameObject().GetComponent<engine::RectTransform>();
+    auto& icon = *box.dialogueIcon->gameObject().GetComponent<engine::RectTransform>();
+    auto& buttons = *box.confirmButton->transform()
+                         .parent()
+                         ->gameObject()
+                         .GetComponent<engine::RectTransform>();
+    auto top = [](engine::RectTransform& r) { return r.GetScreenCorners()[1].y; };
+    auto bottom = [](engine::RectTransform& r) { return r.GetScreenCorners()[0].y; };
+    box.Message("with icon", {}, true);
+    runner.AdvanceFrames(1);
+    float besideIcon = rect.size().y;
+    EXPECT_LE(top(rect), bottom(icon));
+    EXPECT_GE(bottom(rect), top(buttons));
+    box.Message("alone", {}, false);
+    runner.AdvanceFrames(1);
+    EXPECT_GT(rect.size().y, besideIcon);
+    EXPECT_GT(top(rect), bottom(icon)) << "up into the icon's place";
+    EXPECT_GE(bottom(rect), top(buttons));
+}
+
 TEST_F(DialogueBoxTest, LanguageWithoutFontKeepsTheFontButTakesItsDirection) {
     Use(MakeLanguage("ar", true));
     box.Message("x", nullptr, false);
