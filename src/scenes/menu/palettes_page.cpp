@@ -99,14 +99,19 @@ void AddMarks(MenuBuilder& b, SceneObject& root, PaletteItem& item) {
     ring.sprite = &ui_kit::RoundedRectSprite(e, 984, 284, 56, 10);
     ring.raycastTarget = false;
     b.style.Accent(ring);
-    engine::RectTransform& lockRect =
-        ui_kit::MakeRect(e, "Lock", root.transform(), {96, 96}, {0.5f, 0.5f}, {420, 72});
+    // The lock sits on a light badge, so it reads on the dark panels of night palettes too.
+    engine::RectTransform& badgeRect =
+        ui_kit::MakeRect(e, "Lock", root.transform(), {112, 112}, {0.5f, 0.5f}, {404, 66});
+    engine::Image& badge = ui_kit::AddImage(badgeRect, Color(1, 1, 1, 0.9f));
+    badge.sprite = &ui_kit::RoundedRectSprite(e, 112, 112, 56);
+    badge.raycastTarget = false;
+    engine::RectTransform& lockRect = ui_kit::MakeRect(e, "Icon", badgeRect.transform(), {80, 80});
     engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
     lock.sprite = b.a.menu->lock;
     lock.raycastTarget = false;
-    b.mirror->Place(lockRect);
+    b.mirror->Place(badgeRect);
     item.backgroundImage = ring;
-    item.lockImage = lock;
+    item.lockImage = badge;
 }
 
 // A palette entry: the preview leading in reading order, the name and description beside it, a
