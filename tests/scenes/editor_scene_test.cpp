@@ -78,6 +78,22 @@ struct EditorSceneTest : ::testing::Test {
         ClickTool(tool);
         ClickCell(c);
     }
+    engine::Vec2 Centre(CellIndex c) {
+        return engine::RequireRectTransform(Board()->ButtonAt(c)->gameObject())
+            .screenRect()
+            .center();
+    }
+    // A press that slides along row `x` from column `from` to column `to`.
+    void SlideAlongRow(int x, int from, int to) {
+        input->PointerDown(Centre({x, from}));
+        runner.AdvanceFrames(1);
+        for (int y = from + 1; y <= to; ++y) {
+            input->PointerMove(Centre({x, y}));
+            runner.AdvanceFrames(1);
+        }
+        input->PointerUp(Centre({x, to}));
+        runner.AdvanceFrames(2);
+    }
     void Press(engine::Key key) {
         input->KeyDown(key);
         runner.AdvanceFrames(1);
@@ -161,42 +177,18 @@ TEST_F(EditorSceneTest, PaintsALevelWithThePointerSolvesItAndSavesItToMyLevels) 
     EXPECT_EQ(list->rows[0].name->text, "Level 01");
 }
 
-}  // namespace
-}  // namespace tandem
-
-namespace tandem {
-namespace {
-
 TEST_F(EditorSceneTest, KeysPickTheCellTypeAndASlidePaintsEveryCellItCrosses) {
     Press(engine::Key::Digit9);  // the ninth type: fragile ground
     EXPECT_EQ(e.Get<EditorSession>().tool, CellRole::Fragile);
     Press(engine::Key::E);  // the next one: the wall
     EXPECT_EQ(e.Get<EditorSession>().tool, CellRole::Wall);
-    auto centre = [&](CellIndex c) {
-        return engine::RequireRectTransform(Board()->ButtonAt(c)->gameObject())
-            .screenRect()
-            .center();
-    };
-    input->PointerDown(centre({6, 0}));
-    runner.AdvanceFrames(1);
-    for (int y = 1; y <= 3; ++y) {
-        input->PointerMove(centre({6, y}));
-        runner.AdvanceFrames(1);
-    }
-    input->PointerUp(centre({6, 3}));
-    runner.AdvanceFrames(2);
+    SlideAlongRow(6, 0, 3);
     for (int y = 0; y <= 3; ++y) EXPECT_EQ(Draft().at({6, y}), CellRole::Wall) << y;
     EXPECT_EQ(Draft().at({6, 4}), CellRole::Ground);
     // The slide is one step of undo.
     Press(engine::Key::Z);
     for (int y = 0; y <= 3; ++y) EXPECT_EQ(Draft().at({6, y}), CellRole::Ground) << y;
 }
-
-}  // namespace
-}  // namespace tandem
-
-namespace tandem {
-namespace {
 
 TEST_F(EditorSceneTest, TestPlayPlaysTheDrawingAndComesBackToIt) {
     // Unfinished: the editor says what is missing and stays.
@@ -227,12 +219,6 @@ TEST_F(EditorSceneTest, TestPlayPlaysTheDrawingAndComesBackToIt) {
     EXPECT_TRUE(Draft().CanUndo()) << "the undo line survives the trip";
 }
 
-}  // namespace
-}  // namespace tandem
-
-namespace tandem {
-namespace {
-
 TEST_F(EditorSceneTest, CopyAndPasteGoThroughTheClipboard) {
     PaintALevel();
     const DraftGrid drawn = Draft().grid();
@@ -258,6 +244,19 @@ TEST_F(EditorSceneTest, CopyAndPasteGoThroughTheClipboard) {
     e.Get<engine::Clipboard>().SetText("  \n");
     Click(ActionButton("editor_paste"));
     EXPECT_EQ(Said(), "The clipboard holds no level code");
+}
+
+TEST_F(EditorSceneTest, SaysWhenTheDrawingCannotBeWon) {
+    PaintALevel();
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Status().starts_with("Optimum "); }, 600));
+    // A row of holes between the pawns and their goals: a pawn would have to stand in it to
+    // turn past it.
+    Press(engine::Key::Digit1);
+    SlideAlongRow(3, 0, 6);
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Status() == "Cannot be won"; }, 600)) << Status();
+    Press(engine::Key::Z);
+    ASSERT_TRUE(runner.AdvanceUntil([&] { return Status().starts_with("Optimum "); }, 600))
+        << Status();
 }
 
 }  // namespace
