@@ -23,7 +23,8 @@ struct MenuContent {
     // "credits_fonts", "credits_sound", "palettes_how_to", "splash_bond", "splash_move",
     // "splash_steps", "menu_options", "menu_delete_progress", "menu_bonus_world", "menu_music",
     // "menu_sound_effects", "menu_language", "editor_create" (the home screen's button to the level
-    // editor), "my_levels", "my_level_best", "my_level_not_won" (the player's own levels).
+    // editor), "my_levels", "my_level_best", "my_level_not_won" (the player's own levels),
+    // "level_link_bad" and "code_problem_..." (why a level link cannot be played).
     std::map<std::string, engine::Ref<LocalizedTextObject>, std::less<>> texts;
     engine::Ref<engine::Sprite> lock, palette, splashLogo, splashPawns;
 

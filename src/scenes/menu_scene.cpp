@@ -31,6 +31,7 @@
 #include "scenes/audio_wiring.hpp"
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/menu/menu_pages.hpp"
+#include "scenes/menu_notice.hpp"
 #include "scenes/menu_style.hpp"
 #include "scenes/scene_wiring.hpp"
 #include "ui/dialogue_box.hpp"
@@ -194,6 +195,7 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     DialogueBox& box = BuildDialogueBox(e, canvas);
     style.DialogueLook(box);
     if (kit.userSettings) WireRewardAnnouncements(*kit.userSettings, box);
+    WireMenuNotice(e, box);
     BuildSplash(e, a, style);
 
     // Keys and gamepad: the frame is drawn on its own canvas above the pages and the dialogue.

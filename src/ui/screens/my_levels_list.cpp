@@ -46,6 +46,10 @@ void MyLevelsList::Refresh() {
         else
             row.best->text = notWonWords ? notWonWords->GetCorrespondingText(code) : "";
     }
+    // One page needs no arrows.
+    const bool paged = PageCount() > 1;
+    for (engine::Button* arrow : {previousButton.get(), nextButton.get()})
+        if (arrow) SetShown(&arrow->gameObject(), paged);
     SetPressable(previousButton.get(), page_ > 0);
     SetPressable(nextButton.get(), page_ < PageCount() - 1);
     if (pageText)
