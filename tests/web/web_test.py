@@ -5,11 +5,14 @@ build wrote; the first level is won with swipes while the page's storage is full
 the store of before the win whole and tells the player once, and the win is stored whole once
 there is room; after a reload the game goes on from the saved level; a lost WebGL context
 stops the game and, given back, draws the same picture again; the showcase draws right-to-left
-text; and a reload with the server gone plays from the service worker's copy.
+text; a page opened with #level=CODE plays that level (a wide 16 x 10 board) framed whole on
+the phone's screen, and a bad code leaves the player in the menu; and a reload with the server
+gone plays from the service worker's copy.
 
 usage: web_test.py SITE_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
 (TANDEM_BINARY is the desktop build, whose solver gives the first level's moves.)
 """
+import collections
 import os
 import shutil
 import subprocess
@@ -36,6 +39,8 @@ SECOND_LEVEL = (274, 405)  # level 2 on the world's level select
 ARABIC_LINE = (240, 265, 370, 300)
 HEBREW_LINE = (240, 308, 370, 350)
 NOT_KEPT = "Progress can't be kept on this device."
+HUD_BOTTOM = 200  # below the HUD's two rows of buttons (CSS pixels)
+EDGE = 2  # the board keeps clear of the screen's edges by at least this
 
 
 def fail(message):
@@ -52,6 +57,86 @@ def solution(binary, content):
     level = os.path.join(content, "levels", "meadow", "01.png")
     out = subprocess.run([binary, "solve", level], capture_output=True, text=True, check=True).stdout
     return out[out.index("moves") + 5:].split()
+
+
+def wide_level_code(binary):
+    """The share code of a generated 16 x 10 level, wider than any shipped one."""
+    folder = tempfile.mkdtemp(prefix="tandem-wide-")
+    try:
+        subprocess.run([binary, "generate", "--size", "16x10", "--optimum", "4-12", "--count", "1",
+                        "--seed", "7", "--out", folder], capture_output=True, check=True)
+        level = os.path.join(folder, sorted(os.listdir(folder))[0])
+        return subprocess.run([binary, "code", level], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def board_box(picture, top):
+    """The box (left, top, right, bottom) of what stands out from the sky below `top`. The sky
+    is a smooth vertical gradient: a row of one colour is sky alone, and the sky behind a row
+    with more in it is found between the nearest rows of sky above and below."""
+    from PIL import Image
+    with Image.open(picture) as image:
+        rgb = image.convert("RGB")
+        width, height = rgb.size
+        pixels = rgb.load()
+        rows = [[pixels[x, y] for x in range(width)] for y in range(height)]
+
+    def distance(a, b):
+        return sum(abs(p - q) for p, q in zip(a, b))
+
+    sky = {}
+    for y in range(top, height):
+        mode = collections.Counter(rows[y]).most_common(1)[0][0]
+        if all(distance(p, mode) <= 24 for p in rows[y]):
+            sky[y] = mode
+    clear = sorted(sky)
+    left, right, low, high = width, -1, height, -1
+    for y in range(top, height):
+        if y in sky:
+            continue
+        above = max((r for r in clear if r < y), default=None)
+        below = min((r for r in clear if r > y), default=None)
+        if above is None or below is None:
+            behind = sky[above if above is not None else below] if clear else rows[y][0]
+        else:
+            t = (y - above) / (below - above)
+            behind = tuple(a + (b - a) * t for a, b in zip(sky[above], sky[below]))
+        for x in range(width):
+            if distance(rows[y][x], behind) > 30:
+                left, right, low, high = min(left, x), max(right, x), min(low, y), max(high, y)
+    return (left, low, right, high), (width, height)
+
+
+def level_link(driver, url, binary, out):
+    """#level=CODE plays that level, framed whole; a bad code opens the menu saying why."""
+    code = wide_level_code(binary)
+    driver.get(url + "#level=" + code)
+    driver.refresh()  # a new fragment alone loads nothing
+    wait_for(driver, "window.tandemReady === true", 90, "the first frame of the level link")
+    time.sleep(5)  # the cover, the board's pause, the board and the turn-in
+    picture = os.path.join(out, "level-link.png")
+    driver.save_screenshot(picture)
+    (left, low, right, high), (width, height) = board_box(picture, HUD_BOTTOM)
+    if right < left or (right - left) < width // 2:
+        fail("the linked level's board is not drawn across the screen (%s)" % picture)
+    if left < EDGE or right > width - 1 - EDGE or high > height - 1 - EDGE:
+        fail("the linked level's board is cut at the screen's edge: %s in %d x %d (%s)"
+             % ((left, low, right, high), width, height, picture))
+    print("web test: the level of #level=%s is framed whole in %s: %s"
+          % (code, (left, low, right, high), picture))
+    driver.get_log("browser")  # what the good link logged
+    driver.get(url + "#level=" + code[:5])
+    driver.refresh()
+    wait_for(driver, "window.tandemReady === true", 90, "the first frame of a bad level link")
+    time.sleep(8)  # the splash, then the message
+    bad = os.path.join(out, "level-link-bad.png")
+    driver.save_screenshot(bad)
+    said = "\n".join(e["message"] for e in driver.get_log("browser"))
+    if "level link cannot be played" not in said:
+        fail("a bad level link gave no reason (%s)\n%s" % (bad, said))
+    print("web test: a bad level link opens the menu and says why: " + bad)
 
 
 def browser(profile):
@@ -330,6 +415,7 @@ def main():
                            and not e["message"].startswith("http://127.0.0.1"))]
         if errors:
             fail("the page reported errors:\n" + "\n".join(errors))
+        level_link(driver, url, binary, out)
         driver.get(url)
         wait_for(driver, "window.tandemReady === true", 90, "the first frame")
         offline_reload(driver, server, out)
