@@ -182,6 +182,10 @@ const std::vector<OptionSpec>& OptionSpecs() {
             &Options::maxStates, 1, std::numeric_limits<unsigned long long>::max()),
         Text("--size", "WxH", "generate: board width x height", &Options::size),
         Text("--features", "LIST", "generate: doors,switches,fragile,walls", &Options::features),
+        Choice("--placement", "NAME",
+               "generate: where features go: at random, or mostly on the plain board's solution "
+               "(quicker; other boards for a seed)",
+               &Options::placement, {"scattered", "along-solution"}),
         Text("--optimum", "MIN-MAX", "generate: the range of optima kept", &Options::optimum),
         Number<int>("--count", "N", "generate: how many boards", &Options::count, 1, 10'000),
         Text("--out", "DIR", "generate: write each board as DIR/NAME.png (code: the file)",

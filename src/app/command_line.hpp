@@ -45,9 +45,11 @@ struct Options {
     std::optional<std::string> timeUrl;           // the date service's address, over game.json's
     std::optional<unsigned long long> maxStates;  // solve: most states to store
 
-    // tandem generate: --size WxH, --features LIST, --optimum MIN-MAX, --count N, --out DIR.
+    // tandem generate: --size WxH, --features LIST, --placement NAME, --optimum MIN-MAX,
+    // --count N, --out DIR.
     std::optional<std::string> size;
     std::optional<std::string> features;
+    std::optional<std::string> placement;
     std::optional<std::string> optimum;
     std::optional<int> count;
     std::optional<std::string> out;  // generate: a folder; code --decode: the image to write

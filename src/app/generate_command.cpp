@@ -57,6 +57,7 @@ int RunGenerate(const Options& options) {
         switches |= f == BoardFeature::Switches;
     }
     if (switches && !doors) return BadInput("--features: switches open doors; ask for doors too");
+    if (options.placement == "along-solution") request.placement = FeaturePlacement::AlongSolution;
     request.count = options.count.value_or(1);
     request.seed = options.seed.value_or(1);
 

@@ -10,7 +10,9 @@
 #include <set>
 #include <sstream>
 
+#include "board/board_state.hpp"
 #include "board/level_solver.hpp"
+#include "board/move_rules.hpp"
 
 namespace tandem {
 namespace {
@@ -93,10 +95,10 @@ void ScatterHoles(LevelBoard& b, int count, Draw& draw, const CellCatalogue& cat
     }
 }
 
-// One random board of the asked size with the asked features, or none when the pawns or goals
-// found no room.
-std::optional<LevelBoard> RandomBoard(const GeneratorRequest& r, const CellCatalogue& catalogue,
-                                      Draw& draw) {
+// One random board of the asked size with holes, the pawns and their goals and no other
+// feature, or none when the pawns or goals found no room.
+std::optional<LevelBoard> PlainBoard(const GeneratorRequest& r, const CellCatalogue& catalogue,
+                                     Draw& draw) {
     LevelBoard b;
     b.rows = r.rows;
     b.columns = r.columns;
@@ -124,10 +126,16 @@ std::optional<LevelBoard> RandomBoard(const GeneratorRequest& r, const CellCatal
     ScatterHoles(b, static_cast<int>(n) * draw.Between(10, 40) / 100, draw, catalogue);
     if (!placePair(CellRole::RedPawn, CellRole::BluePawn)) return std::nullopt;
     if (!placePair(CellRole::RedGoal, CellRole::BlueGoal)) return std::nullopt;
+    return b;
+}
 
+// Scatters the asked features over free ground at random, with the board's own draws.
+void ScatterFeatures(LevelBoard& b, const GeneratorRequest& r, Draw& draw,
+                     const CellCatalogue& catalogue) {
+    const int n = static_cast<int>(b.roles.size());
     auto scatter = [&](CellRole role, int count) {
         for (int placed = 0, tries = 0; placed < count && tries < 50; ++tries) {
-            size_t i = static_cast<size_t>(draw.Below(static_cast<int>(n)));
+            size_t i = static_cast<size_t>(draw.Below(n));
             if (b.roles[i] != CellRole::Ground) continue;
             SetRole(b, i, role, catalogue);
             ++placed;
@@ -137,7 +145,74 @@ std::optional<LevelBoard> RandomBoard(const GeneratorRequest& r, const CellCatal
     if (Wants(r.features, BoardFeature::Switches)) scatter(CellRole::Switch, 1);
     if (Wants(r.features, BoardFeature::Fragile)) scatter(CellRole::Fragile, draw.Between(1, 4));
     if (Wants(r.features, BoardFeature::Walls)) scatter(CellRole::Wall, draw.Between(1, 3));
-    return b;
+}
+
+// Where a shortest solution of a plain board goes: the cells a pawn comes back to after a pawn
+// left them (fragile ground there breaks the way), the cells the pawns step on (a door there
+// bars it) and the ground the bond sweeps that no pawn stands on (a wall there blocks the
+// bond; a hole would not). A feature laid there is likely to be needed.
+struct SolutionCells {
+    std::vector<size_t> revisited;
+    std::vector<size_t> entered;
+    std::vector<size_t> swept;
+};
+
+SolutionCells TraceSolution(const LevelBoard& b, const std::vector<MoveToken>& moves) {
+    auto at = [&](CellIndex c) { return static_cast<size_t>(c.x) * b.columns + c.y; };
+    BoardState state = BoardStateOf(b);
+    std::vector<uint8_t> left(b.roles.size(), 0), stood(b.roles.size(), 0);
+    stood[at(state.red)] = stood[at(state.blue)] = 1;
+    SolutionCells cells;
+    std::vector<size_t> bonds;
+    for (MoveToken move : moves) {
+        const CellIndex anchor = state.pawn(!MovesRed(move));
+        const MoveOutcome outcome = Apply(state, move);
+        if (!outcome.moved()) break;
+        const size_t to = at(outcome.arrived);
+        if (left[to]) cells.revisited.push_back(to);
+        left[at(outcome.left)] = 1;
+        stood[to] = 1;
+        cells.entered.push_back(to);
+        const auto bond = BondCell(outcome.left, outcome.arrived, anchor);
+        if (bond && bond->x >= 0 && bond->x < b.rows && bond->y >= 0 && bond->y < b.columns)
+            bonds.push_back(at(*bond));
+    }
+    for (size_t bond : bonds)
+        if (!stood[bond]) cells.swept.push_back(bond);
+    return cells;
+}
+
+// Turns `count` ground cells into `role`: first cells drawn from `likely`, then any.
+void Scatter(LevelBoard& b, CellRole role, int count, const std::vector<size_t>& likely, Draw& draw,
+             const CellCatalogue& catalogue) {
+    int placed = 0;
+    for (int tries = 0; placed < count && tries < 2 * count && !likely.empty(); ++tries) {
+        size_t i = likely[static_cast<size_t>(draw.Below(static_cast<int>(likely.size())))];
+        if (b.roles[i] != CellRole::Ground) continue;
+        SetRole(b, i, role, catalogue);
+        ++placed;
+    }
+    const int n = static_cast<int>(b.roles.size());
+    for (int tries = 0; placed < count && tries < 50; ++tries) {
+        size_t i = static_cast<size_t>(draw.Below(n));
+        if (b.roles[i] != CellRole::Ground) continue;
+        SetRole(b, i, role, catalogue);
+        ++placed;
+    }
+}
+
+// Lays the asked features on a plain board, most of them where its solution goes.
+void AddFeatures(LevelBoard& b, const GeneratorRequest& r, const SolutionCells& solution,
+                 Draw& draw, const CellCatalogue& catalogue) {
+    const std::vector<size_t> anywhere;
+    if (Wants(r.features, BoardFeature::Doors))
+        Scatter(b, CellRole::Door, draw.Between(1, 3), solution.entered, draw, catalogue);
+    if (Wants(r.features, BoardFeature::Switches))
+        Scatter(b, CellRole::Switch, 1, anywhere, draw, catalogue);
+    if (Wants(r.features, BoardFeature::Fragile))
+        Scatter(b, CellRole::Fragile, draw.Between(1, 4), solution.revisited, draw, catalogue);
+    if (Wants(r.features, BoardFeature::Walls))
+        Scatter(b, CellRole::Wall, draw.Between(1, 3), solution.swept, draw, catalogue);
 }
 
 // The board's drawing turned a quarter to the right, or mirrored left to right.
@@ -240,11 +315,24 @@ std::vector<GeneratedLevel> GenerateLevels(const GeneratorRequest& request,
     for (long long a = 0; a < attempts && static_cast<int>(kept.size()) < request.count; ++a) {
         if (request.onProgress && a % 500 == 0)
             request.onProgress(a, static_cast<int>(kept.size()));
-        std::optional<LevelBoard> board = RandomBoard(request, catalogue, draw);
+        std::optional<LevelBoard> board = PlainBoard(request, catalogue, draw);
         if (!board) continue;
-        // The board's searches share their set-up: taking fragile ground away leaves the lower
-        // bound's board as it is, and the count of shortest solutions searches the same board.
+        // The board's searches share their set-up: fragile ground leaves the lower bound's board
+        // as it is, and the count of shortest solutions searches the same board again.
         SolverCache cache;
+        if (request.placement == FeaturePlacement::Scattered) {
+            ScatterFeatures(*board, request, draw, catalogue);
+        } else if (!request.features.empty()) {
+            // Every feature only takes moves away (a door, fragile ground or a wall where there
+            // was ground; a switch opens only doors), so a plain board with no solution within
+            // the range has none with them either.
+            SolveLimits limits;
+            limits.maxStates = kDraftStateCap;
+            limits.maxOptimum = request.maxOptimum;
+            SolveResult plain = tandem::Solve(BoardStateOf(*board), limits, &cache);
+            if (!plain.solved()) continue;
+            AddFeatures(*board, request, TraceSolution(*board, plain.moves), draw, catalogue);
+        }
         Solved solved = Solve(*board, request.maxOptimum, &cache);
         if (!solved.solvable || solved.optimum < request.minOptimum ||
             solved.optimum > request.maxOptimum)

@@ -19,6 +19,17 @@ const char* FeatureName(BoardFeature feature);  // "doors", "switches", "fragile
 // Parses "doors,switches,fragile,walls" (any subset, any order, no repeats; "" is none).
 std::optional<std::vector<BoardFeature>> ParseFeatures(const std::string& text, std::string& error);
 
+// Where a draft's features go.
+enum class FeaturePlacement {
+    // At random on free ground, drawn with the board. What a seed has always given: the shipped
+    // levels' notes name the seed and the board that drafted them.
+    Scattered,
+    // The plain board is solved first and most features are laid where its shortest solution
+    // goes, so that far more drafts need them: many times quicker on large boards, but a seed
+    // gives other boards than with Scattered.
+    AlongSolution,
+};
+
 struct GeneratorRequest {
     int columns = 5;
     int rows = 5;
@@ -27,6 +38,7 @@ struct GeneratorRequest {
     int maxOptimum = 20;
     int count = 1;
     uint64_t seed = 1;
+    FeaturePlacement placement = FeaturePlacement::Scattered;
     // Random boards tried per board asked for before giving up.
     int attemptsPerBoard = 20000;
     // Called every few hundred boards tried with the number tried and the number kept so far.

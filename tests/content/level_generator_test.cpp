@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,8 +46,54 @@ TEST(LevelGenerator, TheSameSeedGivesTheSameBoards) {
     EXPECT_NE(Drawings(GenerateLevels(r, Cells())), first);
 }
 
+TEST(LevelGenerator, TheSameSeedGivesTheSameBoardsAlongTheSolution) {
+    GeneratorRequest r;
+    r.columns = 8;
+    r.rows = 8;
+    r.minOptimum = 6;
+    r.maxOptimum = 14;
+    r.count = 3;
+    r.features = {BoardFeature::Fragile, BoardFeature::Walls};
+    r.placement = FeaturePlacement::AlongSolution;
+    std::vector<std::string> first = Drawings(GenerateLevels(r, Cells()));
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(Drawings(GenerateLevels(r, Cells())), first);
+    r.placement = FeaturePlacement::Scattered;
+    EXPECT_NE(Drawings(GenerateLevels(r, Cells())), first);
+}
+
+// A shipped level's text file starts with the generate command and the board number that
+// drafted it: the default placement must still draft that very board from the seed.
+TEST(LevelGenerator, ShippedLevelsStillComeFromTheSeedsTheirNotesName) {
+    const std::regex note(
+        R"(^; tandem generate --size (\d+)x(\d+) --optimum (\d+)-(\d+) --count (\d+) )"
+        R"(--seed (\d+)(?: --features (\S+))?: board (\d+),)");
+    for (const char* level : {"meadow/01", "castle/01", "glacier/02", "glacier/04", "glacier/07"}) {
+        std::ifstream file(std::string(TANDEM_SOURCE_DIR) + "/content/levels/" + level + ".txt");
+        std::string header, line, drawing;
+        ASSERT_TRUE(std::getline(file, header)) << level;
+        while (std::getline(file, line)) drawing += line + "\n";
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(header, m, note)) << level << ": " << header;
+        GeneratorRequest r;
+        r.columns = std::stoi(m[1]);
+        r.rows = std::stoi(m[2]);
+        r.minOptimum = std::stoi(m[3]);
+        r.maxOptimum = std::stoi(m[4]);
+        r.count = std::stoi(m[5]);
+        r.seed = std::stoull(m[6]);
+        std::string error;
+        r.features = *ParseFeatures(m[7].str(), error);
+        const size_t board = std::stoul(m[8]);
+        std::vector<std::string> drafted = Drawings(GenerateLevels(r, Cells()));
+        ASSERT_GE(drafted.size(), board) << level;
+        EXPECT_EQ(drafted[board - 1], drawing) << level;
+    }
+}
+
 // Every kept board lies in the range, has the asked size, uses only the features asked for, and
-// needs each of them; the table covers each feature alone and all together.
+// needs each of them; the table covers each feature alone and all together, with the features
+// scattered at random and laid along the plain board's solution.
 TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
     struct Case {
         std::vector<BoardFeature> features;
@@ -66,37 +115,41 @@ TEST(LevelGenerator, KeptBoardsPassTheFeatureRule) {
         {BoardFeature::Switches, CellRole::Switch},
         {BoardFeature::Fragile, CellRole::Fragile},
         {BoardFeature::Walls, CellRole::Wall}};
-    for (const Case& c : cases) {
-        GeneratorRequest r;
-        r.columns = 6;
-        r.rows = 5;
-        r.features = c.features;
-        r.minOptimum = c.minOptimum;
-        r.maxOptimum = c.maxOptimum;
-        r.count = c.count;
-        std::vector<GeneratedLevel> levels = GenerateLevels(r, Cells());
-        ASSERT_EQ(static_cast<int>(levels.size()), c.count) << c.features.size() << " features";
-        for (const GeneratedLevel& l : levels) {
-            std::string drawing = BoardDrawing(l.board, Cells());
-            EXPECT_EQ(l.board.rows, 5);
-            EXPECT_EQ(l.board.columns, 6);
-            SolveResult s = Solve(BoardStateOf(l.board));
-            ASSERT_TRUE(s.solved()) << drawing;
-            EXPECT_EQ(s.optimum, l.optimum) << drawing;
-            EXPECT_GE(l.optimum, c.minOptimum);
-            EXPECT_LE(l.optimum, c.maxOptimum);
-            for (auto [feature, role] : roleOf) {
-                bool asked = std::count(c.features.begin(), c.features.end(), feature) > 0;
-                EXPECT_EQ(Has(l.board, role), asked) << FeatureName(feature) << "\n" << drawing;
-                if (!asked) continue;
-                SolveResult without =
-                    Solve(BoardStateOf(WithoutFeature(l.board, feature, Cells())));
-                EXPECT_TRUE(without.unsolvable() || without.optimum != l.optimum)
-                    << FeatureName(feature) << "\n"
-                    << drawing;
+    for (const auto placement : {FeaturePlacement::Scattered, FeaturePlacement::AlongSolution})
+        for (const Case& c : cases) {
+            GeneratorRequest r;
+            r.columns = 6;
+            r.rows = 5;
+            r.placement = placement;
+            r.features = c.features;
+            r.minOptimum = c.minOptimum;
+            r.maxOptimum = c.maxOptimum;
+            r.count = c.count;
+            std::vector<GeneratedLevel> levels = GenerateLevels(r, Cells());
+            const bool along = placement == FeaturePlacement::AlongSolution;
+            ASSERT_EQ(static_cast<int>(levels.size()), c.count)
+                << c.features.size() << " features" << (along ? ", along the solution" : "");
+            for (const GeneratedLevel& l : levels) {
+                std::string drawing = BoardDrawing(l.board, Cells());
+                EXPECT_EQ(l.board.rows, 5);
+                EXPECT_EQ(l.board.columns, 6);
+                SolveResult s = Solve(BoardStateOf(l.board));
+                ASSERT_TRUE(s.solved()) << drawing;
+                EXPECT_EQ(s.optimum, l.optimum) << drawing;
+                EXPECT_GE(l.optimum, c.minOptimum);
+                EXPECT_LE(l.optimum, c.maxOptimum);
+                for (auto [feature, role] : roleOf) {
+                    bool asked = std::count(c.features.begin(), c.features.end(), feature) > 0;
+                    EXPECT_EQ(Has(l.board, role), asked) << FeatureName(feature) << "\n" << drawing;
+                    if (!asked) continue;
+                    SolveResult without =
+                        Solve(BoardStateOf(WithoutFeature(l.board, feature, Cells())));
+                    EXPECT_TRUE(without.unsolvable() || without.optimum != l.optimum)
+                        << FeatureName(feature) << "\n"
+                        << drawing;
+                }
             }
         }
-    }
 }
 
 TEST(LevelGenerator, FeatureListsAreReadStrictly) {
