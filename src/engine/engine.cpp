@@ -29,6 +29,7 @@ SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     SceneObject& object = *objects_.back();
     object.self_ = std::prev(objects_.end());
     roots_.push_back(&object.transform());
+    StructureChanged();
     if (constructionDepth_ > 0) {
         object.constructing_ = true;
         constructed_.push_back(Ref<SceneObject>(object));
@@ -134,12 +135,14 @@ void Engine::Destroy(SceneObject& object) {
     if (object.pendingDestroy_) return;
     object.pendingDestroy_ = true;
     destroyQueue_.push_back(&object);
+    StructureChanged();
 }
 
 void Engine::Destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
     componentDestroyQueue_.push_back(&component);
+    component.object_->ComponentsChanged();
 }
 
 void Engine::DestroyNow(SceneObject& root) {
@@ -179,6 +182,7 @@ void Engine::DestroyNow(SceneObject& root) {
         o->components_.clear();
         objects_.erase(o->self_);
     }
+    StructureChanged();
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -189,9 +193,11 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     components_[c.registryIndex_] = nullptr;
     registryHoles_ = true;
-    auto& list = c.object_->components_;
+    SceneObject& object = *c.object_;
+    auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    object.ComponentsChanged();
 }
 
 void Engine::FlushDestroys() {

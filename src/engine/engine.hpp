@@ -97,6 +97,13 @@ class Engine {
     // Every component of type T on an active object, in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Every component of type T that is not marked for destruction, on active objects or not, in
+    // creation order. Worked out once and kept until the structure changes, so that what looks
+    // for one kind of component every frame (the renderer, for cameras and meshes) does not cast
+    // every component of the scene. The next call after a change rebuilds the list in place: copy
+    // it to change the scene while going through it.
+    template <class T>
+    const std::vector<T*>& ComponentsOfType() const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     SceneObject* FindByName(std::string_view name) const;
@@ -104,6 +111,11 @@ class Engine {
     // How many components have ever been added: a cheap way to tell that something new may be
     // there to look at.
     uint64_t componentsAdded() const { return componentsAdded_; }
+    // Goes up whenever the tree of objects or an object's list of components changes: an object
+    // made, re-parented or destroyed, a component added or destroyed. What keeps the result of a
+    // walk over the tree from frame to frame (the canvas groups above a button) keeps the number
+    // it saw and walks again once it moved.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     // Subsystems: Get creates T(Engine&) on first use; Install puts a given implementation under
     // the key Key (an interface the backend implements); Find returns null when absent.
@@ -131,6 +143,7 @@ class Engine {
     void FlushDestroys();
     void DestroyScene();
     void RunStage(Stage stage);
+    void StructureChanged() { ++structureVersion_; }
 
     // The components one step of the frame walks, in the order they were added: a component
     // joins when it becomes live (and waits for Start, or has an Update or LateUpdate of its
@@ -160,6 +173,7 @@ class Engine {
     std::vector<Component*> components_;
     bool registryHoles_ = false;  // destroyed components left null entries in components_
     uint64_t componentsAdded_ = 0;
+    uint64_t structureVersion_ = 0;
     FrameList starting_{{}, &Component::startSlot_};
     FrameList updating_{{}, &Component::updateSlot_};
     FrameList lateUpdating_{{}, &Component::lateUpdateSlot_};
@@ -167,6 +181,20 @@ class Engine {
     std::vector<Component*> componentDestroyQueue_;
     int constructionDepth_ = 0;
     std::vector<Ref<SceneObject>> constructed_;
+
+    // ComponentsOfType's lists, by type.
+    struct TypeIndex {
+        virtual ~TypeIndex() = default;
+        uint64_t version = 0;
+    };
+    template <class T>
+    struct TypeIndexOf : TypeIndex {
+        std::vector<Component*> components;  // the same components as `found`, for their objects
+        std::vector<T*> found;
+    };
+    template <class T>
+    const TypeIndexOf<T>& IndexOf() const;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeIndex>> typeIndexes_;
 
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::unordered_map<std::type_index, Subsystem*> subsystemByType_;
@@ -194,13 +222,39 @@ void Engine::Walk(FrameList& list, F&& call) {
 }
 
 template <class T>
-std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
+const Engine::TypeIndexOf<T>& Engine::IndexOf() const {
+    std::unique_ptr<TypeIndex>& slot = typeIndexes_[std::type_index(typeid(T))];
+    if (!slot) {
+        slot = std::make_unique<TypeIndexOf<T>>();
+        slot->version = structureVersion_ - 1;  // not yet built
+    }
+    auto& index = static_cast<TypeIndexOf<T>&>(*slot);
+    if (index.version == structureVersion_) return index;
+    index.version = structureVersion_;
+    index.components.clear();
+    index.found.clear();
     for (Component* c : components_) {
         if (!c || c->pendingDestroy_) continue;
-        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c)) {
+            index.components.push_back(c);
+            index.found.push_back(t);
+        }
     }
+    return index;
+}
+
+template <class T>
+const std::vector<T*>& Engine::ComponentsOfType() const {
+    return IndexOf<T>().found;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    const TypeIndexOf<T>& index = IndexOf<T>();
+    if (includeInactive) return index.found;
+    std::vector<T*> out;
+    for (size_t i = 0; i < index.found.size(); ++i)
+        if (index.components[i]->gameObject().activeInHierarchy()) out.push_back(index.found[i]);
     return out;
 }
 

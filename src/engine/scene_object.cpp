@@ -32,10 +32,16 @@ void SceneObject::Attach(std::unique_ptr<Component> owned) {
     c.object_ = this;
     components_.push_back(std::move(owned));
     engine_.Register(c);
+    ComponentsChanged();
     if (constructing_ || !activeInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();
     if (c.enabled_ && activeInHierarchy() && !c.pendingDestroy_) engine_.EnableComponent(c);
+}
+
+void SceneObject::ComponentsChanged() {
+    lookups_.clear();
+    engine_.StructureChanged();
 }
 
 void SceneObject::Destroy() {

@@ -3,6 +3,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -42,11 +43,22 @@ class SceneObject : public Trackable {
         return component;
     }
 
+    // The first live component of type T. The answer is remembered by type until the object's
+    // components change: UI code asks the same objects the same questions every frame.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) return t;
-        return nullptr;
+        const std::type_info& type = typeid(T);
+        for (const Lookup& l : lookups_)
+            if (*l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) {
+                found = t;
+                break;
+            }
+        }
+        lookups_.push_back({&type, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -77,6 +89,9 @@ class SceneObject : public Trackable {
     friend class Transform;
     friend class Component;
     void Attach(std::unique_ptr<Component> component);
+    // A component was added, marked for destruction or removed: forgets what GetComponent found
+    // and tells the engine that the structure changed.
+    void ComponentsChanged();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -87,6 +102,12 @@ class SceneObject : public Trackable {
     bool persistent_ = false;
     bool constructing_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type (found: the T* as void*, null for none).
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     std::list<std::unique_ptr<SceneObject>>::iterator self_;
 };
 

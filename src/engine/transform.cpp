@@ -73,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     old.erase(std::find(old.begin(), old.end(), this));
     parent_ = parent;
     Siblings().push_back(this);
+    owner_.engine().StructureChanged();
 
     if (worldPositionStays) {
         SetPosition(pos);

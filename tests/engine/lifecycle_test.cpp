@@ -153,6 +153,27 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterDestruction) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+// GetComponent remembers its answers per object: an added component, one marked for destruction
+// and one destroyed must each show in the next answer.
+TEST_F(LifecycleTest, GetComponentSeesComponentsAddedAndDestroyed) {
+    struct Marker : Component {};
+    SceneObject& o = engine.CreateObject("o");
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    Marker& first = o.AddComponent<Marker>();
+    EXPECT_EQ(o.GetComponent<Marker>(), &first) << "added after a miss was remembered";
+    Marker& second = o.AddComponent<Marker>();
+    EXPECT_EQ(o.GetComponent<Marker>(), &first) << "still the first in component order";
+    engine.Destroy(first);
+    EXPECT_EQ(o.GetComponent<Marker>(), &second) << "marked for destruction";
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(o.GetComponent<Marker>(), &second);
+    EXPECT_EQ(o.GetComponent<Component>(), &second) << "a base type is its own question";
+    engine.Destroy(second);
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(o.GetComponent<Component>(), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     SceneObject& p = engine.CreateObject("p");
     SceneObject& c = engine.CreateObject("c", &p.transform());

@@ -1,7 +1,6 @@
 #include "engine/canvas/canvas_group.hpp"
 
-#include <vector>
-
+#include "engine/engine.hpp"
 #include "engine/scene_object.hpp"
 
 namespace engine {
@@ -13,30 +12,32 @@ GroupState GroupState::Under(const CanvasGroup& group) const {
 }
 
 GroupState EffectiveGroupState(const SceneObject& object) {
-    // Innermost first; a group that ignores its parents ends the climb.
-    const CanvasGroup* groups[32];
-    int count = 0;
-    std::vector<const CanvasGroup*> more;  // only for unusually deep nesting
-    auto add = [&](const CanvasGroup* g) {
-        if (count < 32)
-            groups[count++] = g;
-        else
-            more.push_back(g);
-    };
-    bool stop = false;
-    for (const Transform* t = &object.transform(); t && !stop; t = t->parent()) {
-        const auto& components = t->gameObject().components();
-        // Components in reverse, so that within one object the last group is the innermost.
-        for (auto it = components.rbegin(); it != components.rend() && !stop; ++it) {
-            auto* g = dynamic_cast<const CanvasGroup*>(it->get());
-            if (!g || !g->enabled()) continue;
-            add(g);
-            stop = g->ignoreParentGroups;
+    return CanvasGroupChain().StateOf(object);
+}
+
+GroupState CanvasGroupChain::StateOf(const SceneObject& object) {
+    const uint64_t version = object.engine().structureVersion();
+    if (object_ != &object || version_ != version) {
+        object_ = &object;
+        version_ = version;
+        groups_.clear();
+        for (const Transform* t = &object.transform(); t; t = t->parent()) {
+            const auto& components = t->gameObject().components();
+            // Components in reverse, so that within one object the last group is the innermost.
+            for (auto it = components.rbegin(); it != components.rend(); ++it)
+                if (auto* g = dynamic_cast<const CanvasGroup*>(it->get())) groups_.push_back(g);
         }
     }
+    // The enabled groups up to and including the first that ignores its parents, applied from
+    // the outermost in; a disabled group has no effect.
+    size_t end = 0;
+    while (end < groups_.size()) {
+        const CanvasGroup& g = *groups_[end++];
+        if (g.enabled() && g.ignoreParentGroups) break;
+    }
     GroupState state;
-    for (auto it = more.rbegin(); it != more.rend(); ++it) state = state.Under(**it);
-    for (int i = count - 1; i >= 0; --i) state = state.Under(*groups[i]);
+    for (size_t i = end; i-- > 0;)
+        if (groups_[i]->enabled()) state = state.Under(*groups_[i]);
     return state;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/component.hpp"
 
 namespace engine {
@@ -31,5 +34,19 @@ class CanvasGroup : public Component {
 
 // The effective group state of `object`, from its own groups and those of its ancestors.
 GroupState EffectiveGroupState(const SceneObject& object);
+
+// The canvas groups on an object and on its ancestors, innermost first, found by a walk up the
+// tree that is done again only when the scene's structure changed (Engine::structureVersion).
+// For what asks for its group state every frame: the groups' fields and whether they are enabled
+// are read at each ask, so the answer is always EffectiveGroupState's.
+class CanvasGroupChain {
+  public:
+    GroupState StateOf(const SceneObject& object);
+
+  private:
+    std::vector<const CanvasGroup*> groups_;
+    const SceneObject* object_ = nullptr;
+    uint64_t version_ = 0;
+};
 
 }  // namespace engine

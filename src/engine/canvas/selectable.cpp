@@ -1,12 +1,11 @@
 #include "engine/canvas/selectable.hpp"
 
-#include "engine/canvas/canvas_group.hpp"
 #include "engine/scene_object.hpp"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && EffectiveGroupState(gameObject()).interactable;
+    return interactable && isActiveAndEnabled() && groups_.StateOf(gameObject()).interactable;
 }
 
 Color Selectable::CurrentTint() const {

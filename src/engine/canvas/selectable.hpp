@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/graphic.hpp"
 #include "engine/canvas/pointer_events.hpp"
 #include "engine/component.hpp"
@@ -53,6 +54,7 @@ class Selectable : public Component,
   private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
+    mutable CanvasGroupChain groups_;  // asked once a frame, for the tint
 };
 
 }  // namespace engine

@@ -12,16 +12,14 @@ namespace engine {
 
 RenderScene CollectRenderScene(const Engine& engine) {
     RenderScene scene;
-    // One walk over the components (active objects only), sorted into the three kinds.
-    for (Component* c : engine.FindObjectsOfType<Component>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* cam = dynamic_cast<Camera*>(c))
-            scene.cameras.push_back(cam);
-        else if (auto* mesh = dynamic_cast<MeshRenderer*>(c))
-            scene.meshes.push_back(mesh);
-        else if (auto* line = dynamic_cast<LineRenderer*>(c))
-            scene.lines.push_back(line);
-    }
+    // The enabled ones of each kind on active objects, from the engine's lists of each kind.
+    auto live = [](const auto& all, auto& out) {
+        for (auto* c : all)
+            if (c->isActiveAndEnabled()) out.push_back(c);
+    };
+    live(engine.ComponentsOfType<Camera>(), scene.cameras);
+    live(engine.ComponentsOfType<MeshRenderer>(), scene.meshes);
+    live(engine.ComponentsOfType<LineRenderer>(), scene.lines);
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     scene.settings = engine.Find<RenderSettings>();

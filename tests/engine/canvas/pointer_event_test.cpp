@@ -207,6 +207,47 @@ TEST_F(PointerEventTest, ButtonTintFollowsHoverPressAndInteractable) {
     EXPECT_EQ(image.color, Color::White()) << "the authored colour is never overwritten";
 }
 
+// A button remembers the canvas groups above it between frames; whatever changes them must show
+// in its next tint: a group switched off or made interactable again, a group added or destroyed
+// above it, the button moved under another parent.
+TEST_F(PointerEventTest, ButtonTintFollowsTheGroupsAboveItAsTheTreeChanges) {
+    RectTransform& panel = MakeRect("panel", canvas.transform(), {}, {600, 600});
+    RectTransform& other = MakeRect("other", canvas.transform(), {}, {600, 600});
+    Button& b = MakeButton("b", panel.transform());
+    Image& image = *b.gameObject().GetComponent<Image>();
+    auto tintAfterAFrame = [&] {
+        runner.AdvanceFrames(1);
+        return image.stateTint();
+    };
+    const Color normal = b.colors.normalColor, disabled = b.colors.disabledColor;
+    EXPECT_EQ(tintAfterAFrame(), normal);
+
+    CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    EXPECT_EQ(tintAfterAFrame(), disabled) << "a group added above";
+    group.SetEnabled(false);
+    EXPECT_EQ(tintAfterAFrame(), normal) << "the group switched off";
+    group.SetEnabled(true);
+    EXPECT_EQ(tintAfterAFrame(), disabled);
+
+    b.transform().SetParent(&other.transform(), false);
+    EXPECT_EQ(tintAfterAFrame(), normal) << "moved out from under the group";
+    b.transform().SetParent(&panel.transform(), false);
+    EXPECT_EQ(tintAfterAFrame(), disabled) << "moved back";
+
+    // A group on the button's own object that ignores its parents lets it be used again.
+    CanvasGroup& own = b.gameObject().AddComponent<CanvasGroup>();
+    own.ignoreParentGroups = true;
+    EXPECT_EQ(tintAfterAFrame(), normal);
+    // Destroyed components go at the end of the frame; the frame after shows it.
+    engine.Destroy(own);
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(tintAfterAFrame(), disabled) << "its own group destroyed";
+    engine.Destroy(group);
+    runner.AdvanceFrames(1);
+    EXPECT_EQ(tintAfterAFrame(), normal) << "the panel's group destroyed";
+}
+
 TEST_F(PointerEventTest, TouchEndingCanceledDoesNotClick) {
     MakeButton("b", canvas.transform());
     input.TouchDown(1, Screen({0, 0}));
