@@ -150,13 +150,16 @@ void MenuStyle::DialogueLook(DialogueBox& box) const {
     }
 }
 
+void ShrinkToFit(engine::Text& text, float smallest) {
+    if (text.gameObject().GetComponent<FitText>()) return;
+    auto& fit = text.gameObject().AddComponent<FitText>();
+    fit.text = text;
+    fit.largest = text.fontSize;
+    fit.smallest = smallest;
+}
+
 void FitDialogueMessage(DialogueBox& box) {
-    engine::Text* message = box.messageText.get();
-    if (!message || message->gameObject().GetComponent<FitText>()) return;
-    auto& fit = message->gameObject().AddComponent<FitText>();
-    fit.text = message;
-    fit.largest = message->fontSize;
-    fit.smallest = 36;
+    if (box.messageText) ShrinkToFit(*box.messageText, 36);
 }
 
 void FitText::LateUpdate() {

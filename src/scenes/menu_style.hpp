@@ -85,6 +85,8 @@ class FitText : public engine::Component {
     engine::Vec2 fittedBox_;
 };
 
+// The text shrinks from its size to fit its box, never below `smallest`.
+void ShrinkToFit(engine::Text& text, float smallest);
 // The dialogue's message shrinks to fit its box (down to a readable size) when a long text in a
 // tall script would run under the buttons.
 void FitDialogueMessage(DialogueBox& box);

@@ -340,6 +340,8 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     }
     PlayHud hud = BuildPlayHud(engine, canvas, kit, progress, static_cast<bool>(openOptions));
     NonInteractiveMessage& notice = BuildNonInterativeMessage(engine, canvas);
+    // A lesson of three or four lines in a long language fits the notice rather than spill.
+    if (notice.textMessage) ShrinkToFit(*notice.textMessage, kReadableTextSize);
     // Every notice (a lesson, the stuck notice, a level's result) shows beside the board, clear
     // of the HUD's buttons and the level title.
     Ref<CameraController> framing(&camera);
