@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "backend/shared/gl_shaders.hpp"
 #include "backend/shared/ttf_fonts.hpp"
@@ -60,24 +61,16 @@ void SetVertexLayout() {
                           reinterpret_cast<void*>(offsetof(V, color)));
 }
 
-void PremultipliedBlending() {
+}  // namespace
+
+void GlRenderer::PremultipliedBlending() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-}  // namespace
-
 GlRenderer::GlVertex GlRenderer::FlatVertex(Vec3 p, Vec2 uv, Color c) {
     return {{p.x, p.y, p.z}, {0, 1, 0}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
 }
-
-struct GlRenderer::MeshDraw {
-    const MeshRenderer* renderer = nullptr;
-    const Material* material = nullptr;
-    Mat4 model;
-    float depth = 0;
-    bool transparent = false;
-};
 
 GlRenderer::GlRenderer(Engine& engine, TtfFonts& fonts, std::function<ScreenSize()> drawableSize)
     : Renderer(engine),
@@ -248,7 +241,8 @@ bool GlRenderer::DrawFrame(Engine& engine, bool mustDraw) {
     if (plan.view) {
         StartDrawing();
         for (const Camera* camera : scene.cameras)
-            DrawCamera(*camera, scene, size.width, size.height);
+            DrawCamera(*camera, scene, size.width, size.height,
+                       !multisampled && scene.cameras.size() == 1);
         if (multisampled) multisample_.ResolveToWindow();
         if (frame_ >= kFirstMultisampledFrame && !scene.cameras.empty()) viewWarmedUp_ = true;
     }
@@ -315,27 +309,6 @@ void GlRenderer::StartDrawing() {
     PremultipliedBlending();
 }
 
-void GlRenderer::DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height) {
-    Color clear = camera.backgroundColor;
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ResetUniforms();
-    SetLight(scene);
-
-    View view;
-    view.viewProjection = camera.ViewProjectionMatrix(float(width) / float(height));
-    const Transform& t = camera.transform();
-    view.eye = t.position();
-    view.forward = t.forward();
-    view.right = t.right();
-    view.up = t.up();
-    view.orthographic = camera.orthographic;
-    std::vector<Halo> halos;
-    DrawMeshes(scene, view, camera.clearFlags == CameraClear::Skybox, halos);
-    DrawLines(scene, view);
-    DrawHalos(halos, view);
-}
-
 void GlRenderer::SetLight(const RenderScene& scene) {
     RenderSettings::Light light = RenderSettings::LightOf(scene.settings);
     glUniform3f(u_.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
@@ -360,16 +333,23 @@ void GlRenderer::DrawStrip(const std::vector<GlVertex>& vertices, Color from, Co
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
 }
 
-void GlRenderer::DrawSky(const RenderScene& scene) {
+std::optional<GlRenderer::SkyColors> GlRenderer::SkyOf(const RenderScene& scene) {
     const Material* sky = scene.settings ? scene.settings->skybox() : nullptr;
     const Color* top = sky ? FindColor(*sky, kSkyTint) : nullptr;
     const Color* horizon = sky ? FindColor(*sky, kHorizonColor) : nullptr;
     const Color* ground = sky ? FindColor(*sky, kGroundColor) : nullptr;
-    if (!top && !horizon && !ground) return;  // the camera's background colour stands
+    if (!top && !horizon && !ground) return std::nullopt;  // the camera's background colour stands
     // A missing end takes the nearest colour the sky has.
-    Color topColor = top ? *top : horizon ? *horizon : *ground;
-    Color groundColor = ground ? *ground : horizon ? *horizon : *top;
-    topColor.a = groundColor.a = 1;
+    SkyColors colors;
+    colors.top = top ? *top : horizon ? *horizon : *ground;
+    colors.ground = ground ? *ground : horizon ? *horizon : *top;
+    if (horizon && top && ground) colors.horizon = *horizon;
+    colors.top.a = colors.ground.a = 1;
+    if (colors.horizon) colors.horizon->a = 1;
+    return colors;
+}
+
+void GlRenderer::DrawSky(const SkyColors& sky) {
     // Screen-filling bands on the far plane, u running from the lower to the upper edge.
     auto band = [](float y0, float y1) {
         std::vector<GlVertex> v;
@@ -380,58 +360,13 @@ void GlRenderer::DrawSky(const RenderScene& scene) {
     glDisable(GL_CULL_FACE);
     if (!UseProgram(Pass::Sky)) return;
     SetFlatUniforms(Mat4{}, Color::White());
-    if (horizon && top && ground) {
-        Color middle = *horizon;
-        middle.a = 1;
-        DrawStrip(band(-1, 0), groundColor, middle);
-        DrawStrip(band(0, 1), middle, topColor);
+    if (sky.horizon) {
+        DrawStrip(band(-1, 0), sky.ground, *sky.horizon);
+        DrawStrip(band(0, 1), *sky.horizon, sky.top);
     } else {
-        DrawStrip(band(-1, 1), groundColor, topColor);
+        DrawStrip(band(-1, 1), sky.ground, sky.top);
     }
     UseProgram(Pass::Scene);
-}
-
-void GlRenderer::DrawMeshes(const RenderScene& scene, const View& view, bool sky,
-                            std::vector<Halo>& halos) {
-    static const Material kWhite{};
-    std::vector<MeshDraw> opaque, blended;
-    for (const MeshRenderer* r : scene.meshes) {
-        MeshDraw d;
-        d.renderer = r;
-        d.material = r->sharedMaterial ? r->sharedMaterial.get() : &kWhite;
-        d.model = LocalToWorldMatrix(r->transform());
-        d.transparent = DrawsBlended(*d.material);
-        Vec3 at = d.model.MultiplyPoint3x4(Vec3::Zero());
-        d.depth = view.orthographic ? Dot(at - view.eye, view.forward) : Distance(at, view.eye);
-        (d.transparent ? blended : opaque).push_back(d);
-
-        Color glow = GlowOf(*d.material);
-        if (Glows(glow)) {
-            Vec3 s = r->transform().lossyScale();
-            float radius = 0.5f * std::max({std::fabs(s.x), std::fabs(s.z),
-                                            r->mesh == MeshKind::Tile ? 0.0f : std::fabs(s.y)});
-            halos.push_back({at, radius, glow});
-        }
-    }
-    // Opaque surfaces nearest first, so that the depth test spares the shading of what they
-    // hide; then the sky on the far plane, only where nothing opaque is; then blended surfaces,
-    // the farthest first. The pixels are those of drawing the sky first, with less shading.
-    std::stable_sort(opaque.begin(), opaque.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
-    auto start = [&] {
-        ResetUniforms();
-        glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.viewProjection.data());
-        glEnable(GL_CULL_FACE);
-    };
-    start();
-    for (const MeshDraw& d : opaque) DrawMesh(d);
-    if (sky) {
-        DrawSky(scene);
-        start();
-    }
-    for (const MeshDraw& d : blended) DrawMesh(d);
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& d) {

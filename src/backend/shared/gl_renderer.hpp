@@ -4,12 +4,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "backend/shared/gl_multisample_target.hpp"
 #include "backend/shared/gl_program.hpp"
+#include "backend/shared/gl_still_layer.hpp"
 #include "backend/shared/gl_texture_cache.hpp"
 #include "engine/input/input_source.hpp"
 #include "engine/math/color.hpp"
@@ -41,6 +43,10 @@ class TtfFonts;
 // variant per program, state and kind of framebuffer on first use, and a start-up pays for each
 // one: the first frame draws straight into the window, and multisampling starts with the
 // second.
+//
+// Without multisampling (a software rasteriser), the sky and the opaque surfaces that have stood
+// still for a while are kept offscreen with their depth (GlStillLayer): a frame in which a pawn
+// moves copies them back and draws only what moves, the blended surfaces, lines and halos.
 //
 // A canvas item that paints the whole picture opaque hides all that would be drawn before it
 // (see FramePlan): the first frame under the scene cover is one clear, with no program built.
@@ -84,7 +90,14 @@ class GlRenderer : public Renderer {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    struct MeshDraw;
+    struct MeshDraw {
+        const MeshRenderer* renderer = nullptr;
+        const Material* material = nullptr;
+        Mat4 model;
+        float depth = 0;
+        bool transparent = false;
+        uint64_t look = 0;  // what it draws, where and how (see GlStillLayer)
+    };
     struct Halo {
         Vec3 center;
         float radius = 0;
@@ -114,11 +127,33 @@ class GlRenderer : public Renderer {
     // The uploaded geometry a renderer draws: its primitive, or its mesh made in code.
     const GpuMesh& MeshOf(const MeshRenderer& renderer);
 
-    void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height);
+    // Draws the camera's view; with `keepStill`, what stands still is kept in the still layer
+    // and copied back while it stays so.
+    void DrawCamera(const Camera& camera, const RenderScene& scene, int width, int height,
+                    bool keepStill);
     void SetLight(const RenderScene& scene);
-    void DrawSky(const RenderScene& scene);
-    // The surfaces, and the sky (with `sky`) after the opaque ones.
-    void DrawMeshes(const RenderScene& scene, const View& view, bool sky, std::vector<Halo>& halos);
+    // The sky's colours from below the horizon to the top; none when the scene has no sky and
+    // the camera's background colour shows.
+    struct SkyColors {
+        Color ground, top;
+        std::optional<Color> horizon;  // the middle band's colour when it has all three
+    };
+    static std::optional<SkyColors> SkyOf(const RenderScene& scene);
+    void DrawSky(const SkyColors& sky);
+    // The surfaces to draw, opaque ones nearest first and blended ones farthest first, and the
+    // halos of those that glow.
+    void CollectDraws(const RenderScene& scene, const View& view, std::vector<MeshDraw>& opaque,
+                      std::vector<MeshDraw>& blended, std::vector<Halo>& halos) const;
+    // The sky (with `sky`) and the opaque surfaces, unblended: they write alpha 1, where blending
+    // gives the same pixels and a software rasteriser would read what lies below for nothing.
+    void DrawOpaque(const RenderScene& scene, const View& view, bool sky,
+                    const std::vector<MeshDraw>& opaque);
+    // Sorts the opaque surfaces into those that stand still and those that move, and gives the
+    // key of the still part of the picture.
+    uint64_t SplitStill(const Camera& camera, const RenderScene& scene, const View& view,
+                        ScreenSize size, std::vector<MeshDraw>& opaque,
+                        std::vector<MeshDraw>& moving);
+    static void PremultipliedBlending();
     void DrawMesh(const MeshDraw& draw);
     void DrawLines(const RenderScene& scene, const View& view);
     void DrawHalos(const std::vector<Halo>& halos, const View& view);
@@ -176,6 +211,7 @@ class GlRenderer : public Renderer {
     Antialiasing antialiasing_ = Antialiasing::ByCost;
     bool softwareRasterizer_ = false;  // known once Init has run
     GlMultisampleTarget multisample_{4};
+    GlStillLayer still_;
     std::array<GpuMesh, kMeshKindCount> meshes_{};
     // Meshes made in code by the mesh asset (assets live for the whole run), with the version
     // uploaded.
