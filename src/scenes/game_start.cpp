@@ -74,7 +74,8 @@ void StartGame(engine::Engine& e, GameContent& content, const PlaySceneOptions& 
         BuildPlayScene(en, *content.board.kit, *content.progress, options);
     });
     e.scenes().Register(kOneLevelSceneIndex, [&content, options](engine::Engine& en) {
-        BuildOneLevelScene(en, *content.board.kit, *content.progress, options);
+        BuildOneLevelScene(en, *content.board.kit, *content.progress, content.board.catalogue,
+                           options);
     });
     e.scenes().Register(kEditorSceneIndex, [&content](engine::Engine& en) {
         EditorSceneAssets editor;

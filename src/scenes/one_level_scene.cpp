@@ -3,7 +3,9 @@
 #include <string>
 
 #include "board/level.hpp"
+#include "board/level_solver.hpp"
 #include "content/board_kit.hpp"
+#include "content/level_image_board.hpp"
 #include "core/bool_value.hpp"
 #include "core/data_assets_list.hpp"
 #include "core/int_value.hpp"
@@ -16,9 +18,13 @@
 #include "scenes/one_level_request.hpp"
 #include "scenes/play_scene.hpp"
 #include "scenes/scene_wiring.hpp"
+#include "ui/screens/game_ui_manager.hpp"
+#include "ui/screens/level_title.hpp"
 
 namespace tandem {
 namespace {
+
+constexpr uint64_t kOptimumSearchStates = 200000;
 
 // The game's kit with a world position of the scene's own: the options, languages, palettes and
 // events are the game's, the worlds list and the place in it are not, so nothing this scene does
@@ -56,11 +62,22 @@ ProgressKit& OneLevelKit(engine::Engine& e, const ProgressKit& game, LevelsList&
     return kit;
 }
 
-LevelsList& OneLevelWorld(engine::Engine& e, const LevelImage& image) {
+// The length of a shortest solution, or 0 when the search finds none within its budget (a few
+// milliseconds on a level of the editor's sizes; the budget bounds a picture larger than those).
+int OptimumOf(const LevelImage& image, const CellCatalogue& catalogue) {
+    BoardLoad board = BoardOfLevelImage(image, catalogue, "level");
+    if (!board.board) return 0;
+    SolveLimits limits;
+    limits.maxStates = kOptimumSearchStates;
+    SolveResult result = Solve(BoardStateOf(*board.board), limits);
+    return result.solved() ? result.optimum : 0;
+}
+
+LevelsList& OneLevelWorld(engine::Engine& e, const LevelImage& image,
+                          const CellCatalogue& catalogue) {
     Level& level = FindOrCreate<Level>(e, "OneLevel");
     level.levelMap = image;
-    // Not known without a search: every win counts as one over it.
-    level.optimumNumOfSteps = 0;
+    level.optimumNumOfSteps = OptimumOf(image, catalogue);
     LevelsList& world = FindOrCreate<LevelsList>(e, "OneLevelWorld");
     if (world.GetNumberOfLevels() == 0) world.AddLevel(level);
     return world;
@@ -69,7 +86,7 @@ LevelsList& OneLevelWorld(engine::Engine& e, const LevelImage& image) {
 }  // namespace
 
 void BuildOneLevelScene(engine::Engine& engine, BoardKit& kit, ProgressKit& game,
-                        const PlaySceneOptions& play) {
+                        const CellCatalogue& catalogue, const PlaySceneOptions& play) {
     const OneLevelRequest& request = engine.Get<OneLevelRequest>();
     const int back = request.returnScene;
     if (request.level.empty()) {
@@ -77,7 +94,8 @@ void BuildOneLevelScene(engine::Engine& engine, BoardKit& kit, ProgressKit& game
         engine.scenes().Load(back);
         return;
     }
-    ProgressKit& progress = OneLevelKit(engine, game, OneLevelWorld(engine, request.level));
+    ProgressKit& progress =
+        OneLevelKit(engine, game, OneLevelWorld(engine, request.level, catalogue));
     PlaySceneOptions options = play;
     options.saveProgress = false;
     options.menuSceneIndex = back;
@@ -92,6 +110,8 @@ void BuildOneLevelScene(engine::Engine& engine, BoardKit& kit, ProgressKit& game
     };
     if (request.myLevelName.empty()) return;
     const std::string name = request.myLevelName;
+    if (auto* hud = engine.FindObjectOfType<GameUIManager>())
+        if (LevelTitle* title = hud->levelTitle.get()) title->caption = name;
     engine::Ref<IntValue> steps = kit.numberOfSteps;
     engine::Engine* e = &engine;
     Listen(brain->gameObject(), kit.winEvent, [e, name, steps] {

@@ -27,6 +27,7 @@
 #include "scenes/game_start.hpp"
 #include "scenes/one_level_request.hpp"
 #include "scenes/scene_index.hpp"
+#include "ui/screens/game_ui_manager.hpp"
 
 namespace tandem {
 namespace {
@@ -106,6 +107,12 @@ TEST_F(OneLevelRun, AWinKeepsTheBestOfAPlayersLevelAndGoesBack) {
     const auto storedBefore = store.Entries();
     Play("Mine", kMenuSceneIndex);
     EXPECT_EQ(e.scenes().activeSceneIndex(), kOneLevelSceneIndex);
+    GameUIManager* hud = e.FindObjectOfType<GameUIManager>();
+    ASSERT_TRUE(hud);
+    EXPECT_NE(hud->stepsCountText->text.find("/02"), std::string::npos)
+        << "the optimum is known: " << hud->stepsCountText->text;
+    EXPECT_NE(hud->alwaysOnLevelNumber->text.find("Mine"), std::string::npos)
+        << "titled with its name: " << hud->alwaysOnLevelNumber->text;
     Solve();
     EXPECT_TRUE(runner.AdvanceUntil(
         [&] { return e.scenes().activeSceneIndex() == kMenuSceneIndex; }, 60 * 20))

@@ -44,6 +44,10 @@ void LevelTitle::SetText(int world, int level) {
     if (!worldText) return;
     engine::Color right = rightColor ? rightColor->color : engine::Color::White();
     engine::Color left = leftColor ? leftColor->color : engine::Color::White();
+    if (!caption.empty()) {
+        worldText->text = ColorTag(left) + caption + "</color>";
+        return;
+    }
     std::string text = ColorTag(right) + TwoDigits(world);
     if (bonusWorld && bonusWorld->value) text += "+";
     text += "</color>" + ColorTag(left) + TwoDigits(level) + "</color>";

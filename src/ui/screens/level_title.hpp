@@ -37,6 +37,8 @@ class LevelTitle : public engine::Component {
     engine::Ref<ColorValue> leftColor;
     engine::Ref<BoolValue> bonusWorld;
     engine::Ref<CameraController> framing;
+    // Shown instead of the numbers when set (a level of no world's, by its name).
+    std::string caption;
 
     // The colour markup "<color=#RRGGBBAA>" of `color`: each channel scaled to 0-255, rounded
     // and clamped, in upper-case hexadecimal.
