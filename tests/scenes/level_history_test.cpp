@@ -8,6 +8,7 @@
 #include "core/int_value.hpp"
 #include "core/live_component.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/scene_object.hpp"
 #include "localization/language.hpp"
 #include "localization/language_list.hpp"
@@ -20,6 +21,27 @@ namespace tandem {
 namespace {
 
 const engine::Color Fragile = engine::Color::FromBytes(176, 176, 176);
+const engine::Color Door = engine::Color::FromBytes(160, 96, 32);
+const engine::Color Switch = engine::Color::FromBytes(255, 224, 0);
+// A closed door's grid id (an open one is ground).
+constexpr int kClosedDoor = 5;
+
+// A level drawn in text, a character a cell, as the level files' text form writes it.
+LevelImage FromRows(const std::vector<std::string>& rows) {
+    std::vector<engine::Color> px;
+    for (const std::string& row : rows)
+        for (char c : row)
+            px.push_back(c == 'R'   ? Red
+                         : c == 'B' ? Blue
+                         : c == 'r' ? RedGoal
+                         : c == 'b' ? BlueGoal
+                         : c == 'F' ? Fragile
+                         : c == 'D' ? Door
+                         : c == 'S' ? Switch
+                         : c == '_' ? engine::Color::Black()
+                                    : W);
+    return LevelImage(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), px);
+}
 
 // Undo, redo and the hint in the level scene, through the keys as a player presses them.
 struct LevelHistoryTest : LevelSceneFixture {
@@ -98,6 +120,58 @@ TEST_F(LevelHistoryTest, AnUndoDuringAMoveWaitsForItAndDropsWhatWasPressedAfter)
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(LevelHistoryTest, AnUndoOfTheMoveThatOpenedTheDoorsClosesThemAndKeepsTheCount) {
+    Build(FromRows({"._....", "B_.S..", ".DR...", "rD....", ".D_.D.", "b....."}));
+    ASSERT_TRUE(WaitReady());
+    // The shortest way's first fourteen moves; the last one opens the doors.
+    const engine::Key keys14[] = {engine::Key::A, engine::Key::A, engine::Key::D, engine::Key::A,
+                                  engine::Key::A, engine::Key::A, engine::Key::A, engine::Key::D,
+                                  engine::Key::A, engine::Key::A, engine::Key::A, engine::Key::D,
+                                  engine::Key::A, engine::Key::D};
+    for (engine::Key key : keys14) {
+        Press(key);
+        runner.AdvanceSeconds(1.2f);
+    }
+    ASSERT_EQ(Steps(), 14);
+    const int doorsAt = 2;  // the row of the first door, at its column
+    ASSERT_NE(Grid().grid.at(doorsAt, 1), kClosedDoor) << "the doors are open";
+    Press(engine::Key::Z);
+    runner.AdvanceSeconds(3);
+    EXPECT_EQ(Grid().grid.at(doorsAt, 1), kClosedDoor);
+    EXPECT_EQ(Steps(), 13);
+    EXPECT_EQ(Counter(), "13");
+    // And the move again opens them.
+    PressAndSettle(engine::Key::D);
+    EXPECT_NE(Grid().grid.at(doorsAt, 1), kClosedDoor);
+    EXPECT_EQ(Steps(), 14);
+}
+
+TEST_F(LevelHistoryTest, AGamepadsUndoButtonUndoesWhenPressedAndRedoesWhenHeld) {
+    using engine::InputDevice;
+    using engine::InputEvent;
+    Build(FragileField());
+    ASSERT_TRUE(WaitReady());
+    PressAndSettle(engine::Key::E);
+    PressAndSettle(engine::Key::E);
+    ASSERT_EQ(Steps(), 2);
+    // A press: one undo, when the button comes up.
+    keys->Queue(InputEvent::KeyDown(engine::Key::Z, InputDevice::Gamepad));
+    runner.AdvanceFrames(3);
+    EXPECT_EQ(Steps(), 2);
+    keys->Queue(InputEvent::KeyUp(engine::Key::Z, InputDevice::Gamepad));
+    runner.AdvanceSeconds(1.5f);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(RedCell(), (CellIndex{1, 1}));
+    // A hold: redo, and no undo when it ends.
+    keys->Queue(InputEvent::KeyDown(engine::Key::Z, InputDevice::Gamepad));
+    runner.AdvanceSeconds(0.7f);
+    keys->Queue(InputEvent::KeyUp(engine::Key::Z, InputDevice::Gamepad));
+    runner.AdvanceSeconds(1.5f);
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(RedCell(), (CellIndex{2, 0}));
+    EXPECT_EQ(Grid().grid.at(1, 1), GridManager::kHole);
+}
+
 TEST_F(LevelHistoryTest, ARestartIsOneStepBack) {
     Build(FragileField());
     ASSERT_TRUE(WaitReady());
@@ -139,18 +213,7 @@ TEST_F(LevelHistoryTest, TheHintShowsTheMoveOrSaysNoWinIsLeft) {
 TEST_F(LevelHistoryTest, AHintOnABoardThatCanNoLongerBeWonSaysSo) {
     // Red steps onto the fragile cell and back: it breaks, and the red goal, reached only
     // through it, is gone for good, although both pawns can still move.
-    const std::vector<std::string> rows = {"R_B.F", "F..._", "FFr.b", "._.F_"};
-    std::vector<engine::Color> px;
-    for (const std::string& row : rows)
-        for (char c : row)
-            px.push_back(c == 'R'   ? Red
-                         : c == 'B' ? Blue
-                         : c == 'r' ? RedGoal
-                         : c == 'b' ? BlueGoal
-                         : c == 'F' ? Fragile
-                         : c == '_' ? engine::Color::Black()
-                                    : W);
-    Build(LevelImage(5, 4, px));
+    Build(FromRows({"R_B.F", "F..._", "FFr.b", "._.F_"}));
     ASSERT_TRUE(WaitReady());
     PressAndSettle(engine::Key::E);
     PressAndSettle(engine::Key::D);

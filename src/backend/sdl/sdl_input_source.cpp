@@ -61,7 +61,7 @@ Key KeyFromSdl(int code) {
 // The red pawn answers to the right hand, the blue pawn to the left: shoulders turn forward,
 // triggers backward, like E / D and Q / A on the keyboard. The D-pad, A and B work the menus
 // like the arrow keys, Enter and Escape; Start goes back like Escape, Y restarts like R, X undoes
-// like Z and Back asks for a hint like H.
+// like Z (the play scene redoes while it is held) and Back asks for a hint like H.
 Key KeyFromPadButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
