@@ -99,13 +99,14 @@ void AddMarks(MenuBuilder& b, SceneObject& root, PaletteItem& item) {
     ring.sprite = &ui_kit::RoundedRectSprite(e, 984, 284, 56, 10);
     ring.raycastTarget = false;
     b.style.Accent(ring);
-    // The lock sits on a light badge, so it reads on the dark panels of night palettes too.
+    // The lock sits on a light badge at the preview's corner: it reads on the dark panels of
+    // night palettes too, and keeps clear of a long name.
     engine::RectTransform& badgeRect =
-        ui_kit::MakeRect(e, "Lock", root.transform(), {112, 112}, {0.5f, 0.5f}, {404, 66});
-    engine::Image& badge = ui_kit::AddImage(badgeRect, Color(1, 1, 1, 0.9f));
-    badge.sprite = &ui_kit::RoundedRectSprite(e, 112, 112, 56);
+        ui_kit::MakeRect(e, "Lock", root.transform(), {92, 92}, {0.5f, 0.5f}, {-240, 86});
+    engine::Image& badge = ui_kit::AddImage(badgeRect, Color(1, 1, 1, 0.92f));
+    badge.sprite = &ui_kit::RoundedRectSprite(e, 92, 92, 46);
     badge.raycastTarget = false;
-    engine::RectTransform& lockRect = ui_kit::MakeRect(e, "Icon", badgeRect.transform(), {80, 80});
+    engine::RectTransform& lockRect = ui_kit::MakeRect(e, "Icon", badgeRect.transform(), {64, 64});
     engine::Image& lock = ui_kit::AddImage(lockRect, kLockTint);
     lock.sprite = b.a.menu->lock;
     lock.raycastTarget = false;
