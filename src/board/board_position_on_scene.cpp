@@ -89,9 +89,12 @@ void PutCellsInPosition(GridGenerator& board, const BoardState& target) {
             case CellRole::Fragile:
                 PutFragile(board, c, target.grid.at(c.x, c.y) != kHoleId);
                 break;
-            case CellRole::Door:
-                PutDoor(board, c, target.grid.at(c.x, c.y) != kGroundId);
+            case CellRole::Door: {
+                // An open door is ground, and a pawn may stand on it.
+                const int32_t id = target.grid.at(c.x, c.y);
+                PutDoor(board, c, id != kGroundId && id != kRedId && id != kBlueId);
                 break;
+            }
             default:
                 break;
         }

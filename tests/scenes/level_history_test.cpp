@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/door.hpp"
 #include "board/fragile_ground.hpp"
 #include "board/grid_generator.hpp"
 #include "board/grid_manager.hpp"
@@ -21,8 +22,8 @@ namespace tandem {
 namespace {
 
 const engine::Color Fragile = engine::Color::FromBytes(176, 176, 176);
-const engine::Color Door = engine::Color::FromBytes(160, 96, 32);
-const engine::Color Switch = engine::Color::FromBytes(255, 224, 0);
+const engine::Color DoorCell = engine::Color::FromBytes(160, 96, 32);
+const engine::Color SwitchCell = engine::Color::FromBytes(255, 224, 0);
 // A closed door's grid id (an open one is ground).
 constexpr int kClosedDoor = 5;
 
@@ -36,8 +37,8 @@ LevelImage FromRows(const std::vector<std::string>& rows) {
                          : c == 'r' ? RedGoal
                          : c == 'b' ? BlueGoal
                          : c == 'F' ? Fragile
-                         : c == 'D' ? Door
-                         : c == 'S' ? Switch
+                         : c == 'D' ? DoorCell
+                         : c == 'S' ? SwitchCell
                          : c == '_' ? engine::Color::Black()
                                     : W);
     return LevelImage(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), px);
@@ -120,7 +121,7 @@ TEST_F(LevelHistoryTest, AnUndoDuringAMoveWaitsForItAndDropsWhatWasPressedAfter)
     EXPECT_EQ(Steps(), 1);
 }
 
-TEST_F(LevelHistoryTest, AnUndoOfTheMoveThatOpenedTheDoorsClosesThemAndKeepsTheCount) {
+TEST_F(LevelHistoryTest, UndoingTheDoorsCloseThemAndNeverPutsOneUnderAPawn) {
     Build(FromRows({"._....", "B_.S..", ".DR...", "rD....", ".D_.D.", "b....."}));
     ASSERT_TRUE(WaitReady());
     // The shortest way's first fourteen moves; the last one opens the doors.
@@ -144,6 +145,18 @@ TEST_F(LevelHistoryTest, AnUndoOfTheMoveThatOpenedTheDoorsClosesThemAndKeepsTheC
     PressAndSettle(engine::Key::D);
     EXPECT_NE(Grid().grid.at(doorsAt, 1), kClosedDoor);
     EXPECT_EQ(Steps(), 14);
+
+    // Red walks onto an open door's cell and on; undone, red stands there again, on ground,
+    // not inside a door put back.
+    for (engine::Key key :
+         {engine::Key::Q, engine::Key::E, engine::Key::Q, engine::Key::E, engine::Key::Q})
+        PressAndSettle(key);
+    ASSERT_EQ(Steps(), 19);
+    PressAndSettle(engine::Key::Z);
+    ASSERT_EQ(RedCell(), (CellIndex{3, 1}));
+    engine::SceneObject* cell = Board().gridElements.get(3, 1);
+    EXPECT_TRUE(cell == nullptr || cell->GetComponent<Door>() == nullptr)
+        << "a door came back under the red pawn";
 }
 
 TEST_F(LevelHistoryTest, AGamepadsUndoButtonUndoesWhenPressedAndRedoesWhenHeld) {
