@@ -6,12 +6,14 @@ the store of before the win whole and tells the player once, and the win is stor
 there is room; after a reload the game goes on from the saved level; a lost WebGL context
 stops the game and, given back, draws the same picture again; the showcase draws right-to-left
 text; a page opened with #level=CODE plays that level (a wide 16 x 10 board) framed whole on
-the phone's screen, and a bad code leaves the player in the menu; and a reload with the server
-gone plays from the service worker's copy.
+the phone's screen, and a bad code leaves the player in the menu; a level kept in the page's
+storage is listed under My levels and plays; and a reload with the server gone plays from the
+service worker's copy.
 
 usage: web_test.py SITE_DIR TANDEM_BINARY CONTENT_DIR [OUT_DIR]
 (TANDEM_BINARY is the desktop build, whose solver gives the first level's moves.)
 """
+import base64
 import collections
 import os
 import shutil
@@ -39,6 +41,8 @@ SECOND_LEVEL = (274, 405)  # level 2 on the world's level select
 ARABIC_LINE = (240, 265, 370, 300)
 HEBREW_LINE = (240, 308, 370, 350)
 NOT_KEPT = "Progress can't be kept on this device."
+MY_LEVELS_BUTTON = (195, 696)  # under the world cards, shown while there are levels of one's own
+FIRST_ROW, SECOND_ROW = (195, 220), (60, 270, 330, 330)  # the list's first row; where a second would be
 HUD_BOTTOM = 200  # below the HUD's two rows of buttons (CSS pixels)
 EDGE = 2  # the board keeps clear of the screen's edges by at least this
 
@@ -137,6 +141,42 @@ def level_link(driver, url, binary, out):
     if "level link cannot be played" not in said:
         fail("a bad level link gave no reason (%s)\n%s" % (bad, said))
     print("web test: a bad level link opens the menu and says why: " + bad)
+
+
+def my_levels_from_storage(driver, url, content, out):
+    """A level kept in the page's storage (as the editor saves one) is listed under My levels
+    on the worlds page and plays from there; an item whose name could be a path is not."""
+    with open(os.path.join(content, "levels", "meadow", "03.png"), "rb") as picture:
+        level = base64.b64encode(picture.read()).decode()
+    driver.get(url)
+    driver.execute_script("localStorage.setItem('tandem-level/Web one', arguments[0]);"
+                          " localStorage.setItem('tandem-level/../elsewhere', arguments[0]);", level)
+    driver.refresh()
+    wait_for(driver, "window.tandemReady === true", 90, "the first frame with a level of one's own")
+    time.sleep(7)  # the splash
+    tap(driver, *WORLDS_BUTTON)
+    time.sleep(1.5)
+    tap(driver, *MY_LEVELS_BUTTON)
+    time.sleep(1.5)
+    listed = os.path.join(out, "my-levels.png")
+    driver.save_screenshot(listed)
+    if ink_dark(listed, SECOND_ROW) > 0:
+        fail("more than the one valid level is listed (%s)" % listed)
+    tap(driver, *FIRST_ROW)
+    time.sleep(5)
+    played = os.path.join(out, "my-level.png")
+    driver.save_screenshot(played)
+    (left, _, right, _), _ = board_box(played, HUD_BOTTOM)
+    if right - left < 150:
+        fail("the level of one's own is not played (%s)" % played)
+    print("web test: a level kept in the page's storage is listed and played: " + played)
+
+
+def ink_dark(picture, box):
+    """How many dark pixels (text on a light button) a part of a screenshot holds."""
+    from PIL import Image
+    with Image.open(picture) as image:
+        return sum(1 for value in image.convert("L").crop(box).getdata() if value < 80)
 
 
 def browser(profile):
@@ -416,6 +456,7 @@ def main():
         if errors:
             fail("the page reported errors:\n" + "\n".join(errors))
         level_link(driver, url, binary, out)
+        my_levels_from_storage(driver, url, content, out)
         driver.get(url)
         wait_for(driver, "window.tandemReady === true", 90, "the first frame")
         offline_reload(driver, server, out)
