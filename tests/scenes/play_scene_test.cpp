@@ -182,7 +182,7 @@ TEST_F(PlaySceneTest, AWinsWordsLeaveWhenTheNextBoardIsReady) {
 // neither a restart nor the next game says it again.
 TEST(FirstSteps, TheFirstLevelTeachesTheControlsOnce) {
     testing_support::TempDir keep;
-    const std::string tips[] = {"Tap the right half", "Swipe up or down", "E and D turn red"};
+    const std::string tips[] = {"Tap the right half", "Swipe up or down", "The red keys (E, D)"};
     for (int scheme = 0; scheme < 3; ++scheme) {
         SCOPED_TRACE(tips[scheme]);
         PlayRun t;
@@ -227,7 +227,7 @@ TEST(FirstSteps, TheFirstBoardWithDoorsSaysWhatTheyDoOnce) {
     std::string said = NoticeText(t);
     EXPECT_NE(said.find("switch to open every door"), std::string::npos) << said;
     EXPECT_NE(said.find("A door blocks the way"), std::string::npos) << said;
-    EXPECT_EQ(said.find("E and D"), std::string::npos) << "not the first level";
+    EXPECT_EQ(said.find("The red keys"), std::string::npos) << "not the first level";
     ASSERT_TRUE(t.Stored("TipsSeen"));
     EXPECT_TRUE(*t.Stored("TipsSeen") & FirstSteps::kDoor);
     EXPECT_TRUE(*t.Stored("TipsSeen") & FirstSteps::kSwitch);
