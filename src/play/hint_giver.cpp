@@ -37,7 +37,12 @@ class HintSearch : public engine::Job {
 
 bool HintGiver::Ask() {
     LevelHistory* h = history.get();
-    if (!h || !h->steady() || (brain && brain->won())) return false;
+    if (!h || (brain && brain->won())) return false;
+    if (!h->steady()) {
+        waiting_ = h->history().started();
+        return waiting_;
+    }
+    waiting_ = false;
     if (searching() && askedFor_ == h->positionSerial()) return false;
     auto& jobs = engine().Get<engine::Jobs>();
     if (job_) jobs.Cancel(job_);
@@ -57,7 +62,18 @@ bool HintGiver::searching() const {
     return jobs && jobs->Running(job_);
 }
 
+void HintGiver::Update() {
+    if (!waiting_) return;
+    LevelHistory* h = history.get();
+    if (!h || (brain && brain->won())) {
+        waiting_ = false;
+        return;
+    }
+    if (h->steady()) Ask();
+}
+
 void HintGiver::OnDisable() {
+    waiting_ = false;
     if (!job_) return;
     if (auto* jobs = engine().Find<engine::Jobs>()) jobs->Cancel(job_);
     job_ = 0;

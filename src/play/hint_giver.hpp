@@ -18,7 +18,8 @@ class LevelHistory;
 // board in the background (engine::Jobs: no frame waits for the search) and, if the position is
 // still the same when the answer comes, tells `onHint` the next move of a shortest solution, or
 // that no win can be reached any more, or that the search gave up at its limit. A position
-// changed meanwhile drops the answer; asking again while a search runs does nothing.
+// changed meanwhile drops the answer; asking again while a search runs does nothing. Asked while
+// the pawns move (or an undo puts the board back), the search starts once they rest.
 class HintGiver : public engine::Component {
   public:
     engine::Ref<LevelHistory> history;
@@ -30,12 +31,14 @@ class HintGiver : public engine::Component {
     // The answer, with the position it is for.
     engine::Response<const LevelHint&, const BoardState&> onHint;
 
-    // Starts a search for the position on the board; false when none starts (the pawns are
-    // busy, the level is won, a search for this position runs already).
+    // Starts a search for the position on the board, or for the next one the pawns rest in
+    // when they are busy; false when none will start (the level is won, a search for this
+    // position runs already).
     bool Ask();
     bool searching() const;
 
   protected:
+    void Update() override;
     void OnDisable() override;
 
   private:
@@ -44,6 +47,8 @@ class HintGiver : public engine::Component {
 
     engine::JobId job_ = 0;
     uint64_t askedFor_ = 0;
+    // Asked while the pawns were busy: ask again when they rest.
+    bool waiting_ = false;
 };
 
 }  // namespace tandem

@@ -221,6 +221,12 @@ TEST_F(LevelHistoryTest, TheHintShowsTheMoveOrSaysNoWinIsLeft) {
     // The next move takes it away.
     PressAndSettle(engine::Key::Q);
     EXPECT_FALSE(marker->shown());
+    // Asked during a move, it comes once the pawns rest.
+    Press(engine::Key::E);
+    runner.AdvanceSeconds(0.1f);
+    Press(engine::Key::H);
+    runner.AdvanceSeconds(1.5f);
+    EXPECT_TRUE(marker->shown());
 }
 
 TEST_F(LevelHistoryTest, AHintOnABoardThatCanNoLongerBeWonSaysSo) {
