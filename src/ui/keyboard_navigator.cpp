@@ -183,8 +183,13 @@ void KeyboardNavigator::LateUpdate() {
     // A control that cannot be pressed any more (hidden, greyed, gone from view or covered)
     // hands the frame to the nearest one that can; none left: the frame goes.
     if (current && !Reachable(*current)) {
-        engine::Selectable* nearest =
-            current->gameObject().activeInHierarchy() ? NearestTo(CenterOf(*current)) : nullptr;
+        // A dialogue's button goes with its dialogue: the frame does not pass to a control of
+        // the screen behind, which the next Enter would press unasked.
+        DialogueBox* box = FindLive<DialogueBox>(engine());
+        bool ofDialogue = box && IsSelfOrBelow(&current->gameObject(), box->gameObject());
+        engine::Selectable* nearest = !ofDialogue && current->gameObject().activeInHierarchy()
+                                          ? NearestTo(CenterOf(*current))
+                                          : nullptr;
         Select(nearest);
         current = nearest;
     }

@@ -7,6 +7,8 @@
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/canvas_group.hpp"
 #include "engine/canvas/toggle.hpp"
+#include "ui/dialogue_box.hpp"
+#include "ui/ui_builders.hpp"
 #include "ui/ui_kit.hpp"
 
 namespace tandem {
@@ -137,6 +139,27 @@ TEST(KeyboardNavigator, TheFrameNeverRestsOnAControlThatCannotBePressed) {
     scene.runner.AdvanceFrames(1);
     EXPECT_EQ(scene.Selected(), "") << "a control gone from the page takes the frame with it";
     EXPECT_FALSE(scene.navigator->focusFrame->gameObject().activeSelf());
+}
+
+// A message answered with Enter takes the frame with it: the frame does not pass to a control
+// of the screen behind, which the next Enter would press unasked.
+TEST(KeyboardNavigator, AnAnsweredMessageLeavesNoControlBehindItSelected) {
+    NavigatorScene scene;
+    DialogueBox* box = nullptr;
+    {
+        engine::Engine::ConstructionScope scope(scene.engine);
+        box = &BuildDialogueBox(scene.engine, *scene.canvas);
+    }
+    scene.runner.AdvanceFrames(1);
+    box->Message("a new palette", {}, false);
+    scene.runner.AdvanceSeconds(1);
+    EXPECT_EQ(scene.navigator->selected(), box->defaultButton());
+    scene.Press(Key::Enter);
+    scene.runner.AdvanceSeconds(2);
+    ASSERT_FALSE(box->showing());
+    EXPECT_EQ(scene.Selected(), "");
+    scene.Press(Key::Enter);
+    EXPECT_TRUE(scene.pressed.empty()) << "pressed " << scene.pressed.front();
 }
 
 TEST(KeyboardNavigator, UnusableAndCoveredControlsAreSkipped) {
