@@ -30,7 +30,7 @@ void HintMarker::Show(const GridGenerator& board, CellIndex from, CellIndex to, 
     }
     if (engine::SceneObject* frame = target.get()) {
         engine::Vec3 at = board.GetGroundPosition(to.x, to.y);
-        at.y = arrowHeight * 0.5f;
+        at.y = frameHeight;
         frame->transform().SetPosition(at);
         frame->transform().localScale = engine::Vec3::One();
         for (auto* renderer : frame->GetComponentsInChildren<engine::MeshRenderer>(true))

@@ -25,8 +25,11 @@ class HintMarker : public engine::Component {
     engine::Ref<engine::SceneObject> target;  // the frame, a child object with a MeshRenderer
     engine::Ref<engine::Material> redLook;
     engine::Ref<engine::Material> blueLook;
-    // Height of the arrow above the cells' origin (the ground's top is a little above 0).
-    float arrowHeight = 0.2f;
+    // Height of the arrow above the cells' origin: over the pawns' tops, so that no pawn hides
+    // it when the target cell lies behind the pawn as the camera sees it.
+    float arrowHeight = 0.9f;
+    // Height of the target cell's frame (the ground's top is a little above 0).
+    float frameHeight = 0.1f;
     // Length of the arrowhead's two strokes, in cells.
     float headLength = 0.3f;
 
