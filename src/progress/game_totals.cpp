@@ -43,9 +43,12 @@ GameTotals CountGameTotals(SaveLoadManager& saves) {
     if (kit.allColors)
         for (const auto& palette : kit.allColors->allColors) {
             if (!palette) continue;
+            bool owned = kit.userSettings && kit.userSettings->PaletteIsOwned(palette->name());
+            // A gift of a special date counts once given, as the palettes page lists it: play
+            // alone can never earn it.
+            if (palette->paletteData.onSpecialDate && !owned) continue;
             ++totals.palettes;
-            if (kit.userSettings && kit.userSettings->PaletteIsOwned(palette->name()))
-                ++totals.palettesOwned;
+            if (owned) ++totals.palettesOwned;
         }
     return totals;
 }

@@ -8,7 +8,8 @@ class Language;
 class SaveLoadManager;
 
 // What a player has done over the whole game, from the stored progress: levels won and levels
-// (bonus worlds included), levels won within their optimum, palettes owned and palettes.
+// (bonus worlds included), levels won within their optimum, palettes owned and palettes (a
+// special date's gift only once given).
 struct GameTotals {
     int levelsWon = 0;
     int levels = 0;

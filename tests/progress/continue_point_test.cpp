@@ -87,6 +87,10 @@ TEST_F(ContinuePointTest, TheTotalsCountWinsPerfectLevelsAndPalettes) {
     EXPECT_EQ(t.levelsWon, 9);
     EXPECT_EQ(t.perfectLevels, 8);
     EXPECT_EQ(t.palettesOwned, 3);
+    EXPECT_EQ(t.palettes, 7) << "a special date's gift not given is not counted";
+    kit.userSettings->ownedColors.push_back("Gift");
+    t = CountGameTotals(*manager);
+    EXPECT_EQ(t.palettesOwned, 4);
     EXPECT_EQ(t.palettes, 8);
 }
 
