@@ -126,7 +126,12 @@ BoardBox BoardBoxOf(const LevelImage& image, const BoardLayout& layout) {
 }
 
 FramedBoard FrameBoard(const BoardBox& box, const FramingCamera& camera, Vec2 viewport,
-                       const ScreenArea& playArea) {
+                       const ScreenArea& given) {
+    // Framed in a play area of the same size at the screen's centre, then shifted onto it.
+    Vec2 half = viewport * 0.5f;
+    Vec2 shift = given.centre() - half;
+    ScreenArea playArea{given.left - shift.x, given.bottom - shift.y, given.right - shift.x,
+                        given.top - shift.y};
     Lens lens(camera, viewport);
     Axis horizontal, vertical;
     horizontal.low = ToTangent(playArea.left, viewport.x, lens.tanAcross);
@@ -152,7 +157,8 @@ FramedBoard FrameBoard(const BoardBox& box, const FramingCamera& camera, Vec2 vi
 
     FramedBoard framed;
     framed.position = lens.right * across + lens.up * up + lens.forward * depth;
-    framed.boardOnScreen = ProjectBox(box, framed.position, camera, viewport);
+    if (half.x > 0 && half.y > 0) framed.lensShift = {shift.x / half.x, shift.y / half.y};
+    framed.boardOnScreen = ProjectBox(box, framed.position, camera, viewport, framed.lensShift);
     return framed;
 }
 
@@ -235,7 +241,7 @@ LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 title
 }
 
 ScreenArea ProjectBox(const BoardBox& box, Vec3 position, const FramingCamera& camera,
-                      Vec2 viewport) {
+                      Vec2 viewport, Vec2 lensShift) {
     Lens lens(camera, viewport);
     ScreenArea area{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                     -std::numeric_limits<float>::infinity(),
@@ -243,8 +249,9 @@ ScreenArea ProjectBox(const BoardBox& box, Vec3 position, const FramingCamera& c
     for (Vec3 corner : Corners(box)) {
         Vec3 d = corner - position;
         float depth = std::max(Dot(d, lens.forward), 1e-6f);
-        float x = (Dot(d, lens.right) / depth / lens.tanAcross + 1) * 0.5f * viewport.x;
-        float y = (Dot(d, lens.up) / depth / lens.tanUp + 1) * 0.5f * viewport.y;
+        float x =
+            (Dot(d, lens.right) / depth / lens.tanAcross + 1 + lensShift.x) * 0.5f * viewport.x;
+        float y = (Dot(d, lens.up) / depth / lens.tanUp + 1 + lensShift.y) * 0.5f * viewport.y;
         area.left = std::min(area.left, x);
         area.right = std::max(area.right, x);
         area.bottom = std::min(area.bottom, y);

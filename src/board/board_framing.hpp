@@ -56,13 +56,16 @@ struct FramingCamera {
 
 struct FramedBoard {
     engine::Vec3 position;     // where the camera goes
+    engine::Vec2 lensShift;    // how far its picture moves (engine::Camera::lensShift)
     ScreenArea boardOnScreen;  // where the box's corners then fall
 };
 
 // Places the camera, turned by `camera.rotation`, as close to the box as it can be while every
 // corner of the box falls inside `playArea` (pixels of a `viewport`-sized screen): the box then
 // touches two opposite sides of the play area and is centred between the other two. The camera
-// never comes nearer to any corner than a tenth of the box's size.
+// never comes nearer to any corner than a tenth of the box's size. A play area off the screen's
+// centre is reached by shifting the lens, not by moving the camera aside: the board is seen
+// from the same angle wherever it shows, with no slant.
 FramedBoard FrameBoard(const BoardBox& box, const FramingCamera& camera, engine::Vec2 viewport,
                        const ScreenArea& playArea);
 
@@ -84,8 +87,9 @@ LabelSpot SpotBeside(const ScreenArea& area, const ScreenArea& board, engine::Ve
 LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, engine::Vec2 titleSize,
                      engine::Vec2 size, float leastScale = 0);
 
-// Where the corners of `box` fall on a `viewport`-sized screen seen from `position`.
+// Where the corners of `box` fall on a `viewport`-sized screen seen from `position`, through a
+// lens shifted by `lensShift`.
 ScreenArea ProjectBox(const BoardBox& box, engine::Vec3 position, const FramingCamera& camera,
-                      engine::Vec2 viewport);
+                      engine::Vec2 viewport, engine::Vec2 lensShift = {});
 
 }  // namespace tandem

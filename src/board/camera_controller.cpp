@@ -132,6 +132,7 @@ void CameraController::FitBoard() {
     }
     if (!chosen) return;
     transform().SetPosition(best.position);
+    camera->lensShift = best.lensShift;
     boardOnScreen_ = best.boardOnScreen;
     FitClipPlanes(*camera, box);
     framed_ = true;

@@ -8,6 +8,7 @@
 
 #include "board/board_fixture.hpp"
 #include "engine/math/matrix.hpp"
+#include "engine/render/camera.hpp"
 
 namespace tandem {
 namespace {
@@ -29,9 +30,11 @@ ScreenArea PlayAreaIn(Vec2 viewport) {
 
 // The corners of `box` projected by the engine's own camera matrices, as a renderer draws them.
 ScreenArea ProjectedByTheEngine(const BoardBox& box, Vec3 position, const FramingCamera& camera,
-                                Vec2 viewport) {
+                                Vec2 viewport, Vec2 lensShift) {
     engine::Mat4 viewProjection =
-        engine::Mat4::Perspective(camera.fieldOfView, viewport.x / viewport.y, 0.1f, 5000) *
+        engine::Camera::ShiftLens(
+            engine::Mat4::Perspective(camera.fieldOfView, viewport.x / viewport.y, 0.1f, 5000),
+            lensShift) *
         engine::Mat4::CameraView(position, camera.rotation);
     ScreenArea area{1e9f, 1e9f, -1e9f, -1e9f};
     for (int i = 0; i < 8; ++i) {
@@ -74,7 +77,8 @@ TEST(BoardFraming, EveryBoardShapeFillsThePlayAreaOfEveryScreenShape) {
                     FramingCamera camera{engine::Quat::Euler(pitch, -90, 0), field};
                     ScreenArea area = PlayAreaIn(viewport);
                     FramedBoard framed = FrameBoard(box, camera, viewport, area);
-                    ScreenArea seen = ProjectedByTheEngine(box, framed.position, camera, viewport);
+                    ScreenArea seen = ProjectedByTheEngine(box, framed.position, camera, viewport,
+                                                           framed.lensShift);
                     ASSERT_TRUE(area.Holds(seen, 0.5f)) << what;
                     EXPECT_TRUE(ScreenArea(framed.boardOnScreen).Inset(-0.5f).Holds(seen)) << what;
                     bool fillsWidth = seen.width() > area.width() - 1;
@@ -83,6 +87,30 @@ TEST(BoardFraming, EveryBoardShapeFillsThePlayAreaOfEveryScreenShape) {
                     Vec2 off = seen.centre() - area.centre();
                     EXPECT_LT(std::max(std::abs(off.x), std::abs(off.y)), 1.0f) << what;
                 }
+}
+
+// A play area beside the controls (landscape) or above them (portrait) shows the board as the
+// same area at the screen's centre would, only moved: the camera stays over the board, so the
+// board is not seen slanted from the side.
+TEST(BoardFraming, AnOffCentrePlayAreaMovesThePictureNotTheCamera) {
+    BoardBox box = BoardBoxOf(OpenBoard(16, 5));
+    FramingCamera camera{engine::Quat::Euler(55, -90, 0), 30};
+    Vec2 viewport{844, 390};
+    ScreenArea centred{222, 45, 622, 345};
+    FramedBoard middle = FrameBoard(box, camera, viewport, centred);
+    EXPECT_FLOAT_EQ(middle.lensShift.x, 0);
+    EXPECT_FLOAT_EQ(middle.lensShift.y, 0);
+    for (Vec2 by : {Vec2{-200, 0}, Vec2{180, 30}, Vec2{0, -40}}) {
+        ScreenArea moved{centred.left + by.x, centred.bottom + by.y, centred.right + by.x,
+                         centred.top + by.y};
+        FramedBoard framed = FrameBoard(box, camera, viewport, moved);
+        EXPECT_LT(Distance(framed.position, middle.position), 1e-3f);
+        EXPECT_NEAR(framed.boardOnScreen.left, middle.boardOnScreen.left + by.x, 0.01f);
+        EXPECT_NEAR(framed.boardOnScreen.top, middle.boardOnScreen.top + by.y, 0.01f);
+        ScreenArea seen =
+            ProjectedByTheEngine(box, framed.position, camera, viewport, framed.lensShift);
+        EXPECT_TRUE(moved.Holds(seen, 0.5f));
+    }
 }
 
 // The box reaches every non-black cell at the builder's own positions, from below the ground to

@@ -22,10 +22,22 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     if (aspect <= 0) aspect = 1;
-    if (!orthographic) return Mat4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+    if (!orthographic)
+        return ShiftLens(Mat4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane),
+                         lensShift);
     float h = orthographicSize;
     float w = h * aspect;
-    return Mat4::Orthographic(-w, w, -h, h, nearClipPlane, farClipPlane);
+    return ShiftLens(Mat4::Orthographic(-w, w, -h, h, nearClipPlane, farClipPlane), lensShift);
+}
+
+Mat4 Camera::ShiftLens(Mat4 projection, Vec2 shift) {
+    if (shift.x == 0 && shift.y == 0) return projection;
+    // x / w and y / w move by the shift: add it times w (the fourth row) to x and y.
+    for (int col = 0; col < 4; ++col) {
+        projection(0, col) += shift.x * projection(3, col);
+        projection(1, col) += shift.y * projection(3, col);
+    }
+    return projection;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world, Vec2 screenSize) const {

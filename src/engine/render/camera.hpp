@@ -34,12 +34,18 @@ class Camera : public Component {
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     // Cameras draw in increasing depth; later ones draw over earlier ones.
     float depth = 0;
+    // Moves the picture across the screen, in halves of its width and height (x right, y up),
+    // without turning the camera: what it looks straight at shows off the screen's centre as
+    // it would at the centre, without the slant of a view from the side.
+    Vec2 lensShift;
 
     // Scene to OpenGL view space (the camera looks down -Z there); the transform's scale plays
     // no part.
     Mat4 ViewMatrix() const;
     // OpenGL clip space for a width / height aspect.
     Mat4 ProjectionMatrix(float aspect) const;
+    // `projection` with its picture moved by `shift` (see lensShift).
+    static Mat4 ShiftLens(Mat4 projection, Vec2 shift);
     Mat4 ViewProjectionMatrix(float aspect) const {
         return ProjectionMatrix(aspect) * ViewMatrix();
     }

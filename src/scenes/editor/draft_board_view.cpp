@@ -219,6 +219,7 @@ bool DraftBoardView::Frame() {
     }
     if (!best) return false;
     cam->transform().SetPosition(best->position);
+    cam->lensShift = best->lensShift;
     boardOnScreen_ = best->boardOnScreen;
     // Clip planes close around the board keep the depth precise.
     const engine::Vec3 eye = best->position, forward = cam->transform().forward();
