@@ -81,16 +81,20 @@ def first_frames(driver, url, loads, link):
 
 
 def main_thread_per_frame(driver, seconds):
-    """The page's main-thread busy time per 1/60 s over `seconds`, in ms."""
+    """The page's main-thread busy time per 1/60 s over `seconds`, in ms, and the game's frames
+    run and drawn a second meanwhile (a drawn frame is presented: under a software rasteriser
+    the page then waits for the whole picture)."""
     def metrics():
         found = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
-        return {m["name"]: m["value"] for m in found}
+        frames = driver.execute_script("return Module.tandemFrames || {run: 0, drawn: 0}")
+        return dict({m["name"]: m["value"] for m in found}, **frames)
     before = metrics()
     time.sleep(seconds)
     after = metrics()
     busy = after["TaskDuration"] - before["TaskDuration"]
     elapsed = after["Timestamp"] - before["Timestamp"]
-    return 1000 * busy / (elapsed * 60)
+    return (1000 * busy / (elapsed * 60), (after["run"] - before["run"]) / elapsed,
+            (after["drawn"] - before["drawn"]) / elapsed)
 
 
 def report_load(driver, site, url, loads):
@@ -126,9 +130,10 @@ def report_idle(driver, url):
     web_test.tap(driver, *web_test.PLAY_BUTTON)
     time.sleep(6)  # the cover, the board and its turn-in
     level = main_thread_per_frame(driver, IDLE_SECONDS)
-    for where, value in (("on the home page", home), ("in a level at rest", level)):
-        print("idle main-thread time %s: %.2f ms per frame (goal at most 2 ms: %s)"
-              % (where, value, "met" if value <= 2 else "NOT met"))
+    for where, (value, run, drawn) in (("on the home page", home), ("in a level at rest", level)):
+        print("idle main-thread time %s: %.2f ms per frame (goal at most 2 ms: %s); "
+              "%.0f game frames a second, %.0f of them drawn"
+              % (where, value, "met" if value <= 2 else "NOT met", run, drawn))
     print("breaks in the music meanwhile: %d (goal 0)" % (driver.execute_script("return " + gaps) - before))
 
 

@@ -172,16 +172,19 @@ void Tick(void* arg) {
     run.engine->Frame(float(seconds));
     double end = emscripten_get_now() / 1000.0;
     PlanNextFrame(run, end);
-    // What the frame cost the processor, and when the first one was drawn, for the page's
-    // benchmarks (bench/web_bench.py).
+    // What the frame cost the processor, how many frames ran and drew, and when the first one
+    // was drawn, for the page's benchmarks (bench/web_bench.py).
     EM_ASM(
         {
             if (Module.tandemFrameLog) Module.tandemFrameLog.push($0);
+            const frames = Module.tandemFrames || (Module.tandemFrames = {run : 0});
+            frames.run++;
+            frames.drawn = (frames.drawn || 0) + $1;
             if (Module.tandemFirstFrameAt) return;
             Module.tandemFirstFrameAt = performance.now();
             if (Module.tandemStarted) Module.tandemStarted();
         },
-        (end - now) * 1000.0);
+        (end - now) * 1000.0, run.renderer->drewLastFrame());
     // The world pictures and the sounds are fetched once the first frame is on screen, so they
     // never hold it up.
     run.pictures->Fetch();
