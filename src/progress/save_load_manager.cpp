@@ -324,14 +324,15 @@ void SaveLoadManager::SaveCurrentColor() {
 }
 
 int SaveLoadManager::TipsSeen() {
-    return StoredInt(store(), "TipsSeen", 0);
+    return StoredInt(store(), std::string(store_keys::kTipsSeen), 0);
 }
 
 void SaveLoadManager::SaveTipsSeen(int tips) {
     engine::KeyValueStore& s = store();
     engine::StoreTransaction together(s);
     // Another game on the same store may have shown other lessons meanwhile.
-    s.SetInt("TipsSeen", StoredInt(s, "TipsSeen", 0) | tips);
+    const std::string key(store_keys::kTipsSeen);
+    s.SetInt(key, StoredInt(s, key, 0) | tips);
 }
 
 int SaveLoadManager::LevelsPassed(const std::string& worldname) {
@@ -366,7 +367,7 @@ int SaveLoadManager::LoadNumberOfSteps(const std::string& worldName, int levelNu
 namespace {
 
 std::string HintsKey(const std::string& worldName, int levelNumber) {
-    return worldName + std::to_string(levelNumber) + "Hints";
+    return worldName + std::to_string(levelNumber) + std::string(store_keys::kHintsSuffix);
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ bool IsReserved(std::string_view key) {
 bool IsKeyOfWorld(std::string_view key, std::string_view world) {
     if (key.size() <= world.size() || !key.starts_with(world)) return false;
     std::string_view rest = key.substr(world.size());
-    return rest == kCurrentSuffix || rest.find_first_not_of("0123456789") == std::string_view::npos;
+    if (rest == kCurrentSuffix) return true;
+    size_t digits = rest.find_first_not_of("0123456789");
+    if (digits == std::string_view::npos) return true;
+    return digits > 0 && rest.substr(digits) == kHintsSuffix;
 }
 
 }  // namespace tandem::store_keys

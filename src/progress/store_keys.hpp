@@ -22,6 +22,8 @@ inline constexpr std::string_view kRecentWorld = "RecentWorld";
 inline constexpr std::string_view kBonusWorld = "bonusWorld";
 // Kept free: no world may take it as its key name.
 inline constexpr std::string_view kCurrentLevel = "CurrentLevel";
+// The lessons a player has seen, one bit each.
+inline constexpr std::string_view kTipsSeen = "TipsSeen";
 // Palettes: every palette key starts with this.
 inline constexpr std::string_view kPalettePrefix = "colors-";
 inline constexpr std::string_view kOwnedPalettes = "colors-OwnedColors";
@@ -31,12 +33,14 @@ inline constexpr std::string_view kEquippedPalette = "colors-equipped";
 inline constexpr std::string_view kMyLevelPrefix = "mylevel-";
 
 // The keys above that start with neither kPalettePrefix nor kMyLevelPrefix.
-inline constexpr std::array<std::string_view, 9> kFixed = {
-    kInput,         kMusic,       kEffects,    kBoxPosition, kLanguage,
-    kFarthestWorld, kRecentWorld, kBonusWorld, kCurrentLevel};
+inline constexpr std::array<std::string_view, 10> kFixed = {
+    kInput,         kMusic,       kEffects,    kBoxPosition,  kLanguage,
+    kFarthestWorld, kRecentWorld, kBonusWorld, kCurrentLevel, kTipsSeen};
 
 // A world's progress is kept under its key name (the furthest level reached) and these.
 inline constexpr std::string_view kCurrentSuffix = "Current";
+// After a level's number: the hints used on it ("Meadow3Hints").
+inline constexpr std::string_view kHintsSuffix = "Hints";
 // The level the player is at in `world`.
 std::string WorldCurrentLevel(std::string_view world);
 // The best step count of level `level` (from 1) of `world`; 0 means reached, not won.

@@ -15,11 +15,14 @@ TEST(StoreKeys, ReservedKeysAndTheKeysOfAWorld) {
     for (Case c : {Case{"Input", true}, Case{"Lang", true}, Case{"CurrentLevel", true},
                    Case{"colors-", true}, Case{"colors-anything", true}, Case{"Forest", false},
                    Case{"input", false}, Case{"Colors-OwnedColors", false}, Case{"", false},
-                   Case{"mylevel-", true}, Case{"mylevel-Spiral 2", true}, Case{"mylevel", false}})
+                   Case{"mylevel-", true}, Case{"mylevel-Spiral 2", true}, Case{"mylevel", false},
+                   Case{"TipsSeen", true}})
         EXPECT_EQ(store_keys::IsReserved(c.key), c.reserved) << c.key;
 
     EXPECT_TRUE(store_keys::IsKeyOfWorld("ForestCurrent", "Forest"));
     EXPECT_TRUE(store_keys::IsKeyOfWorld("Forest12", "Forest"));
+    EXPECT_TRUE(store_keys::IsKeyOfWorld("Forest3Hints", "Forest"));
+    EXPECT_FALSE(store_keys::IsKeyOfWorld("ForestHints", "Forest")) << "hints follow a level";
     EXPECT_FALSE(store_keys::IsKeyOfWorld("Forest", "Forest")) << "its own key name";
     EXPECT_FALSE(store_keys::IsKeyOfWorld("ForestBonus", "Forest"));
     EXPECT_FALSE(store_keys::IsKeyOfWorld("Forest1x", "Forest"));
@@ -43,6 +46,7 @@ TEST_F(StoreKeysTable, EveryKeyTheManagerWritesIsReservedOrAWorlds) {
     manager->SaveOwnedColors();
     manager->SaveSpecialColors();
     manager->SaveCurrentColor();
+    manager->SaveTipsSeen(1);
     const std::vector<std::string> worlds = {"Forest", "ForestBonus", "Desert"};
     std::map<std::string, std::string> rows = FileRows();
     ASSERT_GT(rows.size(), 15u);
