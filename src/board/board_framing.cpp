@@ -221,23 +221,40 @@ LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, Vec2 title
         {{area.left, area.bottom, std::min(board.left, area.right), area.top}, 0.9f},
         {{std::max(board.right, area.left), area.bottom, area.right, area.top}, 0.9f},
     };
-    LabelSpot best{area.centre(), 0};
-    float bestScore = 0;
-    for (const Band& band : bands) {
-        for (const ScreenArea& part : PartsClearOf(band.place, title)) {
-            if (part.empty()) continue;
-            float scale = std::min({1.0f, part.width() / size.x, part.height() / size.y});
-            if (scale * band.preference <= bestScore) continue;
-            bestScore = scale * band.preference;
-            best = {part.centre(), scale};
+    auto largest = [&](const ScreenArea& keepClear) {
+        LabelSpot best{area.centre(), 0};
+        float bestScore = 0;
+        for (const Band& band : bands) {
+            for (const ScreenArea& part : PartsClearOf(band.place, keepClear)) {
+                if (part.empty()) continue;
+                float scale = std::min({1.0f, part.width() / size.x, part.height() / size.y});
+                if (scale * band.preference <= bestScore) continue;
+                bestScore = scale * band.preference;
+                best = {part.centre(), scale};
+            }
         }
-    }
+        return best;
+    };
+    LabelSpot best = largest(title);
     if (best.scale >= leastScale) return best;
+    // The title shows for a moment at the level's start; a notice stays for seconds. Covering
+    // the title's place beats covering cells a player needs to see, such as a goal.
+    if (!title.empty()) {
+        LabelSpot overTitle = largest(ScreenArea{0, 0, 0, 0});
+        if (overTitle.scale >= leastScale) return overTitle;
+    }
     const Vec2 least = size * leastScale;
+    // How far a notice in `place` would reach over the board.
+    auto overBoard = [&](const ScreenArea& place) {
+        return std::max(0.0f,
+                        std::min(place.top, board.top) - std::max(place.bottom, board.bottom));
+    };
     ScreenArea foot{area.left, area.bottom, area.right, area.bottom + least.y};
-    if (!foot.Overlaps(title)) return {foot.centre(), leastScale};
-    ScreenArea overTitle{area.left, title.top, area.right, title.top + least.y};
-    return {overTitle.centre(), leastScale};
+    if (foot.Overlaps(title)) foot = {area.left, title.top, area.right, title.top + least.y};
+    // The head of the area may cover the title's place, which shows only for a moment.
+    ScreenArea head{area.left, area.top - least.y, area.right, area.top};
+    const ScreenArea& place = overBoard(head) < overBoard(foot) ? head : foot;
+    return {place.centre(), leastScale};
 }
 
 ScreenArea ProjectBox(const BoardBox& box, Vec3 position, const FramingCamera& camera,

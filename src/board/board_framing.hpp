@@ -81,9 +81,10 @@ LabelSpot SpotBeside(const ScreenArea& area, const ScreenArea& board, engine::Ve
 // A place for a `size`-sized notice in `area`, clear of `board` and of the level title that
 // SpotBeside(area, board, titleSize) places (no title when titleSize is zero): below the board
 // when it fits there whole, else above it or beside it, at the largest scale (at most 1) that
-// fits. Where it fits nowhere at `leastScale`, it goes at that scale at the foot of the area,
-// over the board's lower edge (just above the title when the title sits there); its words must stay
-// readable.
+// fits. Where it fits nowhere clear of the title at `leastScale`, it may cover the title's place
+// (the title shows only for a moment); where it fits nowhere even then, it goes at that scale at
+// the foot of the area (just above the title when the title sits there) or at its head, whichever
+// covers less of the board; its words must stay readable.
 LabelSpot NoticeSpot(const ScreenArea& area, const ScreenArea& board, engine::Vec2 titleSize,
                      engine::Vec2 size, float leastScale = 0);
 

@@ -200,10 +200,15 @@ TEST(BoardFraming, ANoticeGoesBesideTheBoardClearOfTheTitle) {
         // The board fills the area: nowhere.
         {"no room", {0, 0, 400, 800}, {300, 80}, 0, {}},
     };
-    // Too little room for a readable size: over the foot of the board, or just above the title
-    // when the title is at the foot.
-    EXPECT_NEAR(NoticeSpot(area, {0, 40, 400, 700}, title, {300, 100}, 0.8f).centre.y, 40, 1e-3);
-    EXPECT_NEAR(NoticeSpot(area, {0, 200, 400, 800}, title, {300, 100}, 0.8f).centre.y, 190, 1e-3);
+    // Too little room for a readable size beside the title: over the title's place rather than
+    // over the board, whether the title sits above the board or below it.
+    EXPECT_NEAR(NoticeSpot(area, {0, 40, 400, 700}, title, {300, 100}, 0.8f).centre.y, 750, 1e-3);
+    EXPECT_NEAR(NoticeSpot(area, {0, 200, 400, 800}, title, {300, 100}, 0.8f).centre.y, 100, 1e-3);
+    // Too little room even over the title's place: at the foot of the area (just above the title
+    // when the title is there) or at its head, whichever covers less of the board.
+    EXPECT_NEAR(NoticeSpot(area, {0, 40, 400, 740}, title, {300, 100}, 0.8f).centre.y, 760, 1e-3);
+    EXPECT_NEAR(NoticeSpot(area, {0, 60, 400, 770}, {}, {300, 100}, 0.8f).centre.y, 40, 1e-3);
+    EXPECT_NEAR(NoticeSpot(area, {0, 60, 400, 800}, title, {300, 100}, 0.8f).centre.y, 100, 1e-3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LabelSpot spot = NoticeSpot(area, c.board, title, c.size);
