@@ -7,7 +7,8 @@
   the service worker: here (goal: under 1.5 s) and on an emulated slow phone link of
   1.6 Mbit/s down, 750 kbit/s up and 150 ms round trips (goal: within 4 s);
 - the page's main-thread time per display frame (1/60 s) while the game stands idle on the
-  home page and in a level at rest (goal: at most 2 ms);
+  home page and in a level at rest, for a new player (its lesson's gesture loops) and for one
+  who has had the lessons (goal: at most 2 ms);
 - the processor time of a frame (Engine::Frame with its drawing calls) while a pawn moves,
   over the first level's solution played with the keyboard (goal: under 4 ms).
 
@@ -130,11 +131,24 @@ def report_idle(driver, url):
     web_test.tap(driver, *web_test.PLAY_BUTTON)
     time.sleep(6)  # the cover, the board and its turn-in
     level = main_thread_per_frame(driver, IDLE_SECONDS)
-    for where, (value, run, drawn) in (("on the home page", home), ("in a level at rest", level)):
+    breaks = driver.execute_script("return " + gaps) - before
+    # The same level for a player who has had its lessons: nothing on it animates until the
+    # control hint comes back after a while without input.
+    driver.execute_script("localStorage.clear(); localStorage.setItem(arguments[0],"
+                          " JSON.stringify({TipsSeen: 'i:15'}))", web_test.STORE_ITEM)
+    driver.get(url)
+    web_test.play_from_menu(driver, "the first frame")
+    time.sleep(2)
+    before = driver.execute_script("return " + gaps)
+    still = main_thread_per_frame(driver, IDLE_SECONDS)
+    breaks += driver.execute_script("return " + gaps) - before
+    for where, (value, run, drawn) in (("on the home page", home),
+                                       ("in a level at rest, its lesson looping", level),
+                                       ("in a level at rest, its lessons seen", still)):
         print("idle main-thread time %s: %.2f ms per frame (goal at most 2 ms: %s); "
               "%.0f game frames a second, %.0f of them drawn"
               % (where, value, "met" if value <= 2 else "NOT met", run, drawn))
-    print("breaks in the music meanwhile: %d (goal 0)" % (driver.execute_script("return " + gaps) - before))
+    print("breaks in the music meanwhile: %d (goal 0)" % breaks)
 
 
 def report_moves(driver, url, moves):
