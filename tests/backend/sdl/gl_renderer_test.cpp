@@ -252,6 +252,43 @@ TEST_F(GlRendererTest, AntialiasingFollowsWhatTheDriverMakesItCost) {
     EXPECT_EQ(gl->multisampling(), !IsSoftwareRasterizer(driver)) << driver;
 }
 
+// Drawn without multisampling, what has stood still is kept and copied back while something else
+// moves: a surface that moves leaves nothing where it was, one that changes shows the change at
+// once, and one that starts to move leaves no copy of itself behind.
+TEST_F(GlRendererTest, WhatStandsStillIsKeptAndWhatMovesLeavesNoTrace) {
+    auto* gl = static_cast<GlRenderer*>(renderer);
+    gl->SetAntialiasing(GlRenderer::Antialiasing::ByCost);
+    if (gl->multisampling()) GTEST_SKIP() << "a hardware driver multisamples and keeps nothing";
+    OrthoCamera();
+    const float unit = kH / 4.0f;  // pixels per scene unit
+    auto pixel = [&](Vec3 at) { return At(int(kW / 2 + at.x * unit), int(kH / 2 - at.y * unit)); };
+    Material& look = Mat("Still", shaders::kUnlit, {1, 0, 0});
+    Vec3 stands{-0.7f, 0.8f, 0};
+    MeshRenderer& still = Mesh(MeshKind::Cube, stands, {0.5f, 0.5f, 0.5f}, look);
+    MeshRenderer& mover = Mesh(MeshKind::Cube, {-0.8f, -1, 0}, {0.5f, 0.5f, 0.5f},
+                               Mat("Mover", shaders::kUnlit, {0, 0, 1}));
+    Vec3 at;
+    for (int i = 0; i <= 40; ++i) {
+        at = {-0.8f + 0.04f * float(i), -1, 0};
+        mover.transform().localPosition = at;
+        Draw();
+    }
+    EXPECT_EQ(pixel(stands), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixel(at), (Rgb{0, 0, 255}));
+    EXPECT_EQ(pixel({-0.8f, -1, 0}), (Rgb{0, 0, 0})) << "a trace of the mover";
+
+    look.SetColor({0, 1, 0});
+    mover.transform().localPosition = at = {0.84f, -1, 0};
+    Draw();
+    EXPECT_EQ(pixel(stands), (Rgb{0, 255, 0})) << "the still surface's change";
+
+    Vec3 moved{0.7f, 0.8f, 0};
+    still.transform().localPosition = moved;
+    Draw();
+    EXPECT_EQ(pixel(moved), (Rgb{0, 255, 0}));
+    EXPECT_EQ(pixel(stands), (Rgb{0, 0, 0})) << "a copy of what stood still";
+}
+
 TEST_F(GlRendererTest, ShadowsDarkenWhatIsBelowAndFadeTowardsTheirEdges) {
     OrthoCamera();
     Mesh(MeshKind::Quad, {0, 0, 1}, {4, 4, 1}, Mat("Ground", shaders::kUnlit, {1, 1, 1}));
