@@ -16,12 +16,14 @@
 # on the machine hits each case alike. Prints each figure, its ratio to the bare loop's, and
 # whether the goals hold (idle within 1.5 x the bare loop, moving within 6 x).
 # Usage: bench/frame_cost.sh [BUILD_DIR] [ROUNDS]; TANDEM=PROGRAM measures another game binary
-# (an earlier build, for a before and after in one run) against the same bare loop.
+# against the same bare loop; BEFORE=PROGRAM adds the idle and moving cases of that one (an
+# earlier build: idle-before, moving-before), measured in the same rounds, for a before and after.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
 rounds="${2:-3}"
 tandem="${TANDEM:-$build/src/app/tandem}"
+before="${BEFORE:-}"
 bare="$build/bench/bare_window"
 for program in "$tandem" "$bare"; do
   [ -x "$program" ] || { echo "frame_cost.sh: $program is missing (build with -DTANDEM_BENCH=ON)" >&2; exit 2; }
@@ -30,7 +32,7 @@ command -v xvfb-run >/dev/null || { echo "frame_cost.sh: xvfb-run is missing (ap
 [ -x /usr/bin/time ] || { echo "frame_cost.sh: /usr/bin/time is missing (apt-get install time)" >&2; exit 2; }
 
 if [ -z "${FRAME_COST_INSIDE_XVFB:-}" ]; then
-  exec env FRAME_COST_INSIDE_XVFB=1 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
+  exec env FRAME_COST_INSIDE_XVFB=1 BEFORE="$before" LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds"
 fi
 
@@ -44,12 +46,16 @@ level="$root/content/levels/meadow/01.png"
 } >"$work/moving.txt"
 
 names=(bare idle moving menu idle-sleep menu-sleep)
+if [ -n "$before" ]; then
+  [ -x "$before" ] || { echo "frame_cost.sh: $before is missing" >&2; exit 2; }
+  names+=(idle-before moving-before)
+fi
 # "N1 N2" of a case (frames; seconds for the -sleep ones): both past its start.
 span_of() {
   case "$1" in
     bare) echo "60 660" ;;
-    idle) echo "300 900" ;;
-    moving) echo "300 600" ;;
+    idle | idle-before) echo "300 900" ;;
+    moving | moving-before) echo "300 600" ;;
     menu) echo "600 1200" ;;
     idle-sleep) echo "6 16" ;;
     menu-sleep) echo "10 20" ;;
@@ -57,8 +63,10 @@ span_of() {
 }
 # Sets `command` to the case's program and arguments for a span of `$2`.
 command_of() {
-  local game=("$tandem" --save "$work/save.sqlite" --time-url=)
-  case "$1" in
+  local program="$tandem"
+  [[ "$1" == *-before ]] && program="$before"
+  local game=("$program" --save "$work/save.sqlite" --time-url=)
+  case "${1%-before}" in
     bare) command=("$bare" --frames "$2") ;;
     idle) command=("${game[@]}" --level "$level" --frames "$2") ;;
     moving) command=("${game[@]}" --level "$level" --script "$work/moving.txt" --frames "$2") ;;
@@ -97,12 +105,12 @@ for ((i = 0; i < rounds; i++)); do
   done
 done
 
-printf '%-11s %14s %10s  %s\n' case "CPU ms/frame" ratio "rounds (ms/frame)"
+printf '%-13s %14s %10s  %s\n' case "CPU ms/frame" ratio "rounds (ms/frame)"
 declare -A med
 for n in "${names[@]}"; do
   med[$n]=$(printf '%s\n' ${per_frame[$n]} | median)
   awk -v n="$n" -v m="${med[$n]}" -v b="${med[bare]}" -v all="${per_frame[$n]}" \
-    'BEGIN { printf "%-11s %14.2f %9.2fx  %s\n", n, m, m / b, all }'
+    'BEGIN { printf "%-13s %14.2f %9.2fx  %s\n", n, m, m / b, all }'
 done
 awk -v i="${med[idle]}" -v m="${med[moving]}" -v b="${med[bare]}" 'BEGIN {
   printf "goals: idle level within 1.5x the bare loop: %.2fx, %s; moving within 6x: %.1fx, %s\n",
