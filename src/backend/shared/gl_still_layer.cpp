@@ -29,17 +29,20 @@ GlStillLayer::Use GlStillLayer::Plan(uint64_t key, int width, int height) {
     uint64_t last = lastKey_;
     lastKey_ = key;
     if (failed_) return Use::Direct;
-    if (width != width_ || height != height_) {
+    bool sized = width == width_ && height == height_;
+    if (kept_ && sized && key == keptKey_) return Use::Reuse;
+    // A still part that changes every frame (the camera gliding, the board building up) is drawn
+    // straight: keeping it would cost a copy each frame and save nothing. The pictures are made
+    // only once there is something to keep (not for a first frame, nor a run that never moves).
+    if (key != last) return Use::Direct;
+    if (!sized) {
         kept_ = false;
         if (!Make(width, height)) {
             failed_ = true;
             return Use::Direct;
         }
     }
-    if (kept_ && key == keptKey_) return Use::Reuse;
-    // A still part that changes every frame (the camera gliding, the board building up) is drawn
-    // straight: keeping it would cost a copy each frame and save nothing.
-    return key == last ? Use::Rebuild : Use::Direct;
+    return Use::Rebuild;
 }
 
 void GlStillLayer::BindLayer() {
