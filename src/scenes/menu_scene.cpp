@@ -199,18 +199,8 @@ void BuildMenuScene(Engine& e, const MenuSceneAssets& a) {
     BuildSplash(e, a, style);
 
     // Keys and gamepad: the frame is drawn on its own canvas above the pages and the dialogue.
-    SceneObject& focusCanvas = e.CreateObject("FocusCanvas");
-    focusCanvas.AddComponent<engine::RectTransform>();
-    focusCanvas.AddComponent<engine::Canvas>().sortingOrder = 100;
-    engine::RectTransform& frame =
-        ui_kit::MakeRect(e, "FocusFrame", focusCanvas.transform(), {100, 100}, {0, 0});
-    engine::Image& ring = ui_kit::AddImage(frame, Color::White());
-    ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
-    ring.raycastTarget = false;
-    style.Accent(ring);
-    auto& navigator = host.AddComponent<KeyboardNavigator>();
-    navigator.focusFrame = frame;
-    navigator.frameMargin = 14;
+    KeyboardNavigator& navigator = BuildKeyboardFocus(e, 14, &host);
+    style.Accent(*navigator.focusFrame->GetComponent<engine::Image>());
     // Escape goes back a page (a dialogue on screen takes it first, as its cancel or close).
     Ref<MenuBack> back = built.back;
     navigator.onBack.Add([back] {

@@ -35,6 +35,7 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
+#include "scenes/board_light.hpp"
 #include "scenes/dialogue_wiring.hpp"
 #include "scenes/level_complete_notice.hpp"
 #include "scenes/menu_style.hpp"
@@ -61,15 +62,6 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vec3;
 
-engine::Material& SkyMaterial(Engine& e) {
-    if (auto* sky = e.assets().Find<engine::Material>("material_sky")) return *sky;
-    auto& sky = e.assets().Create<engine::Material>("material_sky", engine::shaders::kSkybox);
-    sky.SetColor(engine::kSkyTint, {0.55f, 0.72f, 0.92f});
-    sky.SetColor(engine::kHorizonColor, {0.86f, 0.90f, 0.95f});
-    sky.SetColor(engine::kGroundColor, {0.96f, 0.88f, 0.80f});
-    return sky;
-}
-
 CameraController& BuildCameraAndSky(Engine& e, BoardKit& kit) {
     SceneObject& o = e.CreateObject("Main Camera");
     o.tag = "MainCamera";
@@ -95,17 +87,7 @@ CameraController& BuildCameraAndSky(Engine& e, BoardKit& kit) {
         if (c) c->RecalculateCamera();
     });
 
-    auto& settings = e.Get<engine::RenderSettings>();
-    // Soft light: tops of tiles show their own colour, sides fall into shade.
-    settings.ambientIntensity = 0.55f;
-    settings.sunIntensity = 0.62f;
-    // Most of the ambient light is the same under every palette: a night sky dims the board a
-    // little but keeps its colours readable.
-    settings.ambientWithoutSky = {0.42f, 0.42f, 0.44f, 1};
-    settings.skyAmbientShare = 0.3f;
-    // The sun stands behind the camera's shoulder, so the sides that face the player are lit.
-    settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
-    settings.SetSkybox(&SkyMaterial(e));
+    LightTheBoard(e);
     return controller;
 }
 
@@ -212,7 +194,7 @@ GameBrain& BuildLevelFlow(Engine& e, BoardKit& kit, ProgressKit& progress,
     brain.menuSceneIndex = options.menuSceneIndex;
     brain.saveProgress = options.saveProgress;
     // The sky changer sits on the level flow's own object.
-    o.AddComponent<MaterialColorLerp>().targetMaterial = SkyMaterial(e);
+    o.AddComponent<MaterialColorLerp>().targetMaterial = BoardSkyMaterial(e);
     return brain;
 }
 
@@ -264,23 +246,6 @@ void WireLevelFlow(SceneObject& o, BoardKit& kit, GameBrain& brain, GameUIManage
 Language* ChooseLanguage(const LanguageList& languages) {
     if (Language* device = languages.FindLanguageByEnum(SystemLanguage::Current())) return device;
     return languages.items.empty() ? nullptr : languages.items.front().get();
-}
-
-// Keys and gamepad on the scene's buttons and dialogues: the focus frame is drawn on its own
-// canvas above everything. Escape itself is the scene keys' (back to the menu).
-void BuildKeyboardFocus(Engine& e) {
-    engine::Engine::ConstructionScope scope(e);
-    SceneObject& focusCanvas = e.CreateObject("FocusCanvas");
-    focusCanvas.AddComponent<engine::RectTransform>();
-    focusCanvas.AddComponent<engine::Canvas>().sortingOrder = 100;
-    engine::RectTransform& frame =
-        ui_kit::MakeRect(e, "FocusFrame", focusCanvas.transform(), {100, 100}, {0, 0});
-    engine::Image& ring = ui_kit::AddImage(frame, engine::Color::White());
-    ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
-    ring.raycastTarget = false;
-    auto& navigator = focusCanvas.AddComponent<KeyboardNavigator>();
-    navigator.focusFrame = frame;
-    navigator.frameMargin = 14;
 }
 
 // A new player's lessons, each said once: the controls on the first level, then what doors,
@@ -355,7 +320,12 @@ void BuildPlayScene(Engine& engine, BoardKit& kit, ProgressKit& progress,
     DialogueBox& box = BuildDialogueBox(engine, canvas);
     FitDialogueMessage(box);
     SceneTransitions& cover = BuildSceneTransitions(engine);
-    BuildKeyboardFocus(engine);
+    {
+        // Keys and gamepad on the scene's buttons and dialogues. Escape itself is the scene
+        // keys' (back to the menu).
+        engine::Engine::ConstructionScope scope(engine);
+        BuildKeyboardFocus(engine, 14);
+    }
     FrameBoardBetween(camera, hud, controls);
 
     SceneObject& flow = brain.gameObject();

@@ -6,12 +6,14 @@
 
 #include "core/live_component.hpp"
 #include "engine/canvas/button.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/canvas/toggle.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene_object.hpp"
 #include "ui/dialogue_box.hpp"
+#include "ui/ui_kit.hpp"
 
 namespace tandem {
 namespace {
@@ -201,6 +203,22 @@ void KeyboardNavigator::LateUpdate() {
     frame->pivot = {0, 0};
     frame->SetAnchoredPosition({r.x - frameMargin, r.y - frameMargin});
     frame->sizeDelta = {r.width + 2 * frameMargin, r.height + 2 * frameMargin};
+}
+
+KeyboardNavigator& BuildKeyboardFocus(engine::Engine& e, float frameMargin,
+                                      engine::SceneObject* host) {
+    engine::SceneObject& focusCanvas = e.CreateObject("FocusCanvas");
+    focusCanvas.AddComponent<engine::RectTransform>();
+    focusCanvas.AddComponent<engine::Canvas>().sortingOrder = 100;
+    engine::RectTransform& frame =
+        ui_kit::MakeRect(e, "FocusFrame", focusCanvas.transform(), {100, 100}, {0, 0});
+    engine::Image& ring = ui_kit::AddImage(frame, engine::Color::White());
+    ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
+    ring.raycastTarget = false;
+    auto& navigator = (host ? *host : focusCanvas).AddComponent<KeyboardNavigator>();
+    navigator.focusFrame = frame;
+    navigator.frameMargin = frameMargin;
+    return navigator;
 }
 
 }  // namespace tandem

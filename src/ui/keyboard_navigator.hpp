@@ -10,6 +10,11 @@
 #include "engine/ref.hpp"
 #include "engine/response.hpp"
 
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
 namespace tandem {
 
 class DialogueBox;
@@ -62,5 +67,11 @@ class KeyboardNavigator : public engine::Component {
 
     engine::Ref<engine::Selectable> selected_;
 };
+
+// A scene's keyboard focus: the frame drawn on its own canvas above everything else (a white
+// rounded ring the caller may tint) and the navigator that moves it, added to `host` (the
+// frame's canvas object when null).
+KeyboardNavigator& BuildKeyboardFocus(engine::Engine& engine, float frameMargin,
+                                      engine::SceneObject* host = nullptr);
 
 }  // namespace tandem

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backend/desktop/data_folder.hpp"
 #include "engine/log.hpp"
 #include "engine/printable_text.hpp"
 
@@ -53,15 +54,7 @@ std::string WriteNewFile(const std::string& path, std::span<const uint8_t> bytes
 }  // namespace
 
 std::string DesktopUserFolder::DefaultPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return (base / "tandem" / "levels").string();
+    return (GameDataFolder() / "levels").string();
 }
 
 std::string DesktopUserFolder::PathOf(std::string_view name) const {

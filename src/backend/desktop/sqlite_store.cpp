@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "backend/desktop/data_folder.hpp"
 #include "backend/desktop/sqlite_store_table.hpp"
 #include "engine/file_reader.hpp"
 #include "engine/log.hpp"
@@ -123,15 +124,7 @@ SqliteStore::~SqliteStore() {
 }
 
 std::string SqliteStore::DefaultPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return (base / "tandem" / "save.sqlite").string();
+    return (GameDataFolder() / "save.sqlite").string();
 }
 
 void SqliteStore::CloseDatabase() const {

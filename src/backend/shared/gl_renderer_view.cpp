@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "backend/shared/gl_renderer.hpp"
+#include "engine/math/running_hash.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,32 +18,10 @@
 namespace engine {
 namespace {
 
-// A 64-bit running hash: each value mixed in whole, so that a change in any bit gives another
-// result.
-class LookHash {
-  public:
-    uint64_t value() const { return h_; }
-    void Add(uint64_t v) {
-        h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2);
-        h_ *= 0xff51afd7ed558ccdull;
-        h_ ^= h_ >> 33;
-    }
-    void Add(float f) { Add(uint64_t(std::bit_cast<uint32_t>(f))); }
-    void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
-    void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
-    void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
-    void Add(const Mat4& m) {
-        for (int i = 0; i < 16; ++i) Add(m.data()[i]);
-    }
-
-  private:
-    uint64_t h_ = 0;
-};
-
 // What a surface's pixels depend on: its geometry, where it stands and the uniforms DrawMesh
 // sets from its material.
 uint64_t LookOf(const MeshRenderer& r, const Material& m, const Mat4& model, float time) {
-    LookHash h;
+    RunningHash h;
     h.Add(model);
     h.Add(uint64_t(r.mesh));
     const Mesh* custom = r.customMesh.get();
@@ -146,7 +125,7 @@ uint64_t GlRenderer::SplitStill(const Camera& camera, const RenderScene& scene, 
                                 std::vector<MeshDraw>& moving) {
     // The still part's key: the picture's size, the view, the clear, the sky and the light, and
     // each still surface's look, in drawing order.
-    LookHash key;
+    RunningHash key;
     key.Add(uint64_t(size.width) << 32 | uint64_t(uint32_t(size.height)));
     key.Add(view.viewProjection);
     key.Add(camera.backgroundColor);

@@ -7,6 +7,7 @@
 #include "engine/canvas/sprite.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
+#include "engine/math/running_hash.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -16,42 +17,7 @@
 namespace engine {
 namespace {
 
-// A 64-bit running hash of the values fed to it (each value mixed in whole, so that a change
-// anywhere, in any single bit, gives another result).
-class PictureHash {
-  public:
-    uint64_t value() const { return h_; }
-
-    void Add(uint64_t v) {
-        h_ ^= v + 0x9e3779b97f4a7c15ull + (h_ << 6) + (h_ >> 2);
-        h_ *= 0xff51afd7ed558ccdull;
-        h_ ^= h_ >> 33;
-    }
-    void Add(float f) { Add(uint64_t(std::bit_cast<uint32_t>(f))); }
-    void Add(bool b) { Add(uint64_t(b)); }
-    void Add(int i) { Add(uint64_t(int64_t(i))); }
-    void Add(const void* p) { Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
-    void Add(Vec2 v) { Add(v.x), Add(v.y); }
-    void Add(Vec3 v) { Add(v.x), Add(v.y), Add(v.z); }
-    void Add(Color c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
-    void Add(const Mat4& m) {
-        for (int i = 0; i < 16; ++i) Add(m.data()[i]);
-    }
-    void Add(std::string_view text) {
-        Add(uint64_t(text.size()));
-        uint64_t word = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            word = (word << 8) | uint8_t(text[i]);
-            if (i % 8 == 7) Add(word), word = 0;
-        }
-        Add(word);
-    }
-
-  private:
-    uint64_t h_ = 0x84222325cbf29ce4ull;
-};
-
-void AddMaterial(PictureHash& h, const Material* m, float time) {
+void AddMaterial(RunningHash& h, const Material* m, float time) {
     static const Material kWhite{};
     const Material& material = m ? *m : kWhite;
     h.Add(SurfaceColor(material, time));
@@ -63,7 +29,7 @@ void AddMaterial(PictureHash& h, const Material* m, float time) {
     h.Add(std::string_view(material.shader));
 }
 
-void AddView(PictureHash& h, const RenderScene& scene, ScreenSize size, float time) {
+void AddView(RunningHash& h, const RenderScene& scene, ScreenSize size, float time) {
     float aspect = size.height > 0 ? float(size.width) / float(size.height) : 1;
     for (const Camera* c : scene.cameras) {
         h.Add(c->ViewProjectionMatrix(aspect));
@@ -92,7 +58,7 @@ void AddView(PictureHash& h, const RenderScene& scene, ScreenSize size, float ti
     }
 }
 
-void AddItem(PictureHash& h, const CanvasDrawItem& item) {
+void AddItem(RunningHash& h, const CanvasDrawItem& item) {
     h.Add(int(item.kind));
     for (Vec2 c : item.corners) h.Add(c);
     h.Add(item.size);
@@ -125,7 +91,7 @@ FramePicture CollectFramePicture(Engine& engine, ScreenSize size) {
     picture.size = size;
     picture.scene = CollectRenderScene(engine);
     picture.items = CollectCanvasDrawList(engine);
-    PictureHash h;
+    RunningHash h;
     h.Add(size.width), h.Add(size.height);
     AddView(h, picture.scene, size, float(engine.time().time()));
     for (const CanvasDrawItem& item : picture.items) AddItem(h, item);

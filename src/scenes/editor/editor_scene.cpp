@@ -19,6 +19,7 @@
 #include "progress/progress_kit.hpp"
 #include "progress/save_load_manager.hpp"
 #include "scenes/audio_wiring.hpp"
+#include "scenes/board_light.hpp"
 #include "scenes/editor/draft_board_view.hpp"
 #include "scenes/editor/draft_solver.hpp"
 #include "scenes/editor/editor_layout.hpp"
@@ -63,15 +64,6 @@ struct EditorBuild {
     std::vector<Ref<engine::RectTransform>> above, below;
 };
 
-engine::Material& SkyMaterial(Engine& e) {
-    if (auto* sky = e.assets().Find<engine::Material>("material_sky")) return *sky;
-    auto& sky = e.assets().Create<engine::Material>("material_sky", engine::shaders::kSkybox);
-    sky.SetColor(engine::kSkyTint, {0.55f, 0.72f, 0.92f});
-    sky.SetColor(engine::kHorizonColor, {0.86f, 0.90f, 0.95f});
-    sky.SetColor(engine::kGroundColor, {0.96f, 0.88f, 0.80f});
-    return sky;
-}
-
 // The camera looks down on the board more steeply than in play, so the cells read as the
 // squares they are painted on, with the sides of what stands on them still showing.
 engine::Camera& BuildCameraAndLight(Engine& e) {
@@ -82,13 +74,7 @@ engine::Camera& BuildCameraAndLight(Engine& e) {
     const Vec3 offset{5, 14, 0};
     o.transform().localRotation = engine::Quat::LookRotation(-offset, {-1, 0, 0});
     o.transform().SetPosition(offset);
-    auto& settings = e.Get<engine::RenderSettings>();
-    settings.ambientIntensity = 0.55f;
-    settings.sunIntensity = 0.62f;
-    settings.ambientWithoutSky = {0.42f, 0.42f, 0.44f, 1};
-    settings.skyAmbientShare = 0.3f;
-    settings.sunDirection = Vec3{-0.5f, -1.0f, 0.3f}.Normalized();
-    settings.SetSkybox(&SkyMaterial(e));
+    LightTheBoard(e);
     return camera;
 }
 
@@ -237,18 +223,8 @@ void BuildToolBar(EditorBuild& b) {
 }
 
 void BuildFocus(Engine& e, MenuStyle& style, LevelEditor& editor) {
-    SceneObject& focusCanvas = e.CreateObject("FocusCanvas");
-    focusCanvas.AddComponent<engine::RectTransform>();
-    focusCanvas.AddComponent<engine::Canvas>().sortingOrder = 100;
-    engine::RectTransform& frame =
-        ui_kit::MakeRect(e, "FocusFrame", focusCanvas.transform(), {100, 100}, {0, 0});
-    engine::Image& ring = ui_kit::AddImage(frame, Color::White());
-    ring.sprite = &ui_kit::RoundedRectSprite(e, 256, 256, 44, 9);
-    ring.raycastTarget = false;
-    style.Accent(ring);
-    auto& navigator = focusCanvas.AddComponent<KeyboardNavigator>();
-    navigator.focusFrame = frame;
-    navigator.frameMargin = 8;
+    KeyboardNavigator& navigator = BuildKeyboardFocus(e, 8);
+    style.Accent(*navigator.focusFrame->GetComponent<engine::Image>());
     Ref<LevelEditor> ref(&editor);
     navigator.onBack.Add([ref] {
         if (ref) ref->Leave();
@@ -280,7 +256,7 @@ LevelEditor& BuildEditorScene(Engine& e, const EditorSceneAssets& a) {
     MenuStyle style(e, progress, host);
     style.FollowPalette();
     engine::Camera& camera = BuildCameraAndLight(e);
-    if (a.looks) BuildTheme(e, progress, *a.looks, SkyMaterial(e));
+    if (a.looks) BuildTheme(e, progress, *a.looks, BoardSkyMaterial(e));
 
     auto& editor = host.AddComponent<LevelEditor>();
     editor.catalogue = a.catalogue;
